@@ -1,0 +1,122 @@
+#include "Quat.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace {
+constexpr float degToRad = std::numbers::pi_v<float> / 180.0f;
+constexpr float radToDeg = 180.0f / std::numbers::pi_v<float>;
+
+float wrapDegrees(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0.0f) wrapped += 360.0f;
+    if (wrapped >= 360.0f) wrapped -= 360.0f;
+    return wrapped;
+}
+}  // namespace
+
+float dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+
+Quat Quat::fromAxisAngle(Vec3 axis, float degrees) {
+    const Vec3 unit = axis.normalized();
+    const float half = degrees * degToRad * 0.5f;
+    const float s = std::sin(half);
+    return {unit.x * s, unit.y * s, unit.z * s, std::cos(half)};
+}
+
+Quat Quat::fromEuler(Vec3 degrees) {
+    const Quat aboutY = fromAxisAngle(Vec3::up(), degrees.y);
+    const Quat aboutX = fromAxisAngle(Vec3::right(), degrees.x);
+    const Quat aboutZ = fromAxisAngle(Vec3::forward(), degrees.z);
+    return aboutY * aboutX * aboutZ;
+}
+
+Quat Quat::lookRotation(Vec3 forward, Vec3 up) {
+    const Vec3 f = forward.normalized();
+    if (f.sqrLength() == 0.0f) return identity();
+    Vec3 r = cross(up, f).normalized();
+    if (r.sqrLength() == 0.0f) r = cross(Vec3::forward(), f).normalized();  // forward parallel to up
+    const Vec3 u = cross(f, r);
+    // Rotation matrix with columns r, u, f converted to a quaternion.
+    const float trace = r.x + u.y + f.z;
+    Quat q;
+    if (trace > 0.0f) {
+        const float s = std::sqrt(trace + 1.0f) * 2.0f;
+        q = {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, 0.25f * s};
+    } else if (r.x > u.y && r.x > f.z) {
+        const float s = std::sqrt(1.0f + r.x - u.y - f.z) * 2.0f;
+        q = {0.25f * s, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
+    } else if (u.y > f.z) {
+        const float s = std::sqrt(1.0f + u.y - r.x - f.z) * 2.0f;
+        q = {(u.x + r.y) / s, 0.25f * s, (f.y + u.z) / s, (f.x - r.z) / s};
+    } else {
+        const float s = std::sqrt(1.0f + f.z - r.x - u.y) * 2.0f;
+        q = {(f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s};
+    }
+    return q.normalized();
+}
+
+Quat Quat::nlerp(Quat a, Quat b, float t) {
+    if (dot(a, b) < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
+    const Quat blended{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
+    return blended.normalized();
+}
+
+float Quat::angleBetween(Quat a, Quat b) {
+    const float d = std::min(std::fabs(dot(a.normalized(), b.normalized())), 1.0f);
+    return 2.0f * std::acos(d) * radToDeg;
+}
+
+Quat Quat::rotateTowards(Quat from, Quat to, float maxDegrees) {
+    const float angle = angleBetween(from, to);
+    if (angle <= maxDegrees || angle == 0.0f) return to;
+    const float t = maxDegrees / angle;
+    // Spherical interpolation by the fraction t.
+    float cosTheta = dot(from, to);
+    if (cosTheta < 0.0f) {
+        to = {-to.x, -to.y, -to.z, -to.w};
+        cosTheta = -cosTheta;
+    }
+    const float theta = std::acos(std::min(cosTheta, 1.0f));
+    const float sinTheta = std::sin(theta);
+    if (sinTheta < 1e-6f) return nlerp(from, to, t);
+    const float wa = std::sin((1.0f - t) * theta) / sinTheta;
+    const float wb = std::sin(t * theta) / sinTheta;
+    return Quat{from.x * wa + to.x * wb, from.y * wa + to.y * wb, from.z * wa + to.z * wb, from.w * wa + to.w * wb}
+        .normalized();
+}
+
+Vec3 Quat::euler() const {
+    // Inverse of fromEuler (y * x * z): read the angles back from the rotation matrix.
+    const float sinX = std::clamp(2.0f * (w * x - y * z), -1.0f, 1.0f);
+    float ex, ey, ez;
+    if (std::fabs(sinX) > 0.99999f) {
+        ex = std::copysign(90.0f, sinX);
+        ey = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z)) * radToDeg;
+        ez = 0.0f;
+    } else {
+        ex = std::asin(sinX) * radToDeg;
+        ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y)) * radToDeg;
+        ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z)) * radToDeg;
+    }
+    return {wrapDegrees(ex), wrapDegrees(ey), wrapDegrees(ez)};
+}
+
+Quat Quat::normalized() const {
+    const float len = std::sqrt(x * x + y * y + z * z + w * w);
+    if (len < 1e-8f) return identity();
+    return {x / len, y / len, z / len, w / len};
+}
+
+Quat Quat::operator*(Quat o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y,
+            w * o.y - x * o.z + y * o.w + z * o.x,
+            w * o.z + x * o.y - y * o.x + z * o.w,
+            w * o.w - x * o.x - y * o.y - z * o.z};
+}
+
+Vec3 Quat::operator*(Vec3 v) const {
+    const Vec3 u{x, y, z};
+    const Vec3 t = cross(u, v) * 2.0f;
+    return v + t * w + cross(u, t);
+}

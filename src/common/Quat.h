@@ -1,0 +1,34 @@
+#pragma once
+#include "Vec3.h"
+
+// A rotation as a unit quaternion. Euler angles are in degrees, applied about z, then x, then y.
+struct Quat {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 1.0f;
+
+    constexpr Quat() = default;
+    constexpr Quat(float xValue, float yValue, float zValue, float wValue) : x(xValue), y(yValue), z(zValue), w(wValue) {}
+
+    static constexpr Quat identity() { return {}; }
+    static Quat fromAxisAngle(Vec3 axis, float degrees);
+    static Quat fromEuler(Vec3 degrees);
+    // Rotation whose forward (+z) looks along `forward`, with its up as close to `up` as possible.
+    static Quat lookRotation(Vec3 forward, Vec3 up = Vec3::up());
+    // Normalised linear blend from a to b (taking the shorter way round).
+    static Quat nlerp(Quat a, Quat b, float t);
+    // Spherical blend from a to b, rotating at most `maxDegrees`.
+    static Quat rotateTowards(Quat from, Quat to, float maxDegrees);
+    static float angleBetween(Quat a, Quat b);
+
+    // Euler angles in degrees, each in [0, 360).
+    Vec3 euler() const;
+    Quat inverse() const { return {-x, -y, -z, w}; }
+    Quat normalized() const;
+    Quat operator*(Quat o) const;
+    Vec3 operator*(Vec3 v) const;
+    bool operator==(const Quat&) const = default;
+};
+
+float dot(Quat a, Quat b);

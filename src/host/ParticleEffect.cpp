@@ -1,0 +1,16 @@
+#include "host/ParticleEffect.h"
+
+#include "host/Engine.h"
+
+namespace host {
+
+void ParticleEffect::play() {
+    ++playCount_;
+    lastPlayTime_ = time().time;
+}
+
+bool ParticleEffect::isPlaying() const {
+    return lastPlayTime_ >= 0.0 && time().time - lastPlayTime_ < duration;
+}
+
+}  // namespace host

@@ -1,0 +1,9 @@
+#include "host/RecordingDevice.h"
+
+namespace host {
+
+void RecordingDevice::vibrate() {
+    ++vibrationCount_;
+}
+
+} // namespace host

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "host/Engine.h"
+
+using namespace host;
+
+namespace {
+
+// Records the frame at which each step of its routines and delayed calls runs.
+class Waiter : public ComponentOf<Waiter> {
+public:
+    std::vector<std::string>* log = nullptr;
+    void note(const std::string& what) { log->push_back(what + "@" + std::to_string(time().frameCount)); }
+
+    Routine waitSecondsTwice() {
+        note("begin");
+        co_await WaitSeconds{0.05f};
+        note("after 0.05s");
+        co_await WaitSeconds{0.0f};
+        note("after 0s");
+    }
+    Routine waitFrames() {
+        co_await WaitFrames{3};
+        note("after 3 frames");
+    }
+    Routine waitEndOfFrame() {
+        co_await WaitEndOfFrame{};
+        note("end of frame");
+    }
+    void delayed() { note("delayed"); }
+    void OnLateUpdate() override { note("late"); }
+};
+
+class RoutineAndDelayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.setFixedFrameTime(0.015625f);  // 1/64 s: exact in binary, so due frames are unambiguous
+        waiter = &engine.scene().createObject("w").addComponent<Waiter>();
+        waiter->log = &log;
+    }
+    Engine engine;
+    std::vector<std::string> withoutLateUpdates() const {
+        std::vector<std::string> kept;
+        for (const auto& l : log)
+            if (l.rfind("late@", 0) != 0) kept.push_back(l);
+        return kept;
+    }
+    Waiter* waiter = nullptr;
+    std::vector<std::string> log;
+};
+
+TEST_F(RoutineAndDelayTest, WaitsFallDueOnTheRightFrame) {
+    engine.runFrame();  // frame 1, t = 1/64
+    waiter->startRoutine(waiter->waitSecondsTwice());
+    waiter->startRoutine(waiter->waitFrames());
+    waiter->invoke(&Waiter::delayed, 0.03125f);
+    engine.runFrames(5);
+    // 0.05 s after t = 1/64 is first reached at frame 5 (t = 5/64); a wait of 0 s still ends a frame later.
+    EXPECT_EQ(withoutLateUpdates(),
+              (std::vector<std::string>{"begin@1", "delayed@3", "after 3 frames@4", "after 0.05s@5", "after 0s@6"}));
+}
+
+TEST_F(RoutineAndDelayTest, EndOfFrameWaitResumesAfterTheLateUpdatesOfTheNextFrameEnd) {
+    engine.runFrame();
+    log.clear();
+    waiter->startRoutine(waiter->waitEndOfFrame());
+    engine.runFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"late@2", "end of frame@2"}));
+}
+
+TEST_F(RoutineAndDelayTest, TimeScaleZeroHoldsScaledWaitsButNotFrameWaits) {
+    engine.runFrame();
+    waiter->startRoutine(waiter->waitSecondsTwice());
+    waiter->startRoutine(waiter->waitFrames());
+    waiter->invoke(&Waiter::delayed, 0.01f);
+    engine.setTimeScale(0.0f);
+    engine.runFrames(10);
+    EXPECT_EQ(withoutLateUpdates(), (std::vector<std::string>{"begin@1", "after 3 frames@4"}));
+    engine.setTimeScale(1.0f);
+    engine.runFrame();
+    EXPECT_EQ(withoutLateUpdates().back(), "delayed@12");
+}
+
+TEST_F(RoutineAndDelayTest, RoutinesEndWithTheirObjectAndWithDeactivation) {
+    engine.runFrame();
+    waiter->startRoutine(waiter->waitFrames());
+    waiter->gameObject().setActive(false);
+    waiter->gameObject().setActive(true);
+    engine.runFrames(5);
+    EXPECT_TRUE(withoutLateUpdates().empty());
+
+    waiter->startRoutine(waiter->waitFrames());
+    engine.scene().destroy(waiter->gameObject());
+    engine.runFrames(5);  // must not resume into the removed component
+    EXPECT_EQ(engine.scene().routines().runningCount(), 0u);
+}
+
+TEST_F(RoutineAndDelayTest, CancelledDelayedCallsDoNotRun) {
+    waiter->invoke(&Waiter::delayed, 0.02f);
+    EXPECT_TRUE(waiter->isInvoking(&Waiter::delayed));
+    waiter->cancelInvoke(&Waiter::delayed);
+    EXPECT_FALSE(waiter->isInvoking(&Waiter::delayed));
+    engine.runFrames(3);
+    EXPECT_TRUE(withoutLateUpdates().empty());
+}
+
+}  // namespace

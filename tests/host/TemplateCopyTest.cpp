@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "host/Engine.h"
+
+using namespace host;
+
+namespace {
+
+// Holds references inside and outside its own hierarchy, and a plain field.
+class Linker : public ComponentOf<Linker> {
+public:
+    Ref<GameObject> child;
+    Ref<Linker> sibling;
+    Ref<GameObject> outside;
+    std::vector<Ref<GameObject>> many;
+    int counter = 0;
+    int createdCount = 0;
+    void OnCreated() override { ++createdCount; }
+};
+
+TEST(TemplateCopyTest, ACopyHasIndependentComponentsWhoseInnerReferencesPointIntoTheCopy) {
+    Engine engine;
+    Scene& scene = engine.scene();
+    GameObject& outside = scene.createObject("outside");
+    GameObject& holder = scene.createObject("templates");
+    holder.setActive(false);
+    GameObject& source = scene.createObject("crowd", &holder);
+    GameObject& member = scene.createObject("member", &source);
+    auto& rootLinker = source.addComponent<Linker>();
+    auto& memberLinker = member.addComponent<Linker>();
+    rootLinker.child = member;
+    rootLinker.sibling = memberLinker;
+    rootLinker.outside = outside;
+    rootLinker.many = {member, outside};
+    rootLinker.counter = 7;
+    EXPECT_EQ(rootLinker.createdCount, 0);  // inside an inactive holder
+
+    GameObject& copy = scene.instantiate(source, Vec3{1, 2, 3}, Quat::identity());
+    auto* copied = copy.getComponent<Linker>();
+    ASSERT_NE(copied, nullptr);
+    GameObject* copiedMember = copy.findChild("member");
+    ASSERT_NE(copiedMember, nullptr);
+    EXPECT_EQ(copied->child.get(), copiedMember);
+    EXPECT_EQ(copied->sibling.get(), copiedMember->getComponent<Linker>());
+    EXPECT_EQ(copied->outside.get(), &outside);
+    EXPECT_EQ(copied->many[0].get(), copiedMember);
+    EXPECT_EQ(copied->many[1].get(), &outside);
+    EXPECT_EQ(copied->counter, 7);
+    EXPECT_EQ(copied->createdCount, 1);  // created-hooks ran at once
+    EXPECT_EQ(copy.transform().position(), (Vec3{1, 2, 3}));
+
+    copied->counter = 1;
+    EXPECT_EQ(rootLinker.counter, 7);
+    EXPECT_EQ(rootLinker.child.get(), &member);  // the template is untouched
+    scene.destroy(copy);
+    scene.removeDestroyed();
+    EXPECT_TRUE(rootLinker.sibling);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "host/Engine.h"
+
+using namespace host;
+
+namespace {
+
+void expectNear(Vec3 actual, Vec3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+TEST(TransformTest, EulerAnglesApplyAboutZThenXThenY) {
+    // 90 about z takes +x to +y; then 90 about x takes +y to +z; then 90 about y takes +z to +x.
+    expectNear(Quat::fromEuler({90, 90, 90}) * Vec3::right(), Vec3::right());
+    expectNear(Quat::fromEuler({0, 90, 0}) * Vec3::forward(), Vec3::right());
+    expectNear(Quat::fromEuler({90, 0, 0}) * Vec3::forward(), -Vec3::up());
+    for (Vec3 angles : {Vec3{10, 20, 30}, Vec3{300, 200, 100}, Vec3{0, 359, 0}})
+        expectNear(Quat::fromEuler(angles).euler(), angles);
+}
+
+TEST(TransformTest, WorldValuesFollowTheParents) {
+    Engine engine;
+    GameObject& parent = engine.scene().createObject("parent");
+    GameObject& child = engine.scene().createObject("child", &parent);
+    parent.transform().setPosition({10, 0, 0});
+    parent.transform().setEulerAngles({0, 90, 0});
+    parent.transform().setLocalScale({2, 2, 2});
+    child.transform().setLocalPosition({0, 0, 1});
+    expectNear(child.transform().position(), {12, 0, 0});
+    expectNear(child.transform().forward(), Vec3::right());
+
+    child.transform().setPosition({10, 0, 4});
+    expectNear(child.transform().localPosition(), {-2, 0, 0});
+    child.setParent(nullptr);  // keeps its world pose
+    expectNear(child.transform().localPosition(), {10, 0, 4});
+}
+
+TEST(TransformTest, LookAtRotateAndTranslate) {
+    Engine engine;
+    Transform& t = engine.scene().createObject("o").transform();
+    t.lookAt({0, 0, -5});
+    expectNear(t.forward(), -Vec3::forward());
+    t.rotate({0, 90, 0});
+    expectNear(t.forward(), -Vec3::right());
+    t.translate({0, 0, 2});  // along its own forward
+    expectNear(t.position(), {-2, 0, 0});
+    t.translate({0, 1, 0}, Space::World);
+    expectNear(t.position(), {-2, 1, 0});
+}
+
+TEST(TransformTest, LookUpsByNamePathTagAndType) {
+    Engine engine;
+    Scene& s = engine.scene();
+    GameObject& canvas = s.createObject("Canvas");
+    GameObject& menu = s.createObject("Menu", &canvas);
+    GameObject& text = s.createObject("Text", &menu);
+    menu.setActive(false);
+    text.setTag("Label");
+    EXPECT_EQ(canvas.find("Menu/Text"), &text);  // paths include inactive objects
+    EXPECT_EQ(s.find("Text"), nullptr);          // names and tags do not
+    EXPECT_EQ(s.findWithTag("Label"), nullptr);
+    menu.setActive(true);
+    EXPECT_EQ(s.find("Text"), &text);
+    EXPECT_EQ(s.find("Canvas/Menu/Text"), &text);
+    EXPECT_EQ(s.findWithTag("Label"), &text);
+    EXPECT_EQ(canvas.child(0).name(), "Menu");
+    EXPECT_EQ(canvas.findChild("Text"), nullptr);  // direct children only
+}
+
+}  // namespace
