@@ -1,15 +1,17 @@
 #pragma once
 #include "common/Color.h"
 #include "host/Component.h"
+#include "host/Margins.h"
 
 namespace host {
 
-// A UI image: colour, fill amount (0..1, e.g. timer bars), and the margins by which touches may miss it.
+// A UI image: colour, fill amount (0..1, e.g. timer bars), and whether and where it takes touches. A pointer hits
+// it inside its screen rectangle grown by the touch margins (left, bottom, right, top; negative values shrink it).
 class Image : public ComponentOf<Image> {
 public:
     Color color = Color::white();
     float fillAmount = 1.0f;
-    float touchMargin = 0.0f;  // pixels around the rectangle that still count as a hit
+    Margins touchMargins;
     bool raycastTarget = true;  // takes pointer events
 };
 

@@ -1,0 +1,56 @@
+#include "host/InputModule.h"
+
+#include <memory>
+
+#include "host/Engine.h"
+#include "host/ImmediateGui.h"
+#include "host/InputAction.h"
+
+namespace host {
+
+InputModule* InputModule::find(const Engine& engine) { return engine.module<InputModule>(); }
+
+InputModule& InputModule::install(Engine& engine) {
+    if (InputModule* existing = find(engine)) return *existing;
+    return engine.addModule(std::make_unique<InputModule>(engine));
+}
+
+void InputModule::processInput() {
+    controls_.keyboard().beginFrame();
+    InputAction::evaluateEnabled(controls_);
+    // Handlers may queue further events; those wait for the next frame.
+    const std::vector<QueuedEvent> events = std::move(queue_);
+    queue_.clear();
+    for (const QueuedEvent& event : events) {
+        apply(event);
+        InputAction::evaluateEnabled(controls_);
+    }
+}
+
+void InputModule::apply(const QueuedEvent& event) {
+    Scene& scene = engine_->scene();
+    switch (event.type) {
+        case EventType::PointerDown:
+            controls_.setTouch(true, event.position);
+            events_.pointerDown(scene, event.position);
+            break;
+        case EventType::PointerMove:
+            if (controls_.touchPressed()) controls_.setTouch(true, event.position);  // a finger cannot hover
+            events_.pointerMove(scene, event.position);
+            break;
+        case EventType::PointerUp:
+            controls_.setTouch(false, event.position);
+            events_.pointerUp(scene, event.position);
+            break;
+        case EventType::KeyDown:
+            controls_.keyboard().press(event.key);
+            break;
+        case EventType::KeyUp:
+            controls_.keyboard().release(event.key);
+            break;
+    }
+}
+
+void InputModule::draw() { ImmediateGui::beginFrame(); }
+
+}  // namespace host

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "host/Camera.h"
+#include "host/Engine.h"
+#include "host/Screen.h"
+#include "host/SharedFields.h"
+
+using namespace host;
+
+namespace {
+
+void expectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-2f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+class CameraTest : public ::testing::Test {
+protected:
+    void SetUp() override { SharedFields::resetAll(); }
+    Engine engine;
+    GameObject& cameraObject = engine.scene().createObject("Main Camera");
+    Camera& camera = cameraObject.addComponent<Camera>();
+};
+
+TEST_F(CameraTest, WorldPointsProjectToPixelsFromTheBottomLeftWithTheirDepth) {
+    const float halfHeight = 10.0f * std::tan(30.0f * std::numbers::pi_v<float> / 180.0f);  // at depth 10
+    const float halfWidth = halfHeight * 1080.0f / 1920.0f;
+    const struct {
+        const char* name;
+        Vec3 world;
+        Vec3 expected;
+    } cases[] = {
+        {"straight ahead", {0, 0, 10}, {540, 960, 10}},
+        {"at the right edge", {halfWidth, 0, 10}, {1080, 960, 10}},
+        {"at the bottom-left corner", {-halfWidth, -halfHeight, 10}, {0, 0, 10}},
+        {"half way up", {0, halfHeight / 2, 10}, {540, 1440, 10}},
+        {"behind", {0, 0, -5}, {540, 960, -5}},
+        {"behind and to the right: mirrored", {halfWidth / 2, 0, -5}, {0, 960, -5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectNear(camera.worldToScreenPoint(c.world), c.expected);
+    }
+}
+
+TEST_F(CameraTest, TheProjectionFollowsTheCameraPoseAndTheScreenSize) {
+    cameraObject.transform().setPosition({0, 10, -10});
+    cameraObject.transform().lookAt({0, 0, 0});
+    expectNear(camera.worldToScreenPoint({0, 0, 0}), {540, 960, std::sqrt(200.0f)});
+
+    cameraObject.transform().setPosition({5, 0, 0});
+    cameraObject.transform().setEulerAngles({0, 90, 0});  // looking along +x
+    expectNear(camera.worldToScreenPoint({15, 0, 0}), {540, 960, 10});
+    Screen::setSize(1920, 1080);
+    expectNear(camera.worldToScreenPoint({15, 0, 0}), {960, 540, 10});
+}
+
+TEST_F(CameraTest, TheRendererMatricesAgreeWithWorldToScreenPoint) {
+    cameraObject.transform().setPosition({3, 7, -12});
+    cameraObject.transform().setEulerAngles({20, 35, 5});
+    camera.fieldOfView = 45.0f;
+    const Mat4 viewProjection = camera.projectionMatrix() * camera.viewMatrix();
+    for (Vec3 world : {Vec3{0, 0, 0}, Vec3{4, 2, 1}, Vec3{-6, 8, 20}}) {
+        SCOPED_TRACE(testing::Message() << world.x << "," << world.y << "," << world.z);
+        const Vec4 clip = viewProjection * Vec4{world.x, world.y, world.z, 1.0f};
+        const Vec3 screen = camera.worldToScreenPoint(world);
+        EXPECT_NEAR(clip.w, screen.z, 1e-3f);
+        EXPECT_NEAR((clip.x / clip.w + 1.0f) * 0.5f * 1080.0f, screen.x, 1e-1f);
+        EXPECT_NEAR((clip.y / clip.w + 1.0f) * 0.5f * 1920.0f, screen.y, 1e-1f);
+    }
+}
+
+TEST_F(CameraTest, TheMainCameraIsTheFirstActiveTaggedObjectWithAnEnabledCamera) {
+    const Scene& scene = engine.scene();
+    EXPECT_EQ(Camera::main(scene), nullptr);  // not tagged yet
+    GameObject& hidden = engine.scene().createObject("hidden");
+    hidden.setTag("MainCamera");
+    hidden.addComponent<Camera>();
+    hidden.setActive(false);
+    cameraObject.setTag("MainCamera");
+    camera.setEnabled(false);
+    GameObject& second = engine.scene().createObject("second");
+    second.setTag("MainCamera");
+    auto& secondCamera = second.addComponent<Camera>();
+    EXPECT_EQ(Camera::main(scene), &secondCamera);
+    camera.setEnabled(true);
+    EXPECT_EQ(Camera::main(scene), &camera);
+}
+
+}  // namespace
