@@ -13,6 +13,7 @@ public:
 
     void activateApp() override;
     using SocialClient::completeInitialization;
+    using SocialClient::failInitialization;
 
     int initializeCount() const { return initializeCount_; }
     int activateAppCount() const { return activateAppCount_; }

@@ -23,4 +23,10 @@ void SocialClient::completeInitialization() {
     }
 }
 
+void SocialClient::failInitialization() {
+    if (onInitialized_) {
+        onInitialized_();
+    }
+}
+
 } // namespace host

@@ -24,6 +24,8 @@ public:
 protected:
     // Marks the client ready and runs the completion callback.
     void completeInitialization();
+    // Runs the completion callback without becoming ready: the start failed.
+    void failInitialization();
 
 private:
     // Called by initialize once the callbacks are stored; the client calls completeInitialization now or later.
