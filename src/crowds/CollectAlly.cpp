@@ -1,0 +1,33 @@
+#include "crowds/CollectAlly.h"
+
+#include "crowds/CrowdHandlerPlayer.h"
+#include "crowds/HealthBar.h"
+#include "crowds/LivePoints.h"
+#include "host/DevLog.h"
+#include "host/GameObject.h"
+#include "host/Scene.h"
+#include "hud/VFXHandler.h"
+
+namespace {
+constexpr int allyLivePointsCap = 3800;
+constexpr int absorbedLivePointsCap = 99999999;
+}  // namespace
+
+void CollectAlly::OnFirstFrame() {
+    healthBar = scene().findObjectOfType<HealthBar>();
+    vfxHandler = gameObject().getComponent<VFXHandler>();
+    crowdHandlerPlayer = gameObject().getComponent<CrowdHandlerPlayer>();
+}
+
+void CollectAlly::AddAlly() { Recruit(1, allyLivePointsCap); }
+
+void CollectAlly::AddHealthAndPeople(int peopleCount) { Recruit(peopleCount, absorbedLivePointsCap); }
+
+void CollectAlly::Recruit(int peopleCount, int livePointsCap) {
+    if (vfxHandler) vfxHandler->PlayVFX();
+    host::DevLog::write("ally taken");
+    if (crowdHandlerPlayer)
+        crowdHandlerPlayer->SetPeopleInCrowd(membersAfterRecruits(crowdHandlerPlayer->PeopleInCrowd(), peopleCount));
+    livePoints = livePointsAfterRecruits(livePoints, peopleCount, livePointsCap);
+    if (healthBar) healthBar->SliderCalculate();
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include "host/Component.h"
+#include "host/Ref.h"
+#include "host/Rigidbody.h"
+
+// On a body with a rigid body: each time it is enabled, sets it spinning at random and throws it upward.
+class RagdollUpForce : public host::ComponentOf<RagdollUpForce> {
+public:
+    float force = 300.0f;           // upward change of velocity
+    float angularVel = 5.0f;        // bound of the random spin per axis
+    host::Ref<host::Rigidbody> rb;  // on the same object, found when enabled
+
+    void OnEnabled() override;
+};

@@ -1,0 +1,19 @@
+#include "economy/InGameGemCount.h"
+
+#include <string>
+
+#include "host/Engine.h"
+#include "host/GameObject.h"
+#include "host/Store.h"
+
+void InGameGemCount::OnEnabled() {
+    if (!textMesh) textMesh = gameObject().getComponent<host::Text>();
+    RefreshGemCount();
+}
+
+void InGameGemCount::RefreshGemCount() {
+    const int stored = engine().store().getInt("YearPoints", 0);
+    if (stored == currentCount) return;
+    currentCount = stored;
+    if (textMesh) textMesh->text = std::to_string(stored);
+}

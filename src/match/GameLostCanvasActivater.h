@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "host/Component.h"
+#include "host/GameObject.h"
+#include "host/Ref.h"
+#include "host/Text.h"
+
+// Opens the loss screen two seconds after the loss, with the match's gem text. Sits on an object other
+// than the player's crowd, which is removed in the frame of the loss.
+class GameLostCanvasActivater : public host::ComponentOf<GameLostCanvasActivater> {
+public:
+    host::Ref<host::GameObject> canvas;
+    host::Ref<host::GameObject> loseUI;
+    host::Ref<host::Text> thisText;  // filled with `thisvalue` when the screen opens
+    std::string thisvalue;
+
+    void OnCreated() override;
+
+    void GameLost(host::Ref<host::Text> text, std::string value);
+
+private:
+    void Process();
+};

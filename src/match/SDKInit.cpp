@@ -1,0 +1,49 @@
+#include "match/SDKInit.h"
+
+#include "host/AnalyticsClient.h"
+#include "host/DevLog.h"
+#include "host/Engine.h"
+#include "host/SocialClient.h"
+
+namespace {
+constexpr int gameSceneIndex = 1;
+}
+
+void SDKInit::OnCreated() {
+    if (instance.get()) {
+        scene().destroy(gameObject());
+    } else {
+        instance = host::Ref<SDKInit>(this);
+        gameObject().keepAcrossLoads();
+    }
+    StartSocialSdk();
+}
+
+void SDKInit::StartSocialSdk() {
+    host::Engine& gameEngine = engine();
+    host::SocialClient& social = gameEngine.social();
+    if (social.isInitialized()) {
+        social.activateApp();
+        return;
+    }
+    // The engine outlives every scene, so the callbacks hold it rather than this component.
+    social.initialize(
+        [&gameEngine] {
+            if (gameEngine.social().isInitialized()) {
+                gameEngine.social().activateApp();
+            } else {
+                host::DevLog::write("Failed to initialize the social SDK");
+            }
+        },
+        [&gameEngine](bool isGameShown) { gameEngine.setTimeScale(isGameShown ? 1.0f : 0.0f); });
+}
+
+void SDKInit::OnFirstFrame() {
+    engine().analytics().initialize();
+    startRoutine(LoadGameSceneAfterThreeFrames());
+}
+
+host::Routine SDKInit::LoadGameSceneAfterThreeFrames() {
+    co_await host::WaitFrames{3};
+    engine().loadScene(gameSceneIndex);
+}

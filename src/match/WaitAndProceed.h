@@ -1,0 +1,12 @@
+#pragma once
+#include "host/Component.h"
+#include "host/Routine.h"
+
+// Once active, leads into a fresh match: loads the game scene at the end of its first frame.
+class WaitAndProceed : public host::ComponentOf<WaitAndProceed> {
+public:
+    void OnFirstFrame() override;
+
+private:
+    host::Routine LoadGameSceneAtEndOfFrame();
+};
