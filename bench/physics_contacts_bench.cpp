@@ -1,29 +1,25 @@
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <vector>
 
+#include "ContactsBenchLayout.h"
 #include "host/PhysicsWorld.h"
-#include "host/Random.h"
 
 namespace {
 
-constexpr int staticBoxesPerUnit = 5000;
-constexpr int movingSpheresPerUnit = 500;
-constexpr float squareMetresPerBox = 4.0f; // the same density at every size
-constexpr float circleRadius = 0.5f;       // each sphere circles its home at this radius...
-constexpr float turnPerStep = 0.1f;        // ...turning this many radians per step
+using namespace contacts_bench;
 
 // Unit boxes scattered over a square with trigger spheres (each its own body) circling among them.
 class ContactsLayout {
 public:
     explicit ContactsLayout(int units) : random_(7) {
-        const float half = std::sqrt(squareMetresPerBox * staticBoxesPerUnit * units) / 2.0f;
+        const float half = halfSide(units);
         for (int i = 0; i < staticBoxesPerUnit * units; ++i) {
-            world.addCollider({.isStatic = true, .userData = static_cast<uint64_t>(i), .position = scatter(half)});
+            world.addCollider(
+                {.isStatic = true, .userData = static_cast<uint64_t>(i), .position = scatter(random_, half)});
         }
         for (int i = 0; i < movingSpheresPerUnit * units; ++i) {
-            homes_.push_back(scatter(half));
+            homes_.push_back(scatter(random_, half));
             spheres_.push_back(world.addCollider({.shape = host::ColliderShape::Sphere, .radius = 0.5f,
                                                   .isTrigger = true, .body = static_cast<uint32_t>(i + 1),
                                                   .userData = static_cast<uint64_t>(1'000'000 + i),
@@ -33,17 +29,13 @@ public:
 
     void moveSpheres(int step) {
         for (size_t i = 0; i < spheres_.size(); ++i) {
-            const float angle = turnPerStep * static_cast<float>(step) + static_cast<float>(i);
-            const Vec3 offset{std::cos(angle) * circleRadius, 0.0f, std::sin(angle) * circleRadius};
-            world.setPose(spheres_[i], homes_[i] + offset, Quat::identity(), Vec3::one());
+            world.setPose(spheres_[i], circling(homes_[i], i, step), Quat::identity(), Vec3::one());
         }
     }
 
     host::PhysicsWorld world;
 
 private:
-    Vec3 scatter(float half) { return {random_.range(-half, half), 0.5f, random_.range(-half, half)}; }
-
     host::Random random_;
     std::vector<host::ColliderId> spheres_;
     std::vector<Vec3> homes_;
@@ -53,6 +45,7 @@ private:
 void contactsStep(benchmark::State& state) {
     const int units = static_cast<int>(state.range(0));
     ContactsLayout layout(units);
+    layout.world.updateContacts(); // the static tree is built once per layout, before the steps measured here
     int step = 0;
     size_t touching = 0;
     for (auto _ : state) {

@@ -33,6 +33,8 @@ inline constexpr int noHeadAccessory = -1;
 int eraOfYear(float year);
 // Whether `era` is one of the seven eras.
 bool isEra(int era);
+// Whether the members of `era` fire guns (their attacks sound like shots, not throws).
+inline bool isFirearmEra(int era) { return era == 5 || era == 6; }
 // Index into headAccessoryNames that eras 2 to 6 show, or noHeadAccessory (era 1 keeps what is shown, the last
 // era hides all of them).
 int headAccessoryOfEra(int era);

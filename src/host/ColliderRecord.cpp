@@ -99,6 +99,18 @@ void ColliderRecord::setBoxSize(Vec3 halfExtents) {
     rebuildShape();
 }
 
+void ColliderRecord::setShape(const ColliderDesc& shape) {
+    const Vec3 placed = position();
+    const Quat turned = rotation();
+    settings_.shape = shape.shape;
+    settings_.halfExtents = shape.halfExtents;
+    settings_.radius = shape.radius;
+    settings_.height = shape.height;
+    settings_.centre = shape.centre;
+    rebuildShape();
+    setPose(placed, turned, settings_.scale);
+}
+
 void ColliderRecord::setTrigger(bool isTrigger) {
     settings_.isTrigger = isTrigger;
     applyCollisionFlags();

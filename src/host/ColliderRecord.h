@@ -42,6 +42,9 @@ public:
     ColliderBox worldBox() const;
 
     void setBoxSize(Vec3 halfExtents);
+    // Takes the shape kind, sizes and centre of `shape`; the object stays where it is.
+    void setShape(const ColliderDesc& shape);
+    void setBody(uint32_t body) { settings_.body = body; }
     void setTrigger(bool isTrigger);
     void setEnabled(bool enabled) { settings_.enabled = enabled; }
     void setLayer(int layer) { settings_.layer = layer; }

@@ -17,12 +17,14 @@ class Scene;
 class Transform;
 struct FrameTime;
 
-// Which per-frame hooks a component type overrides; the scene only calls those.
+// Which per-frame hooks a component type overrides; the scene only calls those. ContactHook stands for any of the
+// contact messages, which the physics only sends to components that take them.
 enum HookBit : uint32_t {
     UpdateHook = 1u << 0,
     LateUpdateHook = 1u << 1,
     PhysicsStepHook = 1u << 2,
     DrawUIHook = 1u << 3,
+    ContactHook = 1u << 4,
 };
 
 // Base of every component. Lifecycle hooks, in the order a component meets them:
@@ -124,7 +126,16 @@ public:
         if constexpr (!std::is_same_v<decltype(&Derived::OnPhysicsStep), decltype(&Component::OnPhysicsStep)>)
             mask |= PhysicsStepHook;
         if constexpr (!std::is_same_v<decltype(&Derived::OnDrawUI), decltype(&Component::OnDrawUI)>) mask |= DrawUIHook;
+        if constexpr (overridesContactHook()) mask |= ContactHook;
         return mask;
+    }
+
+private:
+    static constexpr bool overridesContactHook() {
+        return !std::is_same_v<decltype(&Derived::OnTriggerEnter), decltype(&Component::OnTriggerEnter)> ||
+               !std::is_same_v<decltype(&Derived::OnTriggerStay), decltype(&Component::OnTriggerStay)> ||
+               !std::is_same_v<decltype(&Derived::OnTriggerExit), decltype(&Component::OnTriggerExit)> ||
+               !std::is_same_v<decltype(&Derived::OnCollisionEnter), decltype(&Component::OnCollisionEnter)>;
     }
 };
 

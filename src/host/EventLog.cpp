@@ -86,6 +86,10 @@ bool EventLog::ensureOpen() {
     if (file_ || failed_) {
         return !failed_;
     }
+    if (path_ == toStandardOutput) {
+        file_.reset(stdout);
+        return true;
+    }
     const std::filesystem::path path(path_);
     std::error_code ignored; // a missing folder shows up as the open failure below
     if (path.has_parent_path()) {

@@ -16,8 +16,11 @@ public:
     using Field = std::pair<std::string, std::string>;
     using Clock = std::function<double()>;
 
-    // Logs to `path`, created with its folder on the first event; an empty path gives a disabled log that writes
-    // nothing. `clock`, if set, gives the time written as "t" at the start of each line.
+    // The path that names the standard output.
+    static constexpr const char* toStandardOutput = "-";
+
+    // Logs to `path`, created with its folder on the first event, or to the standard output; an empty path gives a
+    // disabled log that writes nothing. `clock`, if set, gives the time written as "t" at the start of each line.
     explicit EventLog(std::string path, Clock clock = {});
 
     // Writes {"t":..,"kind":..,"name":..,<fields in the given order>} as one line and flushes it. Field values are
@@ -34,7 +37,9 @@ private:
     void reportFailure(std::string_view what);
 
     struct CloseFile {
-        void operator()(std::FILE* file) const { std::fclose(file); }
+        void operator()(std::FILE* file) const {
+            if (file != stdout) std::fclose(file);
+        }
     };
 
     std::string path_;                         // the log file; empty when disabled

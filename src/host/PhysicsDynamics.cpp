@@ -50,7 +50,8 @@ void PhysicsDynamics::setGravity(Vec3 gravity) {
     world_->setGravity(toBullet(gravity));
     for (int i = 0; i < world_->getNumCollisionObjects(); ++i) {
         btRigidBody* body = btRigidBody::upcast(world_->getCollisionObjectArray()[i]);
-        if (body && !body->isStaticOrKinematicObject()) body->setGravity(toBullet(gravity));
+        const bool usesGravity = body && !(body->getFlags() & BT_DISABLE_WORLD_GRAVITY);
+        if (usesGravity && !body->isStaticOrKinematicObject()) body->setGravity(toBullet(gravity));
     }
 }
 

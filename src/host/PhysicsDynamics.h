@@ -27,7 +27,7 @@ public:
     // Brings the object's broadphase box up to date after it was placed.
     void refreshBounds(btCollisionObject& object);
 
-    // Applies to every body, sleeping ones too.
+    // Applies to every body that uses gravity, sleeping ones too.
     void setGravity(Vec3 gravity);
     Vec3 gravity() const;
     void step(float dt);

@@ -8,6 +8,7 @@
 
 #include "host/ColliderRecord.h"
 #include "host/ContactTracker.h"
+#include "host/ExplosionPush.h"
 #include "host/PhysicsConversions.h"
 #include "host/PhysicsDynamics.h"
 #include "host/PhysicsNarrowphase.h"
@@ -307,6 +308,13 @@ void PhysicsWorld::setBoxSize(ColliderId id, Vec3 halfExtents) {
     impl_->reattach(record, [&] { record.setBoxSize(halfExtents); });
 }
 
+void PhysicsWorld::setShape(ColliderId id, const ColliderDesc& shape) {
+    ColliderRecord& record = impl_->collider(id);
+    impl_->reattach(record, [&] { record.setShape(shape); });
+}
+
+void PhysicsWorld::setBody(ColliderId id, uint32_t body) { impl_->collider(id).setBody(body); }
+
 const ContactEvents& PhysicsWorld::updateContacts() { return impl_->updateContacts(); }
 
 std::optional<RayHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
@@ -340,6 +348,13 @@ void PhysicsWorld::setKinematic(BodyId id, bool kinematic) {
     impl_->reattach(record, [&] { record.setKinematic(kinematic); });
 }
 
+void PhysicsWorld::setUseGravity(BodyId id, bool useGravity) {
+    btRigidBody& body = impl_->rigidBody(id);
+    const int flags = body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
+    body.setFlags(useGravity ? flags : flags | BT_DISABLE_WORLD_GRAVITY);
+    body.setGravity(useGravity ? toBullet(gravity()) : btVector3(0.0f, 0.0f, 0.0f));
+}
+
 Vec3 PhysicsWorld::velocity(BodyId id) const { return fromBullet(impl_->rigidBody(id).getLinearVelocity()); }
 
 void PhysicsWorld::setVelocity(BodyId id, Vec3 velocity) {
@@ -360,14 +375,9 @@ void PhysicsWorld::setAngularVelocity(BodyId id, Vec3 radiansPerSecond) {
 
 void PhysicsWorld::addExplosionForce(BodyId id, float force, Vec3 centre, float radius, float upwardsModifier) {
     btRigidBody& body = impl_->rigidBody(id);
-    Vec3 away = fromBullet(body.getCenterOfMassPosition()) - centre;
-    const float reach = away.length();
-    if (radius > 0.0f && reach > radius) return;
-    const float falloff = radius > 0.0f ? 1.0f - reach / radius : 1.0f;
-    away.y += upwardsModifier;
-    Vec3 direction = away.normalized();
-    if (direction == Vec3::zero()) direction = Vec3::up();
-    body.applyCentralImpulse(toBullet(direction * (force * falloff)));
+    const Vec3 push = explosionPush(fromBullet(body.getCenterOfMassPosition()), force, centre, radius, upwardsModifier);
+    if (push == Vec3::zero()) return;
+    body.applyCentralImpulse(toBullet(push));
     body.activate(true);
 }
 

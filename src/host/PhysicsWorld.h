@@ -50,6 +50,10 @@ public:
     void setTrigger(ColliderId id, bool isTrigger);
     void setLayer(ColliderId id, int layer);
     void setBoxSize(ColliderId id, Vec3 halfExtents);
+    // Takes the shape kind, sizes and centre of `shape`, keeping the collider's object where it is and its contacts.
+    void setShape(ColliderId id, const ColliderDesc& shape);
+    // Moves the collider to another body (0 = none); pairs that become one body's end silently.
+    void setBody(ColliderId id, uint32_t body);
 
     // --- Contacts: call once per physics step, after stepDynamics. The result lives until the next call.
     const ContactEvents& updateContacts();
@@ -72,6 +76,8 @@ public:
     void removeRigidBody(BodyId id);
     bool contains(BodyId id) const;
     void setKinematic(BodyId id, bool kinematic);
+    // A body that does not use gravity floats; it keeps doing so when the gravity changes.
+    void setUseGravity(BodyId id, bool useGravity);
     Vec3 velocity(BodyId id) const;
     void setVelocity(BodyId id, Vec3 velocity);
     void addVelocityChange(BodyId id, Vec3 change);

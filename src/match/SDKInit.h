@@ -1,5 +1,7 @@
 #pragma once
 #include "host/Component.h"
+#include "host/Ref.h"
+#include "host/Routine.h"
 #include "host/Shared.h"
 
 // Boot-scene start-up: starts the social SDK, survives every scene load, initialises analytics at its first

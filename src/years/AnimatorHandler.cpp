@@ -1,10 +1,16 @@
 #include "years/AnimatorHandler.h"
 
+#include "movement/PlayerController.h"
 #include "years/MemberAnimation.h"
 
 void AnimatorHandler::OnFirstFrame() {
+    playerController = gameObject().getComponentInParent<PlayerController>();
     playerAnimator = gameObject().getComponent<host::Animator>();
     SetIsWalking(false);
+}
+
+void AnimatorHandler::OnUpdate() {
+    if (playerController) SetIsWalking(isWalkingSpeed(playerController->PlayerSpeed()));
 }
 
 void AnimatorHandler::ChangeWeapon(int param) {

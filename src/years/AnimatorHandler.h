@@ -22,6 +22,8 @@ public:
     bool isWalking = false;                        // written through SetIsWalking
 
     void OnFirstFrame() override;
+    // Keeps the walk animation in step with the crowd, every frame.
+    void OnUpdate() override;
 
     // Called by the era switch with the new era.
     void ChangeWeapon(int param);

@@ -1,10 +1,16 @@
 #include "years/EnemyAnimatorHandler.h"
 
+#include "movement/EnemyController.h"
 #include "years/MemberAnimation.h"
 
 void EnemyAnimatorHandler::OnFirstFrame() {
+    enemyController = gameObject().getComponentInParent<EnemyController>();
     enemyAnimator = gameObject().getComponent<host::Animator>();
     SetIsWalking(false);
+}
+
+void EnemyAnimatorHandler::OnUpdate() {
+    if (enemyController) SetIsWalking(enemyController->isEnemyWalking);
 }
 
 void EnemyAnimatorHandler::ChangeWeapon(int param) {

@@ -22,6 +22,8 @@ public:
     host::Ref<EnemyController> enemyController;  // on the nearest ancestor
 
     void OnFirstFrame() override;
+    // Keeps the walk animation in step with the crowd, every frame.
+    void OnUpdate() override;
 
     // Called by the era switch with the new era.
     void ChangeWeapon(int param);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -27,6 +28,16 @@ TEST(EventLogTest, WritesOneJsonLinePerEventWithKeysInOrder) {
               "{\"t\":12.5,\"kind\":\"analytics\",\"name\":\"progression\",\"status\":\"start\","
               "\"progression\":\"Level_No_1\"}\n"
               "{\"t\":13,\"kind\":\"social\",\"name\":\"activate_app\"}\n");
+}
+
+TEST(EventLogTest, TheStandardOutputPathWritesToStdoutAndLeavesItOpen) {
+    testing::internal::CaptureStdout();
+    {
+        EventLog log(EventLog::toStandardOutput);
+        log.append("social", "activate_app", {});
+    }
+    std::puts("still open");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "{\"kind\":\"social\",\"name\":\"activate_app\"}\nstill open\n");
 }
 
 TEST(EventLogTest, EscapesStringsAsJson) {

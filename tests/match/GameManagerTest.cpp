@@ -60,6 +60,7 @@ TEST_F(MatchTest, ASceneWithoutRivalsIsWonAtItsFirstFrameBeforeAnyTap) {
     EXPECT_FALSE(GameManager::isGameStarted);
     engine.runFor(4.0);
     EXPECT_TRUE(screen("Win_UI").activeSelf());
+    EXPECT_EQ(screenText("Win_UI"), "+0");  // no gems earned
     EXPECT_EQ(analytics().progressions().back(), (Progression{host::ProgressionStatus::Complete, "Level_No_1", 0}));
 }
 

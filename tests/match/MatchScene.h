@@ -13,6 +13,7 @@
 #include "crowds/CrowdHandlerPlayer.h"
 #include "crowds/EnemyHealthBar.h"
 #include "crowds/HealthBar.h"
+#include "economy/ShopSystem.h"
 #include "economy/YearPoints.h"
 #include "host/Animator.h"
 #include "host/Engine.h"
@@ -90,11 +91,14 @@ inline void buildEndScreen(host::Scene& scene, host::GameObject& canvas, const s
     canvas.findChild(screen)->setActive(false);
 }
 
+// The in-match panel is the first child of "Canvas"; it and the menu start hidden, as a match may leave them.
 inline void buildHud(host::Scene& scene) {
     host::GameObject& canvas = scene.createObject("Canvas");
+    scene.createObject("Ingame_UI", &canvas).setActive(false);
     buildEndScreen(scene, canvas, "Win_UI");
     buildEndScreen(scene, canvas, "Lose_UI");
     makePath(scene, canvas, "MainMenu_UI/Gem_Count").addComponent<host::Text>();
+    canvas.findChild("MainMenu_UI")->setActive(false);
     makePath(scene, scene.createObject("Health"), "Player Year Text").addComponent<host::Text>();
     host::GameObject& bar = scene.createObject("Parent (health)");
     bar.addComponent<host::Slider>();
@@ -106,6 +110,7 @@ inline void buildMatchObject(host::Scene& scene) {
     match.addComponent<GameManager>();
     match.addComponent<YearPoints>();
     match.addComponent<GameLostCanvasActivater>();
+    match.addComponent<ShopSystem>();
     auto& popTexts = match.addComponent<PopTextHandler>();
     for (int i = 0; i < 6; ++i) {
         host::GameObject& popText = scene.createObject("Pop " + std::to_string(i), &match);
@@ -162,6 +167,8 @@ protected:
     host::Store& store() { return engine.store(); }
     GameManager& gameManager() { return *scene().findObjectOfType<GameManager>(); }
     YearPoints& wallet() { return *scene().findObjectOfType<YearPoints>(); }
+    ShopSystem& shop() { return *scene().findObjectOfType<ShopSystem>(); }
+    LeaderboardHandler& leaderboard() { return *scene().findObjectOfType<LeaderboardHandler>(); }
     host::GameObject& playerObject() { return *scene().find("Player"); }
     PlayerYear& playerYear() { return *playerObject().getComponent<PlayerYear>(); }
     CollectAlly& playerPoints() { return *playerObject().getComponent<CollectAlly>(); }

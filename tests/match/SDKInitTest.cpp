@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "host/DevLogCapture.h"
 #include "host/Engine.h"
 #include "host/RecordingAnalytics.h"
 #include "host/RecordingSocial.h"
 #include "host/Shared.h"
+#include "match/GameManager.h"
+#include "match/MatchScene.h"
 #include "match/SDKInit.h"
 
 namespace {
 
+// The boot scene (index 0) holds the start-up object; the game scene (index 1) is the small match scene.
 class SDKInitTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -16,16 +21,24 @@ protected:
         engine.setFixedFrameTime(1.0f / 64);
         engine.services().social = std::make_unique<host::RecordingSocial>(completion());
         engine.scenes().add(0, [](host::Scene& scene) { scene.createObject("SDK").addComponent<SDKInit>(); });
-        engine.scenes().add(1, [](host::Scene& scene) { scene.createObject("Game"); });
+        engine.scenes().add(1, [](host::Scene& scene) { match_scene::build(scene, match_scene::Layout{}); });
     }
     virtual host::RecordingSocial::Completion completion() const { return host::RecordingSocial::Completion::Immediate; }
+
+    // Boots and runs until the game scene has loaded.
+    void bootIntoTheGame() {
+        engine.loadSceneNow(0);
+        engine.runFrames(4);
+        ASSERT_EQ(engine.activeSceneIndex(), 1);
+    }
+    std::size_t startUpComponents() { return engine.scene().findObjectsOfType<SDKInit>().size(); }
     host::RecordingSocial& social() { return static_cast<host::RecordingSocial&>(engine.social()); }
     host::RecordingAnalytics& analytics() { return static_cast<host::RecordingAnalytics&>(engine.analytics()); }
 
     host::Engine engine;
 };
 
-TEST_F(SDKInitTest, StartsTheSdkInitialisesAnalyticsAtItsFirstFrameAndLoadsTheGameThreeFramesLater) {
+TEST_F(SDKInitTest, BootStartsTheSdkThenAnalyticsAndLoadsTheGameThreeFramesAfterItsFirstFrame) {
     engine.loadSceneNow(0);
     EXPECT_EQ(social().initializeCount(), 1);
     EXPECT_EQ(social().activateAppCount(), 1);
@@ -36,25 +49,48 @@ TEST_F(SDKInitTest, StartsTheSdkInitialisesAnalyticsAtItsFirstFrameAndLoadsTheGa
     EXPECT_EQ(engine.activeSceneIndex(), 0);
     engine.runFrame();  // the third frame after the first ends with the load
     EXPECT_EQ(engine.activeSceneIndex(), 1);
-    EXPECT_NE(engine.scene().find("SDK"), nullptr);  // survives the load
-    EXPECT_NE(engine.scene().find("Game"), nullptr);
+    EXPECT_EQ(analytics().initializeCount(), 2);  // once more by the first GameManager
+    EXPECT_NE(engine.scene().findObjectOfType<GameManager>(), nullptr);
 }
 
-TEST_F(SDKInitTest, ASecondCopyRemovesItselfButStillTalksToTheSdk) {
+TEST_F(SDKInitTest, TheOneStartUpComponentSurvivesEveryLoad) {
+    bootIntoTheGame();
+    SDKInit* original = SDKInit::instance.get().get();
+    ASSERT_NE(original, nullptr);
+    for (int reload = 0; reload < 2; ++reload) {
+        engine.scene().findObjectOfType<GameManager>()->Restart();
+        engine.runFrames(2);
+    }
+    EXPECT_EQ(engine.loadsCompleted(), 4);
+    EXPECT_EQ(startUpComponents(), 1u);
+    EXPECT_EQ(SDKInit::instance.get().get(), original);
+    EXPECT_EQ(analytics().initializeCount(), 2);
+    EXPECT_EQ(social().initializeCount(), 1);
+}
+
+TEST_F(SDKInitTest, ASecondCopyRemovesItselfButStillActivatesTheApp) {
     engine.loadSceneNow(0);
-    engine.loadSceneNow(0);  // boot scene again: a second SDKInit is created
+    SDKInit* original = SDKInit::instance.get().get();
+    engine.loadSceneNow(0);  // the boot scene again makes a second SDKInit
     engine.runFrame();
-    EXPECT_EQ(engine.scene().findAllWithTag("Untagged").size(), 1u);
+    EXPECT_EQ(startUpComponents(), 1u);
+    EXPECT_EQ(SDKInit::instance.get().get(), original);
     EXPECT_EQ(social().initializeCount(), 1);   // already initialised the second time
     EXPECT_EQ(social().activateAppCount(), 2);  // activation is sent either way
 }
 
-TEST_F(SDKInitTest, HidingTheGameStopsScaledTime) {
-    engine.loadSceneNow(0);
+TEST_F(SDKInitTest, WhileTheSdkHidesTheGameTimeStandsStill) {
+    bootIntoTheGame();
+    GameManager::isGameStarted = true;
     social().reportVisibility(false);
     EXPECT_EQ(engine.timeScale(), 0.0f);
+    engine.runFrames(10);
+    EXPECT_EQ(GameManager::scoreTimer, 0.0f);
+
     social().reportVisibility(true);
     EXPECT_EQ(engine.timeScale(), 1.0f);
+    engine.runFrames(64);
+    EXPECT_FLOAT_EQ(GameManager::scoreTimer, 1.0f);
 }
 
 class SDKInitDelayedTest : public SDKInitTest {
@@ -71,6 +107,8 @@ TEST_F(SDKInitDelayedTest, ActivationWaitsForTheSdkAndAFailedStartIsOnlyLogged) 
     EXPECT_TRUE(log.contains("Failed to initialize the social SDK"));
     social().completeInitialization();
     EXPECT_EQ(social().activateAppCount(), 1);
+    engine.runFrames(4);  // a failed or late start does not hold the game back
+    EXPECT_EQ(engine.activeSceneIndex(), 1);
 }
 
 }  // namespace

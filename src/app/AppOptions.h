@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the desktop program was asked to do on its command line.
+struct AppOptions {
+    struct Parsed;
+
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::optional<uint32_t> seed;  // the random generator's seed; from the clock when not given
+    std::string dataFolder;        // empty: the default data folder
+    std::string screenshotPath;    // empty: no screenshot
+    int screenshotFrame = 60;      // the frame whose picture the screenshot keeps
+    std::optional<int> exitAfterFrames;
+    std::optional<int> benchFrames;  // measure this many frames, print the medians, exit
+    bool demo = false;               // the built-in demo scene in place of the game
+    int demoCrowds = 5;
+    bool showHelp = false;
+
+    // Screenshot and benchmark runs step a fixed frame time and never wait, so that the same command gives the
+    // same picture and the measurements exclude idle time.
+    bool isScripted() const { return !screenshotPath.empty() || benchFrames; }
+
+    // `arguments` without the program name.
+    static Parsed parse(const std::vector<std::string>& arguments);
+    static std::string usage();
+};
+
+// The result of reading the command line: the options, or one message naming the bad option.
+struct AppOptions::Parsed {
+    std::optional<AppOptions> options;
+    std::string error;
+};

@@ -1,0 +1,28 @@
+#include "app/AppServices.h"
+
+#include <memory>
+
+#include "host/DataFolder.h"
+#include "host/Engine.h"
+#include "host/EventLogAnalytics.h"
+#include "host/EventLogAttribution.h"
+#include "host/EventLogDevice.h"
+#include "host/EventLogHaptics.h"
+#include "host/EventLogSocial.h"
+#include "host/Store.h"
+
+AppServices::AppServices(const std::filesystem::path& dataFolder)
+    : dataFolder_(dataFolder),
+      log_((dataFolder / eventLogFileName).string(), [this] { return engine_ ? engine_->time().time : 0.0; }) {}
+
+void AppServices::installInto(host::Engine& engine) {
+    engine_ = &engine;
+    host::DataFolder::create(dataFolder_);
+    host::EngineServices& services = engine.services();
+    services.store = std::make_unique<host::Store>((dataFolder_ / storeFileName).string());
+    services.analytics = std::make_unique<host::EventLogAnalytics>(log_);
+    services.attribution = std::make_unique<host::EventLogAttribution>(log_);
+    services.device = std::make_unique<host::EventLogDevice>(log_);
+    services.haptics = std::make_unique<host::EventLogHaptics>(log_, false);
+    services.social = std::make_unique<host::EventLogSocial>(log_);
+}

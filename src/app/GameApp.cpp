@@ -1,0 +1,126 @@
+#include "app/GameApp.h"
+
+#include <cstdio>
+
+#include "app/InputForwarder.h"
+#include "app/Platform.h"
+#include "app/PngWriter.h"
+#include "host/DeviceClient.h"
+#include "host/Engine.h"
+#include "host/InputModule.h"
+#include "host/Screen.h"
+#include "host/SocialClient.h"
+
+namespace {
+
+double millisecondsBetween(double from, double to) { return (to - from) * 1000.0; }
+
+}  // namespace
+
+GameApp::GameApp(Platform& platform, host::Engine& engine, const AppOptions& options)
+    : platform_(platform),
+      engine_(engine),
+      options_(options),
+      input_(host::InputModule::install(engine)),
+      view_(platform),
+      sound_(platform),
+      mapping_(platform.windowSize().width, platform.windowSize().height) {
+    fitScreenToWindow();
+    if (options_.isScripted()) engine_.setFixedFrameTime(scriptedFrameTime);
+    platform_.setSwapInterval(0);
+}
+
+int GameApp::run() {
+    double lastFrameStart = platform_.seconds();
+    nextFrameDue_ = lastFrameStart;
+    while (handleEvents()) {
+        const double frameStart = platform_.seconds();
+        ++frameNumber_;
+        engine_.runFrame(static_cast<float>(frameStart - lastFrameStart));
+        lastFrameStart = frameStart;
+        sound_.update(engine_.scene());
+        if (shown_ && !showPicture(frameStart)) return 1;
+        if (isLastFrame()) break;
+        applyDisplaySettings();
+        if (!options_.isScripted()) waitForNextFrame(frameStart);
+    }
+    if (options_.benchFrames) printBenchmark();
+    return 0;
+}
+
+bool GameApp::handleEvents() {
+    for (const PlatformEvent& event : platform_.pollEvents()) {
+        if (InputForwarder::forward(event, mapping_, input_)) continue;
+        switch (event.type) {
+            case PlatformEvent::Type::Quit: return false;
+            case PlatformEvent::Type::Resized: fitScreenToWindow(); break;
+            case PlatformEvent::Type::Hidden: setShown(false); break;
+            case PlatformEvent::Type::Shown: setShown(true); break;
+            default: break;
+        }
+    }
+    return true;
+}
+
+void GameApp::fitScreenToWindow() {
+    const Platform::Size window = platform_.windowSize();
+    mapping_ = ScreenMapping(window.width, window.height);
+    host::Screen::setSize(mapping_.logicalWidth(), mapping_.logicalHeight());
+}
+
+void GameApp::setShown(bool shown) {
+    if (shown == shown_) return;
+    shown_ = shown;
+    engine_.social().reportVisibility(shown);
+}
+
+void GameApp::applyDisplaySettings() {
+    const bool byDisplay = engine_.device().vSyncCount().value_or(0) > 0;
+    if (byDisplay == pacedByDisplay_) return;
+    pacedByDisplay_ = byDisplay;
+    platform_.setSwapInterval(byDisplay ? *engine_.device().vSyncCount() : 0);
+}
+
+bool GameApp::showPicture(double frameStart) {
+    const double updated = platform_.seconds();
+    view_.draw(engine_);
+    if (options_.benchFrames) GameView::finish();
+    const double drawn = platform_.seconds();
+    if (!keepScreenshot()) return false;
+    platform_.swapBuffers();
+    if (options_.benchFrames)
+        timings_.record(millisecondsBetween(frameStart, updated), millisecondsBetween(updated, drawn),
+                        millisecondsBetween(drawn, platform_.seconds()));
+    return true;
+}
+
+bool GameApp::keepScreenshot() {
+    if (options_.screenshotPath.empty() || frameNumber_ != options_.screenshotFrame) return true;
+    if (PngWriter::write(options_.screenshotPath, view_.capture())) return true;
+    std::fprintf(stderr, "crowd_game: the screenshot '%s' cannot be written\n", options_.screenshotPath.c_str());
+    return false;
+}
+
+void GameApp::waitForNextFrame(double frameStart) {
+    if (pacedByDisplay_) return;
+    const int rate = engine_.device().targetFrameRate().value_or(defaultFrameRate);
+    const double period = 1.0 / (rate > 0 ? rate : defaultFrameRate);
+    nextFrameDue_ += period;
+    // After a long frame, start counting again rather than rushing to catch up.
+    if (nextFrameDue_ < frameStart) nextFrameDue_ = frameStart + period;
+    platform_.waitUntil(nextFrameDue_);
+}
+
+bool GameApp::isLastFrame() const {
+    const bool screenshotOnly = !options_.screenshotPath.empty() && !options_.exitAfterFrames && !options_.benchFrames;
+    return (options_.exitAfterFrames && frameNumber_ >= *options_.exitAfterFrames) ||
+           (options_.benchFrames && frameNumber_ >= *options_.benchFrames) ||
+           (screenshotOnly && frameNumber_ >= options_.screenshotFrame);
+}
+
+void GameApp::printBenchmark() const {
+    const Platform::Size pixels = platform_.drawableSize();
+    std::printf("bench: %zu frames at %d x %d, %zu instances, median update %.2f ms, draw %.2f ms, present %.2f ms\n",
+                timings_.frames(), pixels.width, pixels.height, view_.lastInstanceCount(), timings_.medianUpdate(),
+                timings_.medianDraw(), timings_.medianPresent());
+}

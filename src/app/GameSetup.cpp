@@ -1,0 +1,20 @@
+#include "app/GameSetup.h"
+
+#include "app/AppOptions.h"
+#include "app/DemoScene.h"
+#include "content/GameSetup.h"
+#include "host/Engine.h"
+#include "host/SocialClient.h"
+
+int GameSetup::install(host::Engine& engine, const AppOptions& options) {
+    if (options.demo) return installDemo(engine, options.demoCrowds);
+    setUpGame(engine);
+    return bootSceneIndex;
+}
+
+int GameSetup::installDemo(host::Engine& engine, int crowds) {
+    // As the game's start-up does: hiding the window stops game time, showing it again restarts it.
+    engine.social().initialize([] {}, [&engine](bool shown) { engine.setTimeScale(shown ? 1.0f : 0.0f); });
+    engine.scenes().add(0, [crowds](host::Scene& scene) { DemoScene::build(scene, crowds); });
+    return 0;
+}

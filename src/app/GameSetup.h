@@ -1,0 +1,19 @@
+#pragma once
+
+struct AppOptions;
+
+namespace host {
+class Engine;
+}
+
+// The one place where the desktop program chooses what it plays: the game's own scenes, or the demo scene on
+// request. Registers the scenes with the modules they need; the first scene is loaded once the front end has given
+// the logical screen its size.
+class GameSetup {
+public:
+    // Returns the build index of the scene to load first. Throws ContentError when the level data cannot be used.
+    static int install(host::Engine& engine, const AppOptions& options);
+
+private:
+    static int installDemo(host::Engine& engine, int crowds);
+};

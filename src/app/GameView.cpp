@@ -1,0 +1,47 @@
+#include "app/GameView.h"
+
+#include "app/FrameCapture.h"
+#include "app/Gl.h"
+#include "app/Platform.h"
+#include "app/UiCollector.h"
+#include "host/Camera.h"
+#include "host/Engine.h"
+#include "host/GameObject.h"
+#include "host/Screen.h"
+
+namespace {
+constexpr float groundScale = 60.0f;  // the plane's 10 units times this, centred under the camera: far past the fog
+}
+
+GameView::GameView(Platform& platform) : platform_(platform), uiRenderer_(platform) {}
+
+void GameView::draw(host::Engine& engine) {
+    const Platform::Size pixels = platform_.drawableSize();
+    drawScene(engine, pixels.width, pixels.height);
+    uiRenderer_.draw(UiCollector::collect(engine.scene()), host::Screen::width(), host::Screen::height(), pixels.width,
+                     pixels.height);
+}
+
+void GameView::drawScene(host::Engine& engine, int pixelWidth, int pixelHeight) {
+    collector_.collect(engine.scene(), engine.time(), list_);
+    const host::Camera* camera = host::Camera::main(engine.scene());
+    if (!camera) {
+        sceneRenderer_.clear(pixelWidth, pixelHeight);
+        return;
+    }
+    const Vec3 eye = camera->transform().position();
+    list_.add(host::PrimitiveShape::Plane,
+              Mat4::translation({eye.x, groundHeight, eye.z}) * Mat4::scale({groundScale, 1.0f, groundScale}),
+              groundColor);
+    const Mat4 projection = camera->projectionMatrix();
+    const float focalPixels = static_cast<float>(pixelHeight) * 0.5f * projection.at(1, 1);
+    const SceneRenderer::View view{projection * camera->viewMatrix(), eye, focalPixels};
+    sceneRenderer_.draw(list_, view, pixelWidth, pixelHeight);
+}
+
+void GameView::finish() { glFinish(); }
+
+RgbaImage GameView::capture() const {
+    const Platform::Size pixels = platform_.drawableSize();
+    return FrameCapture::read(pixels.width, pixels.height);
+}

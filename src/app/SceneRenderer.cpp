@@ -1,0 +1,294 @@
+#include "app/SceneRenderer.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "app/MeshGeometry.h"
+#include "app/ViewFrustum.h"
+
+namespace {
+
+constexpr float fogStart = 70.0f;
+constexpr float fogEnd = 260.0f;
+constexpr float shadowHeight = 0.02f;   // just above a floor at height 0
+constexpr float shadowDarkness = 0.5f;  // the most a shadow takes from the colour
+// Radius of a ball around each shape at scale 1, by shape: cube, sphere, capsule, cylinder, plane.
+constexpr float boundingRadius[] = {0.867f, 0.5f, 1.0f, 1.119f, 7.072f};
+
+const char* const meshVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uTowardLight;
+uniform vec3 uCamera;
+uniform vec3 uSky;
+uniform vec2 uFog;
+uniform float uAlphaScale;
+out vec4 vColor;
+// Lit and fogged per vertex: the shapes are small on screen and the floor is a grid, and a software renderer
+// spends most of its time per pixel.
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    // The inverse transpose of rotation x scale applied to a normal: the model matrix with each axis scaled twice.
+    vec3 squaredScale = vec3(dot(aModel[0].xyz, aModel[0].xyz), dot(aModel[1].xyz, aModel[1].xyz),
+                             dot(aModel[2].xyz, aModel[2].xyz));
+    vec3 n = normalize(mat3(aModel) * (aNormal / max(squaredScale, vec3(1e-8))));
+    float diffuse = max(dot(n, uTowardLight), 0.0);
+    float skyShare = 0.5 + 0.5 * n.y;
+    vec3 lit = aColor.rgb * (0.36 + 0.22 * skyShare + 0.55 * diffuse);
+    float fog = smoothstep(uFog.x, uFog.y, distance(world.xyz, uCamera));
+    vColor = vec4(mix(lit, uSky, fog), aColor.a * uAlphaScale);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const meshFragmentShader = R"(
+precision mediump float;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+const char* const shadowVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aBlob;
+uniform mat4 uViewProjection;
+uniform float uHeight;
+out vec2 vOffset;
+flat out float vStrength;
+void main() {
+    vOffset = aPosition.xz * 2.0;
+    vStrength = aBlob.w;
+    vec3 world = vec3(aBlob.x + aPosition.x * 2.0 * aBlob.z, uHeight, aBlob.y + aPosition.z * 2.0 * aBlob.z);
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const shadowFragmentShader = R"(
+precision mediump float;
+in vec2 vOffset;
+flat in float vStrength;
+uniform float uDarkness;
+out vec4 fragColor;
+void main() {
+    float fade = 1.0 - smoothstep(0.35, 1.0, length(vOffset));
+    fragColor = vec4(0.0, 0.0, 0.0, fade * vStrength * uDarkness);
+}
+)";
+
+const char* const darkenVertexShader = R"(
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const darkenFragmentShader = R"(
+precision mediump float;
+out vec4 fragColor;
+void main() { fragColor = vec4(0.0, 0.0, 0.0, 1.0); }
+)";
+
+void setMatrix(const ShaderProgram& program, const char* name, const Mat4& m) {
+    glUniformMatrix4fv(program.uniform(name), 1, GL_FALSE, m.m);
+}
+
+void uploadStream(GLuint buffer, const void* data, std::size_t bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);  // orphan the last frame's
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(bytes)); }
+
+// `alpha` 0 starts the gathering of shadow strengths; the framebuffer ends up opaque either way.
+void clearToSky(int width, int height, float alpha) {
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glClearColor(SceneRenderer::skyColor.r, SceneRenderer::skyColor.g, SceneRenderer::skyColor.b, alpha);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer()
+    : meshProgram_(std::make_unique<ShaderProgram>(meshVertexShader, meshFragmentShader)),
+      shadowProgram_(std::make_unique<ShaderProgram>(shadowVertexShader, shadowFragmentShader)),
+      darkenProgram_(std::make_unique<ShaderProgram>(darkenVertexShader, darkenFragmentShader)) {
+    createShapeMeshes();
+    createShadowMesh();
+    glGenVertexArrays(1, &emptyVertexArray_);
+}
+
+SceneRenderer::~SceneRenderer() {
+    auto release = [](ShapeMesh& mesh) {
+        glDeleteVertexArrays(1, &mesh.vertexArray);
+        const GLuint buffers[] = {mesh.vertices, mesh.indices, mesh.instances};
+        glDeleteBuffers(3, buffers);
+    };
+    for (ShapeMesh& mesh : fineShapes_) release(mesh);
+    for (ShapeMesh& mesh : coarseShapes_) release(mesh);
+    release(shadowQuad_);
+    glDeleteVertexArrays(1, &emptyVertexArray_);
+}
+
+namespace {
+
+// Uploads the geometry into a new vertex array with position (0) and normal (1) attributes and an empty instance
+// buffer, which stays bound to GL_ARRAY_BUFFER for the caller to describe.
+void createMesh(const MeshGeometry& geometry, GLuint& vertexArray, GLuint& vertices, GLuint& indices, GLuint& instances,
+                GLsizei& indexCount) {
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glGenBuffers(1, &vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(MeshGeometry::Vertex)),
+                 geometry.vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshGeometry::Vertex), byteOffset(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshGeometry::Vertex), byteOffset(sizeof(Vec3)));
+    glGenBuffers(1, &indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(uint16_t)),
+                 geometry.indices.data(), GL_STATIC_DRAW);
+    indexCount = static_cast<GLsizei>(geometry.indices.size());
+    glGenBuffers(1, &instances);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+}
+
+}  // namespace
+
+void SceneRenderer::createShapeMeshes() {
+    for (std::size_t m = 0; m < 2 * SceneDrawList::shapeCount; ++m) {
+        const std::size_t s = m % SceneDrawList::shapeCount;
+        const bool fine = m < SceneDrawList::shapeCount;
+        ShapeMesh& mesh = fine ? fineShapes_[s] : coarseShapes_[s];
+        createMesh(MeshGeometry::of(static_cast<host::PrimitiveShape>(s),
+                                    fine ? MeshGeometry::Detail::Fine : MeshGeometry::Detail::Coarse),
+                   mesh.vertexArray, mesh.vertices, mesh.indices, mesh.instances, mesh.indexCount);
+        constexpr auto stride = static_cast<GLsizei>(sizeof(SceneDrawList::Instance));
+        for (GLuint column = 0; column < 4; ++column) {
+            glEnableVertexAttribArray(2 + column);
+            glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, stride, byteOffset(column * 4 * sizeof(float)));
+            glVertexAttribDivisor(2 + column, 1);
+        }
+        glEnableVertexAttribArray(6);
+        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, byteOffset(sizeof(Mat4)));
+        glVertexAttribDivisor(6, 1);
+    }
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::createShadowMesh() {
+    createMesh(MeshGeometry::unitSquare(), shadowQuad_.vertexArray, shadowQuad_.vertices, shadowQuad_.indices,
+               shadowQuad_.instances, shadowQuad_.indexCount);
+    glEnableVertexAttribArray(1);  // replaces the normal: one blob per instance
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(SceneDrawList::Shadow), byteOffset(0));
+    glVertexAttribDivisor(1, 1);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::clear(int viewportWidth, int viewportHeight) { clearToSky(viewportWidth, viewportHeight, 1.0f); }
+
+void SceneRenderer::draw(const SceneDrawList& list, const View& view, int viewportWidth, int viewportHeight) {
+    clearToSky(viewportWidth, viewportHeight, 0.0f);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    drawInstances(list.opaque, view, 0.0f);
+    drawShadows(list.shadows, view);
+    darkenByShadows();
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);  // the alpha channel stays 1
+    glDepthMask(GL_FALSE);
+    drawInstances(list.transparent, view, 1.0f);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::drawInstances(
+    const std::array<std::vector<SceneDrawList::Instance>, SceneDrawList::shapeCount>& groups, const View& view,
+    float alphaScale) {
+    meshProgram_->use();
+    glUniform1f(meshProgram_->uniform("uAlphaScale"), alphaScale);
+    setMatrix(*meshProgram_, "uViewProjection", view.viewProjection);
+    const Vec3 towardLight = Vec3{0.35f, 0.9f, -0.45f}.normalized();
+    glUniform3f(meshProgram_->uniform("uTowardLight"), towardLight.x, towardLight.y, towardLight.z);
+    glUniform3f(meshProgram_->uniform("uCamera"), view.cameraPosition.x, view.cameraPosition.y, view.cameraPosition.z);
+    glUniform3f(meshProgram_->uniform("uSky"), skyColor.r, skyColor.g, skyColor.b);
+    glUniform2f(meshProgram_->uniform("uFog"), fogStart, fogEnd);
+    for (std::size_t s = 0; s < SceneDrawList::shapeCount; ++s) {
+        sortForDrawing(static_cast<host::PrimitiveShape>(s), groups[s], view);
+        drawMesh(fineShapes_[s], fineScratch_);
+        drawMesh(coarseShapes_[s], coarseScratch_);
+    }
+}
+
+void SceneRenderer::sortForDrawing(host::PrimitiveShape shape, const std::vector<SceneDrawList::Instance>& instances,
+                                   const View& view) {
+    fineScratch_.clear();
+    coarseScratch_.clear();
+    const ViewFrustum frustum(view.viewProjection);
+    const Mat4& vp = view.viewProjection;
+    const float shapeRadius = boundingRadius[SceneDrawList::slot(shape)];
+    for (const SceneDrawList::Instance& instance : instances) {
+        const Mat4& m = instance.model;
+        const Vec3 centre{m.at(0, 3), m.at(1, 3), m.at(2, 3)};
+        const float scale = std::max({Vec3{m.at(0, 0), m.at(1, 0), m.at(2, 0)}.length(),
+                                      Vec3{m.at(0, 1), m.at(1, 1), m.at(2, 1)}.length(),
+                                      Vec3{m.at(0, 2), m.at(1, 2), m.at(2, 2)}.length()});
+        if (!frustum.touchesSphere(centre, scale * shapeRadius)) continue;
+        // Clip w is the depth in front of the camera.
+        const float depth = vp.at(3, 0) * centre.x + vp.at(3, 1) * centre.y + vp.at(3, 2) * centre.z + vp.at(3, 3);
+        const bool small = depth > 0.0f && scale * view.focalPixels < coarseBelowPixels * depth;
+        (small ? coarseScratch_ : fineScratch_).push_back(instance);
+    }
+}
+
+void SceneRenderer::drawMesh(const ShapeMesh& mesh, const std::vector<SceneDrawList::Instance>& instances) {
+    if (instances.empty()) return;
+    glBindVertexArray(mesh.vertexArray);
+    uploadStream(mesh.instances, instances.data(), instances.size() * sizeof(SceneDrawList::Instance));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
+}
+
+void SceneRenderer::drawShadows(const std::vector<SceneDrawList::Shadow>& shadows, const View& view) {
+    if (shadows.empty()) return;
+    shadowProgram_->use();
+    setMatrix(*shadowProgram_, "uViewProjection", view.viewProjection);
+    glUniform1f(shadowProgram_->uniform("uHeight"), shadowHeight);
+    glUniform1f(shadowProgram_->uniform("uDarkness"), shadowDarkness);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendEquationSeparate(GL_FUNC_ADD, GL_MAX);  // colour kept by its factors, alpha the larger of the two
+    glBlendFuncSeparate(GL_ZERO, GL_ONE, GL_ONE, GL_ONE);
+    glBindVertexArray(shadowQuad_.vertexArray);
+    uploadStream(shadowQuad_.instances, shadows.data(), shadows.size() * sizeof(SceneDrawList::Shadow));
+    glDrawElementsInstanced(GL_TRIANGLES, shadowQuad_.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(shadows.size()));
+    glBlendEquation(GL_FUNC_ADD);
+    glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::darkenByShadows() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    // Colour times (1 - gathered strength); alpha becomes 1 again.
+    glBlendFuncSeparate(GL_ZERO, GL_ONE_MINUS_DST_ALPHA, GL_ONE, GL_ZERO);
+    darkenProgram_->use();
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_BLEND);
+}

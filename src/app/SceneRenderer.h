@@ -1,0 +1,70 @@
+#pragma once
+#include <array>
+#include <memory>
+
+#include "app/Gl.h"
+#include "app/SceneDrawList.h"
+#include "app/ShaderProgram.h"
+#include "common/Color.h"
+#include "common/Mat4.h"
+#include "common/Vec3.h"
+
+// Draws a SceneDrawList with OpenGL: one instanced draw call per shape and pass, a directional light with sky and
+// ground ambience, distance fog into the sky colour, and soft blob shadows. Shadows do not darken each other where
+// they overlap: opaque shapes leave alpha 0, the shadows' strengths meet in the alpha channel by taking the larger,
+// and one full-screen pass darkens the colour by it and makes the picture opaque again. Needs a current OpenGL 3.3
+// core (or GLES3) context. Instances whose bounding ball is off screen are left out; small ones use coarse meshes.
+class SceneRenderer {
+public:
+    static constexpr Color skyColor{0.62f, 0.80f, 0.95f, 1.0f};
+
+    // Shapes fewer pixels tall than this on screen are drawn with the coarse meshes.
+    static constexpr float coarseBelowPixels = 40.0f;
+
+    struct View {
+        Mat4 viewProjection;
+        Vec3 cameraPosition;
+        float focalPixels;  // pixels on screen per world unit at a distance of one unit
+    };
+
+    SceneRenderer();
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Clears the viewport to the sky and draws the list as `view` sees it.
+    void draw(const SceneDrawList& list, const View& view, int viewportWidth, int viewportHeight);
+    // Clears to the sky only (no camera).
+    void clear(int viewportWidth, int viewportHeight);
+
+private:
+    struct ShapeMesh {
+        GLuint vertexArray = 0;
+        GLuint vertices = 0;
+        GLuint indices = 0;
+        GLuint instances = 0;
+        GLsizei indexCount = 0;
+    };
+
+    void createShapeMeshes();
+    void createShadowMesh();
+    void drawInstances(const std::array<std::vector<SceneDrawList::Instance>, SceneDrawList::shapeCount>& groups,
+                       const View& view, float alphaScale);
+    // Leaves out the instances off screen and parts the others into fineScratch_ and coarseScratch_ by their size
+    // on screen.
+    void sortForDrawing(host::PrimitiveShape shape, const std::vector<SceneDrawList::Instance>& instances,
+                        const View& view);
+    void drawMesh(const ShapeMesh& mesh, const std::vector<SceneDrawList::Instance>& instances);
+    void drawShadows(const std::vector<SceneDrawList::Shadow>& shadows, const View& view);
+    void darkenByShadows();
+
+    std::unique_ptr<ShaderProgram> meshProgram_;
+    std::unique_ptr<ShaderProgram> shadowProgram_;
+    std::unique_ptr<ShaderProgram> darkenProgram_;
+    std::array<ShapeMesh, SceneDrawList::shapeCount> fineShapes_;
+    std::array<ShapeMesh, SceneDrawList::shapeCount> coarseShapes_;
+    std::vector<SceneDrawList::Instance> fineScratch_;
+    std::vector<SceneDrawList::Instance> coarseScratch_;
+    ShapeMesh shadowQuad_;
+    GLuint emptyVertexArray_ = 0;  // for the full-screen pass, whose vertices come from gl_VertexID
+};

@@ -1,0 +1,38 @@
+#include "app/TextCache.h"
+
+#include "app/Platform.h"
+
+TextCache::~TextCache() {
+    for (auto& [key, texture] : textures_) glDeleteTextures(1, &texture.id);
+}
+
+const TextCache::Texture& TextCache::get(std::string_view text, int pixelSize) {
+    auto key = std::make_pair(std::string(text), pixelSize);
+    auto found = textures_.find(key);
+    if (found == textures_.end()) {
+        const RgbaImage image = platform_.renderText(text, pixelSize);
+        Texture texture{0, image.width, image.height, frame_};
+        if (image.width > 0 && image.height > 0) {
+            glGenTextures(1, &texture.id);
+            glBindTexture(GL_TEXTURE_2D, texture.id);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         image.pixels.data());
+        }
+        found = textures_.emplace(std::move(key), texture).first;
+    }
+    found->second.lastUsedFrame = frame_;
+    return found->second;
+}
+
+void TextCache::endFrame() {
+    ++frame_;
+    std::erase_if(textures_, [this](auto& entry) {
+        if (frame_ - entry.second.lastUsedFrame <= framesKept) return false;
+        glDeleteTextures(1, &entry.second.id);
+        return true;
+    });
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "app/Gl.h"
+
+class Platform;
+
+// Textures of rasterised texts by text and pixel size, made on first use and let go when a text has not been drawn
+// for a few seconds (changing numbers such as years make a new text every time they change).
+class TextCache {
+public:
+    static constexpr uint64_t framesKept = 300;
+
+    struct Texture {
+        GLuint id = 0;
+        int width = 0;  // pixels
+        int height = 0;
+        uint64_t lastUsedFrame = 0;
+    };
+
+    explicit TextCache(Platform& platform) : platform_(platform) {}
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // The texture of `text` at `pixelSize`; one of zero size when the text draws nothing.
+    const Texture& get(std::string_view text, int pixelSize);
+    // Lets go of textures unused for framesKept frames.
+    void endFrame();
+
+private:
+    Platform& platform_;
+    std::map<std::pair<std::string, int>, Texture, std::less<>> textures_;
+    uint64_t frame_ = 0;
+};

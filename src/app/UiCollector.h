@@ -1,0 +1,28 @@
+#pragma once
+#include <vector>
+
+#include "app/UiItem.h"
+
+namespace host {
+class GameObject;
+class Scene;
+}  // namespace host
+
+// Lists what the UI shows, in drawing order: the canvases in their order (world-space canvases where their camera
+// projects them, hidden when behind it), each canvas's active objects in tree order, then the frame's
+// immediate-mode labels. Per object:
+// - an enabled Image: a box in its colour over its rectangle, cut from the right to its fill amount;
+// - an enabled Slider: a dark track over its rectangle and a fill from the left to its value, in the colour of an
+//   Image on the same object (which then is not drawn on its own), green without one;
+// - an enabled Text: its text, centred in its rectangle, at its colour and size.
+class UiCollector {
+public:
+    static constexpr Color sliderTrack{0.0f, 0.0f, 0.0f, 0.5f};
+    static constexpr Color sliderFillWithoutImage{0.3f, 0.85f, 0.35f, 1.0f};
+
+    static std::vector<UiItem> collect(const host::Scene& scene);
+
+private:
+    static void visit(const host::GameObject& object, std::vector<UiItem>& out);
+    static void addObject(const host::GameObject& object, std::vector<UiItem>& out);
+};

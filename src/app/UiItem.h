@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "common/Color.h"
+#include "host/LabelStyle.h"
+#include "host/Rect.h"
+
+// One thing the UI pass draws, in logical screen pixels (origin bottom-left): a filled box, or a text placed in
+// its rectangle by the alignment.
+struct UiItem {
+    enum class Kind { Box, Text };
+
+    Kind kind = Kind::Box;
+    host::Rect rect;
+    Color color;
+    std::string text;
+    float fontSize = 0.0f;  // logical pixels
+    host::TextAlignment alignment = host::TextAlignment::MiddleCenter;
+};

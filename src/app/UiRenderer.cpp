@@ -1,0 +1,137 @@
+#include "app/UiRenderer.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+const char* const uiVertexShader = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const uiFragmentShader = R"(
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(bytes)); }
+
+// Where a block of the given size starts inside `rect` for the alignment (bottom-left corner).
+Vec2 alignedCorner(host::Rect rect, float width, float height, host::TextAlignment alignment) {
+    const int column = static_cast<int>(alignment) % 3;  // left, centre, right
+    const int row = static_cast<int>(alignment) / 3;     // upper, middle, lower
+    const float x = rect.x + (rect.width - width) * 0.5f * static_cast<float>(column);
+    const float y = rect.y + (rect.height - height) * 0.5f * static_cast<float>(2 - row);
+    return {x, y};
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer(Platform& platform)
+    : program_(std::make_unique<ShaderProgram>(uiVertexShader, uiFragmentShader)), texts_(platform) {
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), byteOffset(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), byteOffset(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), byteOffset(4 * sizeof(float)));
+    glBindVertexArray(0);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture_);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+}
+
+UiRenderer::~UiRenderer() {
+    glDeleteTextures(1, &whiteTexture_);
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void UiRenderer::draw(const std::vector<UiItem>& items, int logicalWidth, int logicalHeight, int pixelWidth,
+                      int pixelHeight) {
+    glViewport(0, 0, pixelWidth, pixelHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);  // the picture stays opaque
+    program_->use();
+    glUniform2f(program_->uniform("uScreen"), static_cast<float>(logicalWidth), static_cast<float>(logicalHeight));
+    glUniform1i(program_->uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vertexArray_);
+    pixelsPerLogical_ = static_cast<float>(pixelHeight) / static_cast<float>(logicalHeight);
+    boundTexture_ = 0;
+    for (const UiItem& item : items) {
+        if (item.kind == UiItem::Kind::Box) {
+            useTexture(whiteTexture_);
+            addQuad(item.rect.x, item.rect.y, item.rect.width, item.rect.height, item.color);
+        } else {
+            addText(item);
+        }
+    }
+    flush();
+    texts_.endFrame();
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+}
+
+void UiRenderer::addText(const UiItem& item) {
+    const int pixelSize = static_cast<int>(std::lround(item.fontSize * pixelsPerLogical_));
+    if (pixelSize <= 0) return;
+    const TextCache::Texture& texture = texts_.get(item.text, pixelSize);
+    if (texture.id == 0) return;
+    const float width = static_cast<float>(texture.width) / pixelsPerLogical_;
+    const float height = static_cast<float>(texture.height) / pixelsPerLogical_;
+    const Vec2 corner = alignedCorner(item.rect, width, height, item.alignment);
+    // On whole framebuffer pixels, so that each texel lands on one pixel.
+    const float x = std::round(corner.x * pixelsPerLogical_) / pixelsPerLogical_;
+    const float y = std::round(corner.y * pixelsPerLogical_) / pixelsPerLogical_;
+    useTexture(texture.id);
+    addQuad(x, y, width, height, item.color);
+}
+
+void UiRenderer::addQuad(float x, float y, float width, float height, Color color) {
+    // The texture's first row is the top of the picture.
+    const Vertex bottomLeft{x, y, 0, 1, color.r, color.g, color.b, color.a};
+    const Vertex bottomRight{x + width, y, 1, 1, color.r, color.g, color.b, color.a};
+    const Vertex topRight{x + width, y + height, 1, 0, color.r, color.g, color.b, color.a};
+    const Vertex topLeft{x, y + height, 0, 0, color.r, color.g, color.b, color.a};
+    batch_.insert(batch_.end(), {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
+}
+
+void UiRenderer::useTexture(GLuint texture) {
+    if (texture == boundTexture_) return;
+    flush();
+    glBindTexture(GL_TEXTURE_2D, texture);
+    boundTexture_ = texture;
+}
+
+void UiRenderer::flush() {
+    if (batch_.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
+    batch_.clear();
+}

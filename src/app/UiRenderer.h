@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "app/Gl.h"
+#include "app/ShaderProgram.h"
+#include "app/TextCache.h"
+#include "app/UiItem.h"
+
+class Platform;
+
+// Draws UI items over the 3D view, in their order, as textured quads in as few draw calls as the textures allow:
+// boxes use a white texture, texts their cached text texture. Texts are rasterised at the framebuffer's pixel
+// size and placed on whole pixels, so they stay sharp at any window size.
+class UiRenderer {
+public:
+    explicit UiRenderer(Platform& platform);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // `logicalWidth` x `logicalHeight` is the logical screen, which covers the framebuffer's pixels.
+    void draw(const std::vector<UiItem>& items, int logicalWidth, int logicalHeight, int pixelWidth, int pixelHeight);
+
+private:
+    struct Vertex {
+        float x, y, u, v, r, g, b, a;
+    };
+
+    void addQuad(float x, float y, float width, float height, Color color);
+    void addText(const UiItem& item);
+    void useTexture(GLuint texture);
+    void flush();
+
+    std::unique_ptr<ShaderProgram> program_;
+    TextCache texts_;
+    GLuint vertexArray_ = 0;
+    GLuint vertexBuffer_ = 0;
+    GLuint whiteTexture_ = 0;
+    GLuint boundTexture_ = 0;
+    std::vector<Vertex> batch_;
+    float pixelsPerLogical_ = 1.0f;
+};

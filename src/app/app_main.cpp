@@ -1,0 +1,53 @@
+// The desktop program: reads the options, opens the window and runs the game until it is closed.
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/AppServices.h"
+#include "app/GameApp.h"
+#include "app/GameSetup.h"
+#include "app/SdlPlatform.h"
+#include "host/DataFolder.h"
+#include "host/Engine.h"
+#include "host/Random.h"
+
+namespace {
+
+constexpr const char* fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+uint32_t seedFromClock() { return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()); }
+
+int play(const AppOptions& options) {
+    AppServices services(host::DataFolder::resolve(options.dataFolder));
+    SdlPlatform platform("Crowd Battle", options.windowWidth, options.windowHeight, fontPath);
+    host::Engine engine;
+    services.installInto(engine);
+    engine.random().seed(options.seed.value_or(seedFromClock()));
+    const int firstScene = GameSetup::install(engine, options);
+    GameApp app(platform, engine, options);
+    engine.loadSceneNow(firstScene);
+    return app.run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const AppOptions::Parsed parsed = AppOptions::parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        std::fprintf(stderr, "%s\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options->showHelp) {
+        std::fputs(AppOptions::usage().c_str(), stdout);
+        return 0;
+    }
+    try {
+        return play(*parsed.options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "crowd_game: %s\n", e.what());
+        return 1;
+    }
+}

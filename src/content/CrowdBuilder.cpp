@@ -1,0 +1,228 @@
+#include "content/CrowdBuilder.h"
+
+#include <cmath>
+#include <string>
+
+#include "combat/DetectForEnemy.h"
+#include "combat/EnemyDetect.h"
+#include "common/ColorSlots.h"
+#include "common/MemberPaths.h"
+#include "content/CrowdColors.h"
+#include "content/GameLayers.h"
+#include "content/SceneParts.h"
+#include "content/SoundNames.h"
+#include "content/StickControl.h"
+#include "content/UiParts.h"
+#include "crowds/CollectAlly.h"
+#include "crowds/CollectAllyEnemy.h"
+#include "crowds/CrowdHandlerEnemy.h"
+#include "crowds/CrowdHandlerPlayer.h"
+#include "crowds/EnemyHealthBar.h"
+#include "crowds/HealthBar.h"
+#include "host/Animator.h"
+#include "host/AudioSource.h"
+#include "host/BoxCollider.h"
+#include "host/CharacterMover.h"
+#include "host/NavAgent.h"
+#include "host/ParticleEffect.h"
+#include "host/Slider.h"
+#include "hud/VFXHandler.h"
+#include "movement/EnemyController.h"
+#include "movement/PlayerController.h"
+#include "years/AnimatorHandler.h"
+#include "years/ChangeEra.h"
+#include "years/EnemyAnimatorHandler.h"
+#include "years/EnemyChangeEra.h"
+#include "years/EnemyYear.h"
+#include "years/PlayerYear.h"
+
+namespace {
+
+using host::PrimitiveShape;
+
+constexpr float goldenAngleRadians = 2.3999632f;  // pi x (3 - sqrt 5): neighbouring slots never line up
+constexpr float canvasHeight = 3.4f;              // the year text and health bar hang this high over a crowd
+constexpr float bodyHeight = 1.0f;                // crowd bodies and attack ranges reach this high above the ground
+constexpr Vec3 markerPosition{0.0f, 1.0f, 0.0f};
+constexpr Color gold{1.0f, 0.82f, 0.2f};
+
+// Local position of member slot `slot`: a sunflower spiral around the crowd's centre.
+Vec3 slotPosition(int slot, float spacing) {
+    const float radius = spacing * std::sqrt(static_cast<float>(slot));
+    const float angle = goldenAngleRadians * static_cast<float>(slot);
+    return {radius * std::sin(angle), 0.0f, radius * std::cos(angle)};
+}
+
+// A trigger box as wide as `side` and bodyHeight high, standing on its object's origin.
+void addTriggerBox(host::GameObject& object, float side) {
+    auto& box = object.addComponent<host::BoxCollider>();
+    box.setTrigger(true);
+    box.setSize({side, bodyHeight, side});
+    box.setCenter({0.0f, bodyHeight * 0.5f, 0.0f});
+}
+
+// Sets the year exchange values of a PlayerYear or an EnemyYear.
+template <class Year>
+void applyYearRules(const CrowdContent::YearRules& rules, Year& year) {
+    year.defaultYearValue = rules.defaultYearValue;
+    year.defaultDamage = rules.defaultDamage;
+    year.damageValue = rules.damageValue;
+}
+
+// Gives an attack detector (EnemyDetect or DetectForEnemy) its throw and shot sounds.
+template <class Detector>
+void setAttackSounds(Detector& detector) {
+    detector.throwSFX = {std::string(sound_names::throwing)};
+    detector.shotSFX = {std::string(sound_names::shot)};
+}
+
+host::ParticleEffect& addEffect(host::GameObject& root, std::string name, Color color) {
+    auto& effect = scene_parts::placedChild(root, std::move(name), markerPosition).addComponent<host::ParticleEffect>();
+    effect.color = color;
+    return effect;
+}
+
+}  // namespace
+
+CrowdBuilder::CrowdBuilder(host::Scene& scene, const CrowdContent& crowds, const SceneTemplates& templates)
+    : scene_(scene), crowds_(crowds), templates_(templates) {}
+
+host::GameObject& CrowdBuilder::buildPlayer() {
+    const CrowdContent::Player& setup = crowds_.player;
+    host::GameObject& root = crowdRoot("PLAYER", "Player", GameLayers::player, setup.position);
+    addPlayerBody(root);
+    addPlayerCrowd(root);
+    auto& detector = addAttackRange(root).addComponent<EnemyDetect>();
+    detector.baseTimerToAttack = setup.baseTimerToAttack;
+    setAttackSounds(detector);
+    addMembers<AnimatorHandler>(root, playerMemberName, {playerWeaponHolderPath, true, crowd_colors::player});
+    addPlayerCanvas(root);
+    addPlayerEffects(root);
+    addArrowGuides(root);
+    return root;
+}
+
+host::GameObject& CrowdBuilder::buildRival(const CrowdContent::Rival& rival) {
+    const Color color = crowd_colors::ofRival(rival.color);
+    host::GameObject& root = crowdRoot("Enemy " + rival.color, "Enemy", GameLayers::enemy, rival.position);
+    scene_parts::placedChild(root, "Marker", markerPosition);  // first child: what the screen-edge pointers follow
+    addRivalBody(root);
+    addRivalCrowd(root, rival);
+    auto& detector = addAttackRange(root).addComponent<DetectForEnemy>();
+    detector.timerToAttack = crowds_.rivalTimerToAttack;
+    setAttackSounds(detector);
+    addMembers<EnemyAnimatorHandler>(root, enemyMemberName, {enemyWeaponHolderPath, false, color});
+    addRivalCanvas(root, color);
+    addEffect(root, "Era Effect", color);
+    return root;
+}
+
+host::GameObject& CrowdBuilder::crowdRoot(std::string name, std::string_view tag, int layer, Vec3 position) {
+    host::GameObject& root = scene_.createObject(std::move(name));
+    root.setTag(std::string(tag));
+    root.setLayer(layer);
+    root.transform().setPosition({position.x, PlayerController::staticYPos, position.z});
+    return root;
+}
+
+// The stick-driven mover and the box that rivals' attack ranges touch (sized by the crowd handler).
+void CrowdBuilder::addPlayerBody(host::GameObject& root) {
+    const CrowdContent::Player& setup = crowds_.player;
+    auto& controller = root.addComponent<PlayerController>();
+    controller.joystick = host::InputAction::value2D(stickControlPath);
+    controller.speedInspector = setup.speedInspector;
+    auto& mover = root.addComponent<host::CharacterMover>();
+    mover.setRadius(setup.bodyRadius);
+    mover.setHeight(setup.bodyHeight);
+    mover.setCenter({0.0f, setup.bodyHeight * 0.5f, 0.0f});
+    addTriggerBox(root, 2.0f);
+}
+
+void CrowdBuilder::addPlayerCrowd(host::GameObject& root) {
+    const CrowdContent::Player& setup = crowds_.player;
+    auto& year = root.addComponent<PlayerYear>();
+    year.playerYearValue = setup.startYear;
+    applyYearRules(setup.yearRules, year);
+    year.powerUpDamage = setup.powerUpDamage;
+    root.addComponent<CollectAlly>().livePoints = setup.livePoints;
+    root.addComponent<CrowdHandlerPlayer>().ragdollBody = templates_.ragdoll;
+    root.addComponent<ChangeEra>();
+}
+
+// The year display and the health bar over the crowd.
+void CrowdBuilder::addPlayerCanvas(host::GameObject& root) {
+    host::GameObject& canvas = ui_parts::worldCanvas(root, "Health", canvasHeight);
+    ui_parts::text(canvas, "Player Year Text", {{0.5f, 0.5f}, {0.0f, 50.0f}, {240.0f, 60.0f}}, "", ui_parts::mediumFont,
+                   crowd_colors::player);
+    host::GameObject& bar = ui_parts::rect(canvas, "Parent (health)", {{0.5f, 0.5f}, {}, {180.0f, 22.0f}});
+    bar.addComponent<host::Slider>();
+    bar.addComponent<HealthBar>();
+}
+
+// The recruit and era effect, and the crown shown on a win.
+void CrowdBuilder::addPlayerEffects(host::GameObject& root) {
+    auto& vfx = root.addComponent<VFXHandler>();
+    vfx.particleVFX.emplace_back(addEffect(root, "Era Effect", crowd_colors::player));
+    host::GameObject& crown = scene_parts::part(
+        root, "Win Crown", {PrimitiveShape::Cylinder, gold, {0.0f, canvasHeight + 1.2f, 0.0f}, {1.2f, 0.5f, 1.2f}});
+    crown.setActive(false);
+    vfx.winVFX.emplace_back(crown);
+}
+
+// Six invisible guides, one per colour slot, that turn toward the rival crowds for the direction arrows.
+void CrowdBuilder::addArrowGuides(host::GameObject& root) {
+    host::GameObject& guides = scene_parts::child(root, "Arrow Guides");
+    for (std::string_view color : colorSlotNames) scene_parts::child(guides, "Guide " + std::string(color));
+}
+
+// The navigation agent and the body box that the player's attack range touches.
+void CrowdBuilder::addRivalBody(host::GameObject& root) {
+    const CrowdContent::Agent& setup = crowds_.agent;
+    auto& agent = root.addComponent<host::NavAgent>();
+    agent.speed = setup.speed;
+    agent.acceleration = setup.acceleration;
+    agent.angularSpeed = setup.angularSpeed;
+    agent.radius = setup.radius;
+    agent.stoppingDistance = setup.stoppingDistance;
+    addTriggerBox(root, crowds_.rivalBodySize);
+    root.addComponent<host::AudioSource>();
+}
+
+void CrowdBuilder::addRivalCrowd(host::GameObject& root, const CrowdContent::Rival& rival) {
+    auto& year = root.addComponent<EnemyYear>();
+    year.enemyYearValue = rival.startYear;
+    applyYearRules(crowds_.rivalYearRules, year);
+    root.addComponent<CollectAllyEnemy>().livePoints = rival.livePoints;
+    root.addComponent<CrowdHandlerEnemy>().ragdollBody = templates_.ragdoll;
+    root.addComponent<EnemyHealthBar>();
+    root.addComponent<EnemyChangeEra>().color = rival.color;
+    root.addComponent<VFXHandler>().isEnemy = true;
+    auto& controller = root.addComponent<EnemyController>();
+    controller.whatIsPlayer = GameLayers::playerMask();
+    controller.sightRange = crowds_.rivalSightRange;
+}
+
+void CrowdBuilder::addRivalCanvas(host::GameObject& root, Color color) {
+    host::GameObject& canvas = ui_parts::worldCanvas(root, "EnemyCanvas", canvasHeight);
+    ui_parts::text(canvas, "Enemy Year Text", {{0.5f, 0.5f}, {0.0f, 50.0f}, {240.0f, 60.0f}}, "", ui_parts::mediumFont,
+                   color);
+    ui_parts::rect(canvas, "Health Bar", {{0.5f, 0.5f}, {}, {180.0f, 22.0f}}).addComponent<host::Slider>();
+}
+
+host::GameObject& CrowdBuilder::addAttackRange(host::GameObject& root) {
+    host::GameObject& range = scene_parts::child(root, "collider");
+    range.setLayer(GameLayers::attackRange);
+    addTriggerBox(range, crowds_.attackRangeSize);
+    return range;
+}
+
+template <class Handler>
+void CrowdBuilder::addMembers(host::GameObject& root, std::string_view slot0Name, const MemberModel::Style& style) {
+    for (int slot = 0; slot < memberSlotCount; ++slot) {
+        host::GameObject& member = MemberModel::build(root, memberSlotName(slot0Name, slot), style);
+        member.transform().setLocalPosition(slotPosition(slot, crowds_.formationSpacing));
+        member.addComponent<host::Animator>();
+        auto& handler = member.addComponent<Handler>();
+        handler.objectsToThrow.assign(templates_.thrown.begin(), templates_.thrown.end());
+    }
+}

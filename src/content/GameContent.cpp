@@ -1,0 +1,15 @@
+#include "content/GameContent.h"
+
+#include "content/CrowdsFile.h"
+#include "content/LayoutsFile.h"
+#include "content/SceneFile.h"
+
+GameContent GameContent::read(const std::filesystem::path& folder) {
+    GameContent content;
+    content.layouts = readLayoutsFile(folder / "layouts.json");
+    content.crowds = readCrowdsFile(folder / "crowds.json", content.layouts);
+    content.scene = readSceneFile(folder / "scene.json");
+    return content;
+}
+
+std::filesystem::path GameContent::defaultFolder() { return CROWD_CONTENT_DIR; }

@@ -1,0 +1,20 @@
+#pragma once
+#include <filesystem>
+#include <vector>
+
+#include "content/CrowdContent.h"
+#include "content/LevelLayout.h"
+#include "content/SceneContent.h"
+
+// Everything the game scene is built from, read from a level data folder: layouts.json, crowds.json and
+// scene.json. Reading checks every file completely before anything is built and stops at the first problem with
+// one ContentError.
+struct GameContent {
+    std::vector<LevelLayout> layouts;  // at least two
+    CrowdContent crowds;
+    SceneContent scene;
+
+    static GameContent read(const std::filesystem::path& folder);
+    // The repo's content/ folder, used unless a program is told another.
+    static std::filesystem::path defaultFolder();
+};

@@ -1,0 +1,18 @@
+#pragma once
+#include "content/GameContent.h"
+#include "host/Scene.h"
+
+// Builds the game scene from checked level data. The root objects come in this order, which fixes the order of
+// their created-hooks: the inactive "Templates"; "GameManager" (GameManager, YearPoints, GameLostCanvasActivater),
+// created first so that it has chosen the layout before the rivals read it; "Levels"; the "Main Camera"; the
+// player's crowd "PLAYER"; the rival crowds, standing outside the layouts and active at load; "Canvas"; the
+// "Sound Player"; and the frame-rate overlay "FPS", active only when the data asks for it.
+class GameSceneBuilder {
+public:
+    static void build(host::Scene& scene, const GameContent& content);
+
+private:
+    static void addCamera(host::Scene& scene, const GameContent& content);
+    static void addSoundPlayer(host::Scene& scene);
+    static void addFrameRateOverlay(host::Scene& scene, bool shown);
+};

@@ -1,0 +1,55 @@
+#include "content/JsonDocument.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
+
+#include "content/ContentError.h"
+
+namespace {
+
+// "line L, column C" of the byte at `offset` (counted from 1, as the parser reports it).
+std::string lineAndColumn(const std::string& text, std::size_t offset) {
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i + 1 < offset && i < text.size(); ++i) {
+        column = text[i] == '\n' ? 1 : column + 1;
+        line += text[i] == '\n' ? 1 : 0;
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The parser's own explanation, without its error code and position prefix.
+std::string syntaxProblem(const nlohmann::json::parse_error& error) {
+    const std::string message = error.what();
+    const std::size_t cut = message.find(": ");
+    return cut == std::string::npos ? message : message.substr(cut + 2);
+}
+
+std::string readWhole(const std::filesystem::path& file, const std::string& name) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        throw ContentError(name, "$", "a level data file, found no such file");
+    std::ifstream in(file, std::ios::binary);
+    const std::string unreadable = "a readable file, found one that cannot be read";
+    if (!in) throw ContentError(name, "$", unreadable);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) throw ContentError(name, "$", unreadable);
+    return text;
+}
+
+}  // namespace
+
+JsonDocument::JsonDocument(const std::filesystem::path& file) : file_(file.string()) {
+    const std::string text = readWhole(file, file_);
+    try {
+        value_ = std::make_unique<nlohmann::json>(nlohmann::json::parse(text));
+    } catch (const nlohmann::json::parse_error& error) {
+        throw ContentError(file_, lineAndColumn(text, error.byte), "valid JSON (" + syntaxProblem(error) + ")");
+    }
+}
+
+JsonDocument::~JsonDocument() = default;
+
+JsonField JsonDocument::root() const { return {value_.get(), file_, "$"}; }

@@ -1,0 +1,86 @@
+#include "content/LayoutsFile.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "content/JsonDocument.h"
+#include "movement/EnemyController.h"
+
+namespace {
+
+constexpr std::size_t minLayouts = 2;
+// In the order of LevelLayout::CampKind.
+constexpr std::array<std::string_view, 4> campKindNames{"campFire", "tent", "dummy", "plain"};
+constexpr std::array<std::string_view, 2> giftNames{"allies", "years"};
+
+// Half the side of the square from which the rivals of layout `index` draw their wander points.
+float wanderRange(std::size_t index) {
+    return index % 2 == 0 ? EnemyController::walkPointRangeEvenLayout : EnemyController::walkPointRangeOddLayout;
+}
+
+Vec3 insidePoint(const JsonField& field, const LevelLayout& layout) {
+    const Vec3 point = field.groundPoint();
+    if (!layout.holds(point, 0.0f))
+        field.fail("a ground point inside the walls, within " + JsonField::numberText(layout.innerHalfSize()) +
+                   " of the centre on x and z");
+    return point;
+}
+
+std::vector<Vec3> insidePoints(const JsonField& field, const LevelLayout& layout) {
+    std::vector<Vec3> points;
+    for (const JsonField& item : field.items(0, "ground points")) points.push_back(insidePoint(item, layout));
+    return points;
+}
+
+LevelLayout::Obstacle readObstacle(const JsonField& field, const LevelLayout& layout) {
+    return {insidePoint(field["position"], layout), field["size"].vec3(0.1f, 100.0f),
+            field["yaw"].number(-360.0f, 360.0f)};
+}
+
+LevelLayout::Camp readCamp(const JsonField& field, const LevelLayout& layout) {
+    LevelLayout::Camp camp;
+    camp.kind = static_cast<LevelLayout::CampKind>(field["kind"].choice(campKindNames));
+    camp.givesAllies = field["gives"].choice(giftNames) == 0;
+    camp.position = insidePoint(field["position"], layout);
+    camp.yaw = field["yaw"].number(-360.0f, 360.0f);
+    camp.scale = field["scale"].number(0.25f, 4.0f);
+    return camp;
+}
+
+void readBounds(const JsonField& field, std::size_t index, LevelLayout& layout) {
+    layout.halfSize = field["halfSize"].number(10.0f, 100.0f);
+    const JsonField walls = field["walls"];
+    layout.wallHeight = walls["height"].number(0.5f, 20.0f);
+    layout.wallThickness = walls["thickness"].number(0.2f, 10.0f);
+    layout.wallColor = walls["color"].color();
+    if (layout.innerHalfSize() < wanderRange(index))
+        field["halfSize"].fail("a half size that leaves the rivals' wander square of " +
+                               JsonField::numberText(wanderRange(index)) + " on each side inside walls " +
+                               JsonField::numberText(layout.wallThickness) + " thick");
+}
+
+LevelLayout readLayout(const JsonField& field, std::size_t index) {
+    LevelLayout layout;
+    layout.name = field["name"].text();
+    readBounds(field, index, layout);
+    layout.groundColor = field["groundColor"].color();
+    layout.obstacleColor = field["obstacleColor"].color();
+    for (const JsonField& item : field["obstacles"].items(0, "obstacles"))
+        layout.obstacles.push_back(readObstacle(item, layout));
+    for (const JsonField& item : field["camps"].items(0, "camps")) layout.camps.push_back(readCamp(item, layout));
+    layout.objectSpawnPoints = insidePoints(field["objectSpawnPoints"], layout);
+    layout.powerUpSpawnPoints = insidePoints(field["powerUpSpawnPoints"], layout);
+    layout.gems = insidePoints(field["gems"], layout);
+    return layout;
+}
+
+}  // namespace
+
+std::vector<LevelLayout> readLayoutsFile(const std::filesystem::path& file) {
+    const JsonDocument document(file);
+    const std::vector<JsonField> items = document.root()["layouts"].items(minLayouts, "layouts");
+    std::vector<LevelLayout> layouts;
+    for (std::size_t i = 0; i < items.size(); ++i) layouts.push_back(readLayout(items[i], i));
+    return layouts;
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include "host/GameObject.h"
+
+class LeaderboardHandler;
+class PopTextHandler;
+
+// Builds the in-match panel "Ingame_UI", the first child of "Canvas", hidden until the match starts: the
+// leaderboard lines and frames (given to `leaderboard`), the in-match gem counter, "Timers" with the three boost
+// fill bars, "Arrow Parents" with one direction arrow per colour slot, the screen-edge pointers, the six pop-up
+// messages (given to `popTexts`) and the floating stick with its positioner.
+class MatchUiBuilder {
+public:
+    static void build(host::GameObject& canvas, LeaderboardHandler& leaderboard, PopTextHandler& popTexts);
+
+private:
+    static void addLeaderboard(host::GameObject& panel, LeaderboardHandler& leaderboard);
+    static void addGemCount(host::GameObject& panel);
+    static void addTimers(host::GameObject& panel);
+    static void addArrows(host::GameObject& panel);
+    static void addPointers(host::GameObject& panel);
+    static void addPopTexts(host::GameObject& panel, PopTextHandler& popTexts);
+    static void addStick(host::GameObject& panel);
+};

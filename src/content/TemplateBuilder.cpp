@@ -1,0 +1,112 @@
+#include "content/TemplateBuilder.h"
+
+#include <array>
+#include <string>
+
+#include "common/MemberPaths.h"
+#include "content/CampBuilder.h"
+#include "content/EraLook.h"
+#include "content/GameLayers.h"
+#include "content/MemberModel.h"
+#include "content/SceneParts.h"
+#include "crowds/RagdollHandler.h"
+#include "crowds/RagdollUpForce.h"
+#include "host/CapsuleCollider.h"
+#include "host/Rigidbody.h"
+#include "host/SphereCollider.h"
+#include "years/MovementRotationProjectile.h"
+
+namespace {
+
+using host::PrimitiveShape;
+
+constexpr float memberRadius = 0.3f;
+constexpr float memberHeight = 1.8f;
+constexpr float pickupHeight = 0.8f;  // pickups float this high, centred on their trigger sphere
+
+constexpr PartLook gemLook{
+    PrimitiveShape::Cube, {0.2f, 0.95f, 0.8f}, {0.0f, pickupHeight, 0.0f}, {0.45f, 0.45f, 0.45f}, {45.0f, 0.0f, 45.0f}};
+
+struct PowerUpLook {
+    const char* name;
+    PartLook look;
+};
+// In the order of the power-up types: speed, years, damage, fire rate.
+constexpr std::array<PowerUpLook, SceneTemplates::powerUpCount> powerUpLooks{{
+    {"PowerUp Speed", {PrimitiveShape::Cylinder, {1.0f, 0.9f, 0.2f}, {0.0f, pickupHeight, 0.0f}, {0.7f, 0.25f, 0.7f}}},
+    {"PowerUp Year", {PrimitiveShape::Sphere, {1.0f, 0.7f, 0.1f}, {0.0f, pickupHeight, 0.0f}, {0.8f, 0.8f, 0.8f}}},
+    {"PowerUp Damage", {PrimitiveShape::Cube, {0.95f, 0.15f, 0.15f}, {0.0f, pickupHeight, 0.0f}, {0.7f, 0.7f, 0.7f}}},
+    {"PowerUp FireRate", {PrimitiveShape::Capsule, {1.0f, 0.5f, 0.1f}, {0.0f, pickupHeight, 0.0f}, {0.5f, 0.9f, 0.5f}}},
+}};
+
+// A trigger sphere around a pickup's model.
+void addPickupTrigger(host::GameObject& pickup, float radius) {
+    pickup.setLayer(GameLayers::pickup);
+    auto& trigger = pickup.addComponent<host::SphereCollider>();
+    trigger.setTrigger(true);
+    trigger.setRadius(radius);
+    trigger.setCenter({0.0f, pickupHeight, 0.0f});
+}
+
+}  // namespace
+
+SceneTemplates TemplateBuilder::build(host::Scene& scene, const SceneContent& content) {
+    host::GameObject& holder = scene.createObject("Templates");
+    holder.setActive(false);
+    SceneTemplates templates;
+    templates.ragdoll = ragdoll(holder, content.ragdoll);
+    for (int era = firstEra; era <= lastEra; ++era)
+        templates.thrown[static_cast<std::size_t>(era - firstEra)] = thrown(holder, era, content.projectiles);
+    templates.gem = gem(holder);
+    for (std::size_t type = 0; type < templates.powerUps.size(); ++type)
+        templates.powerUps[type] = powerUp(holder, type);
+    for (std::size_t kind = 0; kind < templates.brokenCamps.size(); ++kind)
+        templates.brokenCamps[kind] = CampBuilder::buildBroken(holder, static_cast<LevelLayout::CampKind>(kind));
+    return templates;
+}
+
+// A body with a rigid body on a capsule and, as its child "Animator", a member model to dress for the era.
+host::GameObject& TemplateBuilder::ragdoll(host::GameObject& holder, const SceneContent::Ragdoll& push) {
+    host::GameObject& body = scene_parts::child(holder, "Ragdoll");
+    body.setLayer(GameLayers::ragdoll);
+    auto& rigidbody = body.addComponent<host::Rigidbody>();
+    auto& capsule = body.addComponent<host::CapsuleCollider>();
+    capsule.setRadius(memberRadius);
+    capsule.setHeight(memberHeight);
+    capsule.setCenter({0.0f, memberHeight * 0.5f, 0.0f});
+    auto& handler = body.addComponent<RagdollHandler>();
+    handler.rb = rigidbody;
+    handler.forceMin = push.forceMin;
+    handler.forceMax = push.forceMax;
+    auto& upForce = body.addComponent<RagdollUpForce>();
+    upForce.force = push.upForce;
+    upForce.angularVel = push.angularVel;
+    MemberModel::build(body, std::string(playerMemberName), {playerWeaponHolderPath, false, std::nullopt});
+    return body;
+}
+
+// A homing projectile whose first child is its spinning model.
+host::GameObject& TemplateBuilder::thrown(host::GameObject& holder, int era, const SceneContent::Projectiles& flight) {
+    const auto column = static_cast<std::size_t>(era - firstEra);
+    host::GameObject& projectile = scene_parts::child(holder, "Thrown " + std::string(eraWeaponNames[column]));
+    auto& movement = projectile.addComponent<MovementRotationProjectile>();
+    movement.speed = flight.speed;
+    movement.rotationSpeed = flight.rotationSpeed;
+    scene_parts::part(projectile, "Model", era_look::thrown[column]);
+    return projectile;
+}
+
+host::GameObject& TemplateBuilder::gem(host::GameObject& holder) {
+    host::GameObject& gem = scene_parts::child(holder, "Gem");
+    addPickupTrigger(gem, 0.6f);
+    scene_parts::part(gem, "Model", gemLook);
+    return gem;
+}
+
+host::GameObject& TemplateBuilder::powerUp(host::GameObject& holder, std::size_t type) {
+    const PowerUpLook& look = powerUpLooks[type];
+    host::GameObject& pickup = scene_parts::child(holder, look.name);
+    addPickupTrigger(pickup, 0.9f);
+    scene_parts::part(pickup, "Model", look.look);
+    return pickup;
+}

@@ -1,0 +1,78 @@
+#include "content/UiParts.h"
+
+#include "content/SceneParts.h"
+#include "content/UiColors.h"
+#include "host/RectTransform.h"
+#include "host/Scene.h"
+
+namespace ui_parts {
+
+namespace {
+
+host::GameObject& canvasObject(host::GameObject& object, host::Canvas::RenderMode mode) {
+    object.addComponent<host::RectTransform>();
+    object.addComponent<host::Canvas>().renderMode = mode;
+    return object;
+}
+
+}  // namespace
+
+host::GameObject& screenCanvas(host::Scene& scene, std::string name) {
+    return canvasObject(scene.createObject(std::move(name)), host::Canvas::RenderMode::ScreenOverlay);
+}
+
+host::GameObject& worldCanvas(host::GameObject& parent, std::string name, float height) {
+    return canvasObject(scene_parts::placedChild(parent, std::move(name), {0.0f, height, 0.0f}),
+                        host::Canvas::RenderMode::WorldSpace);
+}
+
+host::GameObject& rect(host::GameObject& parent, std::string name, const Place& place) {
+    host::GameObject& object = scene_parts::child(parent, std::move(name));
+    auto& area = object.addComponent<host::RectTransform>();
+    area.anchorMin = area.anchorMax = place.anchor;
+    area.pivot = place.pivot.x < 0.0f ? place.anchor : place.pivot;
+    area.anchoredPosition = place.offset;
+    area.sizeDelta = place.size;
+    return object;
+}
+
+host::GameObject& fullRect(host::GameObject& parent, std::string name) {
+    host::GameObject& object = scene_parts::child(parent, std::move(name));
+    auto& area = object.addComponent<host::RectTransform>();
+    area.anchorMin = Vec2::zero();
+    area.anchorMax = {1.0f, 1.0f};
+    area.sizeDelta = Vec2::zero();
+    return object;
+}
+
+host::Image& image(host::GameObject& parent, std::string name, const Place& place, Color color) {
+    auto& picture = rect(parent, std::move(name), place).addComponent<host::Image>();
+    picture.color = color;
+    return picture;
+}
+
+host::Text& text(host::GameObject& parent, std::string name, const Place& place, std::string content, float fontSize,
+                 Color color) {
+    auto& label = rect(parent, std::move(name), place).addComponent<host::Text>();
+    label.text = std::move(content);
+    label.fontSize = fontSize;
+    label.color = color;
+    return label;
+}
+
+host::Button& button(host::GameObject& parent, std::string name, const Place& place, Color color, std::string label,
+                     float fontSize) {
+    host::Image& face = image(parent, std::move(name), place, color);
+    text(face.gameObject(), "Label", {{0.5f, 0.5f}, {}, place.size}, std::move(label), fontSize);
+    return face.gameObject().addComponent<host::Button>();
+}
+
+host::Text& gemCounter(host::GameObject& parent, std::string name) {
+    host::GameObject& counter =
+        image(parent, std::move(name), {{1.0f, 1.0f}, {-30.0f, -30.0f}, {250.0f, 90.0f}}, ui_colors::panel)
+            .gameObject();
+    image(counter, "Icon", {{0.0f, 0.5f}, {20.0f, 0.0f}, {56.0f, 56.0f}}, ui_colors::gem);
+    return text(counter, "Value", {{1.0f, 0.5f}, {-20.0f, 0.0f}, {150.0f, 70.0f}}, "0", mediumFont);
+}
+
+}  // namespace ui_parts

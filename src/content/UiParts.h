@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+
+#include "common/Color.h"
+#include "common/Vec2.h"
+#include "host/Button.h"
+#include "host/Canvas.h"
+#include "host/GameObject.h"
+#include "host/Image.h"
+#include "host/Text.h"
+
+// Small steps that the interface builders repeat: canvases, placed rectangles, texts, images and buttons.
+// Positions are screen pixels of the 1080 x 1920 portrait screen, measured from an anchor point of the parent
+// rectangle, so that elements stay at their corner or edge on other screen sizes.
+namespace ui_parts {
+
+// Where a rectangle sits: its pivot is at `anchor` (fractions of the parent: (0, 0) bottom-left, (1, 1)
+// top-right) moved by `offset` pixels, unless `pivot` says another point of the rectangle.
+struct Place {
+    Vec2 anchor;
+    Vec2 offset;
+    Vec2 size;
+    Vec2 pivot{-1.0f, -1.0f};  // negative: the same as the anchor
+};
+
+// Fonts in pixels.
+inline constexpr float smallFont = 34.0f;
+inline constexpr float mediumFont = 46.0f;
+inline constexpr float largeFont = 80.0f;
+
+// The root of an interface tree: a screen overlay, or a world-space canvas hanging at `height` above its parent.
+host::GameObject& screenCanvas(host::Scene& scene, std::string name);
+host::GameObject& worldCanvas(host::GameObject& parent, std::string name, float height);
+// A rectangle placed in its parent.
+host::GameObject& rect(host::GameObject& parent, std::string name, const Place& place);
+// A rectangle that covers its parent.
+host::GameObject& fullRect(host::GameObject& parent, std::string name);
+host::Image& image(host::GameObject& parent, std::string name, const Place& place, Color color);
+host::Text& text(host::GameObject& parent, std::string name, const Place& place, std::string content, float fontSize,
+                 Color color = Color::white());
+// A button drawn as an image in `color` with its label centred on it.
+host::Button& button(host::GameObject& parent, std::string name, const Place& place, Color color, std::string label,
+                     float fontSize);
+
+// A gem counter at the top-right corner: a dark plate with the gem icon and a count starting at "0". Returns the
+// count's text.
+host::Text& gemCounter(host::GameObject& parent, std::string name);
+
+}  // namespace ui_parts

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace host {
+
+// The built-in meshes a MeshRenderer can draw, centred on their object, in object units before its scale:
+// Cube 1 x 1 x 1; Sphere 1 across; Capsule 1 across and 2 tall along y (half-sphere ends); Cylinder 1 across and
+// 2 tall along y; Plane 10 x 10 in the x-z plane, facing +y.
+enum class PrimitiveShape { Cube, Sphere, Capsule, Cylinder, Plane };
+
+}  // namespace host

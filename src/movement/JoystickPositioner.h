@@ -1,0 +1,34 @@
+#pragma once
+#include "common/Vec2.h"
+#include "host/Component.h"
+#include "host/InputAction.h"
+#include "host/RectTransform.h"
+#include "host/Ref.h"
+#include "host/Routine.h"
+
+class CustomStick;
+
+// Places the floating stick: its centre jumps to where a touch begins and goes home (bottom centre of the
+// screen) when the touch ends. Each release also re-arms the arena gun.
+class JoystickPositioner : public host::ComponentOf<JoystickPositioner> {
+public:
+    host::InputAction firstTouch;               // starts when a touch begins; bound by the content
+    host::InputAction endTouch;                 // performed when the touch is released; bound by the content
+    host::InputAction touchScreenPos;           // the touch position in screen pixels; bound by the content
+    host::Ref<CustomStick> stick;               // the scene's stick, found when created
+    host::Ref<host::RectTransform> stickRT;     // the stick's rectangle
+
+    // (screen width × 0.5, screen height / 6), from the current screen size.
+    static Vec2 HomePosition();
+
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnFirstFrame() override;
+
+private:
+    void StartTouch();
+    void EndTouch();
+    host::Routine WaitAndReadValue();
+    void RearmPlayerGun();
+};

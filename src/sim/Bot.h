@@ -1,0 +1,48 @@
+#pragma once
+#include <optional>
+
+#include "common/Vec2.h"
+#include "common/Vec3.h"
+#include "host/GameObject.h"
+#include "host/Ref.h"
+#include "sim/ArenaView.h"
+#include "sim/BattlePlanner.h"
+#include "sim/BotStyle.h"
+#include "sim/Finger.h"
+
+namespace host {
+class Engine;
+}
+class CustomStick;
+
+// Plays the player's part with one finger, through the same pointer events a touch screen gives: it taps the main
+// menu's start control, steers the crowd with the floating stick (press, drag toward the course, lift to stand)
+// and, once an end screen is open, taps its control to go on. It waits a moment before each tap, as a player
+// would. Everything it does follows from what the scene shows, so equal runs play equally.
+class Bot {
+public:
+    static constexpr double reactionSeconds = 0.5;  // a screen is looked at this long before its control is tapped
+
+    Bot(host::Engine& engine, BotStyle style);
+
+    // Looks at the running scene and moves the finger for the coming frame; call before each frame.
+    void act();
+
+private:
+    // Taps `control`'s rectangle once the screen `screen` has been open for the reaction time; again after
+    // another reaction time if the screen is still open then.
+    void tapWhenReady(host::GameObject& screen, const host::GameObject* control);
+    void playMatch();
+    // Drags the stick toward `course`, or lifts the finger to stand.
+    void steer(std::optional<Vec3> course);
+
+    host::Engine& engine_;
+    BotStyle style_;
+    Finger finger_;
+    BattlePlanner planner_;                    // fresh for every match
+    std::optional<ArenaView> arena_;           // what it watches in the match of the current scene
+    int arenaLoad_ = 0;                        // the engine's load count when arena_ was made
+    host::Ref<CustomStick> stick_;             // the scene's stick, looked up again while missing
+    host::Ref<host::GameObject> screenSeen_;  // the menu or end screen being looked at
+    double screenSeenSince_ = 0.0;             // game time when it was first seen, or last tapped
+};

@@ -1,0 +1,27 @@
+#include "sim/HeadlessServices.h"
+
+#include <memory>
+
+#include "host/Engine.h"
+#include "host/EventLogAnalytics.h"
+#include "host/EventLogAttribution.h"
+#include "host/EventLogDevice.h"
+#include "host/EventLogHaptics.h"
+#include "host/EventLogSocial.h"
+#include "host/Store.h"
+
+HeadlessServices::HeadlessServices(std::string eventLogPath, std::string storePath)
+    : storePath_(std::move(storePath)),
+      log_(std::move(eventLogPath), [this] { return engine_ ? engine_->time().time : 0.0; }) {}
+
+std::optional<std::string> HeadlessServices::installInto(host::Engine& engine) {
+    engine_ = &engine;
+    host::EngineServices& services = engine.services();
+    services.store = std::make_unique<host::Store>(storePath_);
+    services.analytics = std::make_unique<host::EventLogAnalytics>(log_);
+    services.attribution = std::make_unique<host::EventLogAttribution>(log_);
+    services.device = std::make_unique<host::EventLogDevice>(log_);
+    services.haptics = std::make_unique<host::EventLogHaptics>(log_, false);
+    services.social = std::make_unique<host::EventLogSocial>(log_);
+    return services.store->openProblem();
+}

@@ -1,0 +1,113 @@
+#include "sim/RunnerOptions.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+constexpr int maximumMatches = 1000000;
+
+[[noreturn]] void refuse(std::string_view option, std::string_view expected, std::string_view given) {
+    throw std::invalid_argument(std::string(option) + " expects " + std::string(expected) + ", got '" +
+                                std::string(given) + "'");
+}
+
+template <class Number>
+std::optional<Number> numberIn(std::string_view text) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return value;
+}
+
+int wholeNumber(std::string_view option, std::string_view text, int minimum, int maximum) {
+    const std::optional<int> value = numberIn<int>(text);
+    if (!value || *value < minimum || *value > maximum)
+        refuse(option, "a whole number from " + std::to_string(minimum) + " to " + std::to_string(maximum), text);
+    return *value;
+}
+
+uint32_t seedNumber(std::string_view option, std::string_view text) {
+    const std::optional<uint32_t> value = numberIn<uint32_t>(text);
+    if (!value) refuse(option, "a whole number from 0 to 4294967295", text);
+    return *value;
+}
+
+double seconds(std::string_view option, std::string_view text) {
+    const std::optional<double> value = numberIn<double>(text);
+    if (!value || !std::isfinite(*value) || *value <= 0.0) refuse(option, "a number of seconds above 0", text);
+    return *value;
+}
+
+std::string path(std::string_view option, std::string_view text) {
+    if (text.empty()) refuse(option, "a path", text);
+    return std::string(text);
+}
+
+BotStyle botStyle(std::string_view option, std::string_view text) {
+    if (text == "fighter") return BotStyle::Fighter;
+    if (text == "passive") return BotStyle::Passive;
+    refuse(option, "'fighter' or 'passive'", text);
+}
+
+constexpr std::array<std::string_view, 9> optionsWithValue{"--matches", "--seed", "--data-folder", "--event-log",
+                                                           "--store", "--content", "--max-match-seconds", "--level",
+                                                           "--bot"};
+
+bool takesValue(std::string_view name) {
+    return std::find(optionsWithValue.begin(), optionsWithValue.end(), name) != optionsWithValue.end();
+}
+
+// Sets the option `name`, one of optionsWithValue, from `value`.
+void apply(RunnerOptions& options, std::string_view name, std::string_view value) {
+    if (name == "--matches") options.matches = wholeNumber(name, value, 1, maximumMatches);
+    else if (name == "--seed") options.seed = seedNumber(name, value);
+    else if (name == "--data-folder") options.dataFolder = path(name, value);
+    else if (name == "--event-log") options.eventLog = path(name, value);
+    else if (name == "--store") options.store = path(name, value);
+    else if (name == "--content") options.content = path(name, value);
+    else if (name == "--max-match-seconds") options.maxMatchSeconds = seconds(name, value);
+    else if (name == "--level") options.level = wholeNumber(name, value, 1, std::numeric_limits<int>::max());
+    else options.bot = botStyle(name, value);
+}
+
+}  // namespace
+
+RunnerOptions RunnerOptions::parse(const std::vector<std::string_view>& arguments) {
+    RunnerOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view name = arguments[i];
+        if (name == "--help") {
+            options.help = true;
+            continue;
+        }
+        if (!name.starts_with("--"))
+            throw std::invalid_argument("unexpected argument '" + std::string(name) + "' (see --help)");
+        if (!takesValue(name)) throw std::invalid_argument("unknown option '" + std::string(name) + "' (see --help)");
+        if (i + 1 == arguments.size()) throw std::invalid_argument(std::string(name) + " expects a value");
+        apply(options, name, arguments[++i]);
+    }
+    return options;
+}
+
+std::string_view RunnerOptions::usage() {
+    return "usage: crowd_headless [options]\n"
+           "Plays whole matches with a bot at a fixed frame time of 1/60 s and prints one line per match.\n"
+           "  --matches N            matches to play (default 1)\n"
+           "  --seed N               seed of the game's random generator (default 0)\n"
+           "  --data-folder PATH     folder of the store and the event log (default: the game's data folder)\n"
+           "  --event-log PATH       event log file, '-' for the standard output\n"
+           "                         (default <data folder>/events.jsonl)\n"
+           "  --store PATH           store file, ':memory:' for one that is not kept\n"
+           "                         (default <data folder>/store.sqlite)\n"
+           "  --content PATH         level data folder (default: the repo's content folder)\n"
+           "  --max-match-seconds S  game time after which a match ends as a timeout (default 600)\n"
+           "  --level N              level to play first, stored before the first match (default: as stored)\n"
+           "  --bot fighter|passive  how the bot plays (default fighter)\n"
+           "  --help                 this text\n";
+}

@@ -1,0 +1,51 @@
+// The headless runner: plays whole matches with the bot and prints one line per match; a summary with the wall
+// time goes to the standard error.
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "content/ContentError.h"
+#include "sim/HeadlessRunner.h"
+#include "sim/RunnerOptions.h"
+
+namespace {
+
+constexpr const char* programName = "crowd_headless";
+
+void printSummary(const HeadlessRunner::Summary& summary, double wallSeconds) {
+    const double speedUp = wallSeconds > 0.0 ? summary.gameSeconds / wallSeconds : 0.0;
+    std::fprintf(stderr, "%s: %d won, %d lost, %d timed out; %.1f s of game time in %.2f s, %.0fx real time\n",
+                 programName, summary.wins, summary.losses, summary.timeouts, summary.gameSeconds, wallSeconds,
+                 speedUp);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    RunnerOptions options;
+    try {
+        options = RunnerOptions::parse(std::vector<std::string_view>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& error) {
+        std::cerr << programName << ": " << error.what() << '\n';
+        return 2;
+    }
+    if (options.help) {
+        std::cout << RunnerOptions::usage();
+        return 0;
+    }
+    try {
+        const auto start = std::chrono::steady_clock::now();
+        const HeadlessRunner::Summary summary = HeadlessRunner(options).run(std::cout, std::cerr);
+        printSummary(summary, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        return 0;
+    } catch (const ContentError& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    } catch (const std::exception& error) {
+        std::cerr << programName << ": " << error.what() << '\n';
+        return 1;
+    }
+}

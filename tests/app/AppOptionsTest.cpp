@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "app/AppOptions.h"
+
+namespace {
+
+AppOptions parsedOk(const std::vector<std::string>& arguments) {
+    const AppOptions::Parsed parsed = AppOptions::parse(arguments);
+    EXPECT_TRUE(parsed.options.has_value()) << parsed.error;
+    return parsed.options.value_or(AppOptions{});
+}
+
+TEST(AppOptionsTest, DefaultsAreAPortraitWindowThatPlaysUntilClosed) {
+    const AppOptions o = parsedOk({});
+    EXPECT_EQ(o.windowWidth, 540);
+    EXPECT_EQ(o.windowHeight, 960);
+    EXPECT_FALSE(o.seed.has_value());
+    EXPECT_FALSE(o.isScripted());
+    EXPECT_FALSE(o.demo);
+}
+
+TEST(AppOptionsTest, ReadsEveryOption) {
+    const AppOptions o = parsedOk({"--width", "720", "--height", "1280", "--seed", "4294967295", "--data-folder",
+                                   "/tmp/d", "--screenshot", "shot.png", "--screenshot-frame", "5",
+                                   "--exit-after-frames", "9", "--demo", "--demo-crowds", "12"});
+    EXPECT_EQ(o.windowWidth, 720);
+    EXPECT_EQ(o.windowHeight, 1280);
+    EXPECT_EQ(o.seed, 4294967295u);
+    EXPECT_EQ(o.dataFolder, "/tmp/d");
+    EXPECT_EQ(o.screenshotPath, "shot.png");
+    EXPECT_EQ(o.screenshotFrame, 5);
+    EXPECT_EQ(o.exitAfterFrames, 9);
+    EXPECT_TRUE(o.demo);
+    EXPECT_EQ(o.demoCrowds, 12);
+    EXPECT_TRUE(o.isScripted());
+    EXPECT_FALSE(parsedOk({"--exit-after-frames", "600"}).isScripted());  // ten seconds of real time
+    EXPECT_TRUE(parsedOk({"--help"}).showHelp);
+    EXPECT_TRUE(parsedOk({"-h"}).showHelp);
+}
+
+TEST(AppOptionsTest, TheScreenshotDefaultsToTheLastFrameOfAShortRun) {
+    EXPECT_EQ(parsedOk({"--screenshot", "a.png"}).screenshotFrame, 60);
+    EXPECT_EQ(parsedOk({"--screenshot", "a.png", "--exit-after-frames", "20"}).screenshotFrame, 20);
+    EXPECT_EQ(parsedOk({"--screenshot", "a.png", "--exit-after-frames", "200"}).screenshotFrame, 60);
+}
+
+TEST(AppOptionsTest, ABadArgumentGivesOneMessageNamingTheOptionAndWhatItExpects) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{"--width"}, "crowd_game: --width expects a window width in pixels from 64 to 8192"},
+        {{"--width", "abc"}, "crowd_game: --width expects a window width in pixels from 64 to 8192, got 'abc'"},
+        {{"--height", "63"}, "crowd_game: --height expects a window height in pixels from 64 to 8192, got '63'"},
+        {{"--height", "12x"}, "crowd_game: --height expects a window height in pixels from 64 to 8192, got '12x'"},
+        {{"--seed", "-1"}, "crowd_game: --seed expects a whole number from 0 to 4294967295, got '-1'"},
+        {{"--seed", "4294967296"}, "crowd_game: --seed expects a whole number from 0 to 4294967295, got '4294967296'"},
+        {{"--screenshot", "shot.bmp"}, "crowd_game: --screenshot expects a file name ending in .png, got 'shot.bmp'"},
+        {{"--exit-after-frames", "0"},
+         "crowd_game: --exit-after-frames expects a number of frames of 1 or more, got '0'"},
+        {{"--bench-frames", ""}, "crowd_game: --bench-frames expects a number of frames of 1 or more, got ''"},
+        {{"--demo-crowds", "65"}, "crowd_game: --demo-crowds expects a number of crowds from 1 to 64, got '65'"},
+        {{"--data-folder", ""}, "crowd_game: --data-folder expects a folder path, got ''"},
+        {{"--fullscreen"}, "crowd_game: unknown option '--fullscreen' (see --help)"},
+        {{"540"}, "crowd_game: unknown option '540' (see --help)"},
+        {{"--screenshot-frame", "3"}, "crowd_game: --screenshot-frame needs --screenshot FILE.png"},
+        {{"--screenshot", "a.png", "--screenshot-frame", "30", "--exit-after-frames", "10"},
+         "crowd_game: --screenshot-frame 30 comes after --exit-after-frames 10"},
+        {{"--bench-frames", "10", "--exit-after-frames", "10"},
+         "crowd_game: --bench-frames ends the run itself; leave out --exit-after-frames"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.message);
+        const AppOptions::Parsed parsed = AppOptions::parse(c.arguments);
+        EXPECT_FALSE(parsed.options.has_value());
+        EXPECT_EQ(parsed.error, c.message);
+    }
+}
+
+}  // namespace

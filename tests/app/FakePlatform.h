@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+#include "app/Platform.h"
+
+// A platform without a window: it keeps the sound queued to it and plays none of it until told to.
+class FakePlatform final : public Platform {
+public:
+    explicit FakePlatform(int sampleRate) : sampleRate_(sampleRate) {}
+
+    // The device plays (drops from the front of the queue) this many samples.
+    void play(std::size_t samples) {
+        queued.erase(queued.begin(), queued.begin() + static_cast<std::ptrdiff_t>(samples));
+    }
+
+    Size windowSize() const override { return {540, 960}; }
+    Size drawableSize() const override { return {540, 960}; }
+    std::vector<PlatformEvent> pollEvents() override { return {}; }
+    void swapBuffers() override {}
+    void setSwapInterval(int) override {}
+    double seconds() const override { return 0.0; }
+    void waitUntil(double) override {}
+    int audioSampleRate() const override { return sampleRate_; }
+    std::size_t queuedAudioSamples() const override { return queued.size(); }
+    void queueAudio(std::span<const int16_t> samples) override {
+        queued.insert(queued.end(), samples.begin(), samples.end());
+    }
+    RgbaImage renderText(std::string_view, int) override { return {}; }
+
+    std::vector<int16_t> queued;
+
+private:
+    int sampleRate_;
+};

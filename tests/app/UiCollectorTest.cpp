@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "app/UiCollector.h"
+#include "host/Camera.h"
+#include "host/Canvas.h"
+#include "host/Engine.h"
+#include "host/Image.h"
+#include "host/ImmediateGui.h"
+#include "host/InputModule.h"
+#include "host/RectTransform.h"
+#include "host/SharedFields.h"
+#include "host/Slider.h"
+#include "host/Text.h"
+
+using namespace host;
+
+namespace {
+
+class UiCollectorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SharedFields::resetAll();
+        ImmediateGui::beginFrame();
+    }
+
+    GameObject& canvas(const char* name, int order = 0) {
+        GameObject& o = scene.createObject(name);
+        o.addComponent<RectTransform>();
+        o.addComponent<Canvas>().sortingOrder = order;
+        return o;
+    }
+    // A rectangle at `area` relative to the parent's bottom-left corner.
+    GameObject& child(GameObject& parent, const char* name, Rect area) {
+        GameObject& o = scene.createObject(name, &parent);
+        auto& rect = o.addComponent<RectTransform>();
+        rect.anchorMin = rect.anchorMax = rect.pivot = Vec2::zero();
+        rect.anchoredPosition = area.min();
+        rect.sizeDelta = area.size();
+        return o;
+    }
+
+    Engine engine;
+    Scene& scene = engine.scene();
+};
+
+TEST_F(UiCollectorTest, ImagesSlidersAndTextsBecomeBoxesAndTextsInDrawingOrder) {
+    GameObject& top = canvas("top", 1);  // made first, drawn last
+    child(top, "popup", {10, 10, 50, 50}).addComponent<Image>().color = {1, 0, 0, 1};
+    GameObject& back = canvas("back");
+    auto& timer = child(back, "timer", {100, 200, 400, 20}).addComponent<Image>();
+    timer.color = {0, 0, 1, 1};
+    timer.fillAmount = 0.25f;
+    GameObject& bar = child(back, "bar", {0, 0, 200, 10});
+    bar.addComponent<Image>().color = {0, 1, 0, 1};
+    bar.addComponent<Slider>().setValue(0.5f);
+    auto& year = child(back, "year", {0, 50, 300, 60}).addComponent<Text>();
+    year.text = "1950";
+    year.color = Color::black();
+    year.fontSize = 48;
+    ImmediateGui::label({0, 1900, 300, 20}, "60 fps", {14, Color::white(), TextAlignment::UpperLeft});
+
+    const std::vector<UiItem> items = UiCollector::collect(scene);
+    ASSERT_EQ(items.size(), 6u);
+    EXPECT_EQ(items[0].rect, (Rect{100, 200, 100, 20}));  // cut to its fill amount from the right
+    EXPECT_EQ(items[0].color, (Color{0, 0, 1, 1}));
+    EXPECT_EQ(items[1].rect, (Rect{0, 0, 200, 10}));  // the slider's track
+    EXPECT_EQ(items[1].color, UiCollector::sliderTrack);
+    EXPECT_EQ(items[2].rect, (Rect{0, 0, 100, 10}));  // its fill, in its image's colour
+    EXPECT_EQ(items[2].color, (Color{0, 1, 0, 1}));
+    EXPECT_EQ(items[3].kind, UiItem::Kind::Text);
+    EXPECT_EQ(items[3].text, "1950");
+    EXPECT_EQ(items[3].fontSize, 48.0f);
+    EXPECT_EQ(items[3].alignment, TextAlignment::MiddleCenter);
+    EXPECT_EQ(items[4].rect, (Rect{10, 10, 50, 50}));  // the higher canvas
+    EXPECT_EQ(items[5].text, "60 fps");                // the labels last, with their style
+    EXPECT_EQ(items[5].alignment, TextAlignment::UpperLeft);
+}
+
+TEST_F(UiCollectorTest, HiddenThingsDrawNothing) {
+    GameObject& root = canvas("root");
+    GameObject& off = child(root, "inactive", {0, 0, 10, 10});
+    off.addComponent<Image>();
+    child(off, "below inactive", {0, 0, 10, 10}).addComponent<Image>();
+    off.setActive(false);
+    child(root, "disabled image", {0, 0, 10, 10}).addComponent<Image>().setEnabled(false);
+    child(root, "invisible image", {0, 0, 10, 10}).addComponent<Image>().color = {1, 1, 1, 0};
+    child(root, "empty fill", {0, 0, 10, 10}).addComponent<Image>().fillAmount = 0.0f;
+    child(root, "empty text", {0, 0, 10, 10}).addComponent<Text>();
+    GameObject& bare = child(root, "slider alone", {0, 0, 100, 10});
+    bare.addComponent<Slider>().setValue(0.0f);
+    canvas("disabled canvas").getComponent<Canvas>()->setEnabled(false);
+    child(*scene.find("disabled canvas"), "under it", {0, 0, 10, 10}).addComponent<Image>();
+
+    const std::vector<UiItem> items = UiCollector::collect(scene);
+    ASSERT_EQ(items.size(), 1u);  // only the track of the empty slider
+    EXPECT_EQ(items[0].color, UiCollector::sliderTrack);
+}
+
+TEST_F(UiCollectorTest, AWorldSpaceCanvasHangsWhereItsCameraSeesItAndVanishesBehindIt) {
+    GameObject& eye = scene.createObject("Main Camera");
+    eye.setTag("MainCamera");
+    eye.addComponent<Camera>();
+    GameObject& over = canvas("over crowd");
+    over.getComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
+    over.getComponent<RectTransform>()->sizeDelta = Vec2::zero();  // the canvas is the point itself
+    over.transform().setPosition({0, 0, 10});                      // straight ahead: the screen's centre
+    auto& text = child(over, "year", {-50, 0, 100, 40}).addComponent<Text>();
+    text.text = "2000";
+
+    std::vector<UiItem> items = UiCollector::collect(scene);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_NEAR(items[0].rect.x, 540.0f - 50.0f, 0.01f);
+    EXPECT_NEAR(items[0].rect.y, 960.0f, 0.01f);
+
+    over.transform().setPosition({0, 0, -10});
+    EXPECT_TRUE(UiCollector::collect(scene).empty());
+}
+
+}  // namespace

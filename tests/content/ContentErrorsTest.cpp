@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "content/ContentError.h"
+#include "content/GameSetup.h"
+#include "host/DataFolderScratch.h"
+#include "host/Engine.h"
+#include "host/InputModule.h"
+#include "host/NavigationModule.h"
+#include "host/PhysicsModule.h"
+
+namespace {
+
+// A copy of the repo's level data with one file broken.
+struct BrokenData {
+    const char* name;
+    const char* file;
+    std::function<void(const std::filesystem::path& file)> breakIt;
+    std::vector<std::string> messageParts;  // what the one message must say
+};
+
+using Json = nlohmann::json;
+
+void edit(const std::filesystem::path& file, const std::function<void(Json&)>& change) {
+    Json data = Json::parse(DataFolderScratch::read(file));
+    change(data);
+    DataFolderScratch::write(file, data.dump(2));
+}
+
+const std::vector<BrokenData> brokenCases{
+    {"missing file",
+     "scene.json",
+     [](const auto& file) { std::filesystem::remove(file); },
+     {"scene.json: at $: expected a level data file, found no such file"}},
+    {"unreadable JSON",
+     "layouts.json",
+     [](const auto& file) { DataFolderScratch::write(file, "{\n  \"layouts\": [\n    { \"name\": \"x\", }\n"); },
+     {"layouts.json: at line 3, column ", ": expected valid JSON (syntax error"}},
+    {"missing field",
+     "crowds.json",
+     [](const auto& file) { edit(file, [](Json& j) { j["player"].erase("speedInspector"); }); },
+     {"crowds.json: at $.player.speedInspector: expected a number from 0.5 to 50, found nothing (the field is "
+      "missing)"}},
+    {"wrong type",
+     "crowds.json",
+     [](const auto& file) { edit(file, [](Json& j) { j["rivals"]["crowds"][2]["livePoints"] = "many"; }); },
+     {"crowds.json: at $.rivals.crowds[2].livePoints: expected a whole number from 100 to 3700, found string "
+      "\"many\""}},
+    {"unknown colour name",
+     "crowds.json",
+     [](const auto& file) { edit(file, [](Json& j) { j["rivals"]["crowds"][3]["color"] = "Orange"; }); },
+     {"crowds.json: at $.rivals.crowds[3].color: expected one of \"Blue\", \"Green\", \"Pink\", \"Purple\", \"Red\", "
+      "\"Yellow\", found string \"Orange\""}},
+    {"fewer than two layouts",
+     "layouts.json",
+     [](const auto& file) { edit(file, [](Json& j) { j["layouts"].erase(1); }); },
+     {"layouts.json: at $.layouts: expected an array of at least 2 layouts, found array"}},
+    {"camp outside the walls",
+     "layouts.json",
+     [](const auto& file) { edit(file, [](Json& j) {
+                                j["layouts"][1]["camps"][0]["position"] = {41, 0};
+                            }); },
+     {"layouts.json: at $.layouts[1].camps[0].position: expected a ground point inside the walls, within 40"}},
+    {"crowd outside the smaller layout",
+     "crowds.json",
+     [](const auto& file) { edit(file, [](Json& j) {
+                                j["rivals"]["crowds"][0]["position"] = {0, 50};
+                            }); },
+     {"crowds.json: at $.rivals.crowds[0].position: expected a ground point at least 2 inside the walls of every "
+      "layout (layout \"Stone Court\" reaches 40)"}},
+};
+
+class ContentErrorsTest : public ::testing::TestWithParam<BrokenData> {};
+
+TEST_P(ContentErrorsTest, StopsTheSetUpWithOneMessageAndAddsNothing) {
+    const BrokenData& broken = GetParam();
+    DataFolderScratch folder;
+    std::filesystem::copy(CROWD_CONTENT_DIR, folder.path(), std::filesystem::copy_options::recursive);
+    broken.breakIt(folder.path() / broken.file);
+
+    host::Engine engine;
+    try {
+        setUpGame(engine, folder.path());
+        FAIL() << "the broken data was accepted";
+    } catch (const ContentError& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(message.find((folder.path() / broken.file).string()), 0u) << message;
+        for (const std::string& part : broken.messageParts) EXPECT_NE(message.find(part), std::string::npos) << message;
+    }
+    EXPECT_FALSE(engine.scenes().contains(bootSceneIndex));
+    EXPECT_FALSE(engine.scenes().contains(gameSceneIndex));
+    EXPECT_EQ(engine.module<host::PhysicsModule>(), nullptr);
+    EXPECT_EQ(engine.module<host::NavigationModule>(), nullptr);
+    EXPECT_EQ(host::InputModule::find(engine), nullptr);
+    EXPECT_EQ(engine.scene().objectCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BrokenFiles, ContentErrorsTest, ::testing::ValuesIn(brokenCases), [](const auto& test) {
+    std::string name = test.param.name;
+    for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
+
+}  // namespace

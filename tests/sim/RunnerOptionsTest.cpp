@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sim/RunnerOptions.h"
+
+namespace {
+
+TEST(RunnerOptionsTest, ReadsEveryOption) {
+    const RunnerOptions options = RunnerOptions::parse(
+        {"--matches", "12", "--seed", "4294967295", "--data-folder", "data", "--event-log", "-", "--store", ":memory:",
+         "--content", "levels", "--max-match-seconds", "90.5", "--level", "3", "--bot", "passive"});
+
+    EXPECT_EQ(options.matches, 12);
+    EXPECT_EQ(options.seed, 4294967295u);
+    EXPECT_EQ(options.dataFolder, "data");
+    EXPECT_EQ(options.eventLog, "-");
+    EXPECT_EQ(options.store, ":memory:");
+    EXPECT_EQ(options.content, "levels");
+    EXPECT_DOUBLE_EQ(options.maxMatchSeconds, 90.5);
+    EXPECT_EQ(options.level, 3);
+    EXPECT_EQ(options.bot, BotStyle::Passive);
+    EXPECT_FALSE(options.help);
+}
+
+TEST(RunnerOptionsTest, DefaultsPlayOneMatchWithTheFighterAndTheDataFolder) {
+    const RunnerOptions options = RunnerOptions::parse({});
+
+    EXPECT_EQ(options.matches, 1);
+    EXPECT_EQ(options.seed, 0u);
+    EXPECT_EQ(options.eventLog, "");
+    EXPECT_EQ(options.store, "");
+    EXPECT_DOUBLE_EQ(options.maxMatchSeconds, 600.0);
+    EXPECT_FALSE(options.level.has_value());
+    EXPECT_EQ(options.bot, BotStyle::Fighter);
+    EXPECT_TRUE(RunnerOptions::parse({"--help"}).help);
+}
+
+TEST(RunnerOptionsTest, ABadArgumentGivesOneMessageNamingTheOptionAndWhatItExpects) {
+    const struct {
+        std::vector<std::string_view> arguments;
+        std::string message;
+    } cases[] = {
+        {{"--matches", "0"}, "--matches expects a whole number from 1 to 1000000, got '0'"},
+        {{"--matches", "3x"}, "--matches expects a whole number from 1 to 1000000, got '3x'"},
+        {{"--seed", "-1"}, "--seed expects a whole number from 0 to 4294967295, got '-1'"},
+        {{"--seed", "4294967296"}, "--seed expects a whole number from 0 to 4294967295, got '4294967296'"},
+        {{"--max-match-seconds", "0"}, "--max-match-seconds expects a number of seconds above 0, got '0'"},
+        {{"--max-match-seconds", "inf"}, "--max-match-seconds expects a number of seconds above 0, got 'inf'"},
+        {{"--level", "0"}, "--level expects a whole number from 1 to 2147483647, got '0'"},
+        {{"--bot", "lazy"}, "--bot expects 'fighter' or 'passive', got 'lazy'"},
+        {{"--content", ""}, "--content expects a path, got ''"},
+        {{"--matches", "2", "--store"}, "--store expects a value"},
+        {{"--speed", "2"}, "unknown option '--speed' (see --help)"},
+        {{"matches"}, "unexpected argument 'matches' (see --help)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        try {
+            RunnerOptions::parse(c.arguments);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(error.what(), c.message);
+        }
+    }
+}
+
+}  // namespace
