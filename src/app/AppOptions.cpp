@@ -98,6 +98,8 @@ AppOptions::Parsed AppOptions::parse(const std::vector<std::string>& arguments) 
             options.showHelp = true;
         } else if (name == "--demo") {
             options.demo = true;
+        } else if (name == "--arena") {
+            options.arena = true;
         } else if (const ValueOption* option = findValueOption(name)) {
             if (i + 1 >= arguments.size())
                 return failure(std::string(name) + " expects " + std::string(option->expected));
@@ -128,6 +130,7 @@ std::string AppOptions::usage() {
            "  --exit-after-frames N  quit after N frames\n"
            "  --bench-frames N       run N frames, print the median update, draw and present times, quit\n"
            "  --demo                 show the built-in demo scene in place of the game\n"
+           "  --arena                start in the gun arena (its restart leads into the game)\n"
            "  --demo-crowds N        crowds in the demo scene (default 5)\n"
            "  --help                 this text\n"
            "A screenshot or a benchmark run steps a fixed 1/60 s per frame and runs without waiting.\n";

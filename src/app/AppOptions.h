@@ -17,6 +17,7 @@ struct AppOptions {
     std::optional<int> exitAfterFrames;
     std::optional<int> benchFrames;  // measure this many frames, print the medians, exit
     bool demo = false;               // the built-in demo scene in place of the game
+    bool arena = false;              // start in the gun arena in place of the boot scene
     int demoCrowds = 5;
     bool showHelp = false;
 

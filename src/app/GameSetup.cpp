@@ -9,7 +9,7 @@
 int GameSetup::install(host::Engine& engine, const AppOptions& options) {
     if (options.demo) return installDemo(engine, options.demoCrowds);
     setUpGame(engine);
-    return bootSceneIndex;
+    return options.arena ? arenaSceneIndex : bootSceneIndex;
 }
 
 int GameSetup::installDemo(host::Engine& engine, int crowds) {

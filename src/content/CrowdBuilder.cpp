@@ -26,9 +26,14 @@
 #include "host/NavAgent.h"
 #include "host/ParticleEffect.h"
 #include "host/Slider.h"
+#include "hud/EnemyArrowHandler.h"
+#include "hud/EnemyDetector.h"
+#include "hud/EnemyLookAt.h"
 #include "hud/VFXHandler.h"
 #include "movement/EnemyController.h"
+#include "movement/FollowerToPlayer.h"
 #include "movement/PlayerController.h"
+#include "movement/RotationFixer.h"
 #include "years/AnimatorHandler.h"
 #include "years/ChangeEra.h"
 #include "years/EnemyAnimatorHandler.h"
@@ -93,6 +98,7 @@ host::GameObject& CrowdBuilder::buildPlayer() {
     addPlayerBody(root);
     addPlayerCrowd(root);
     auto& detector = addAttackRange(root).addComponent<EnemyDetect>();
+    detector.gameObject().addComponent<EnemyDetector>();  // which rivals are within the attack range
     detector.baseTimerToAttack = setup.baseTimerToAttack;
     setAttackSounds(detector);
     addMembers<AnimatorHandler>(root, playerMemberName, {playerWeaponHolderPath, true, crowd_colors::player});
@@ -114,6 +120,7 @@ host::GameObject& CrowdBuilder::buildRival(const CrowdContent::Rival& rival) {
     addMembers<EnemyAnimatorHandler>(root, enemyMemberName, {enemyWeaponHolderPath, false, color});
     addRivalCanvas(root, color);
     addEffect(root, "Era Effect", color);
+    root.addComponent<EnemyArrowHandler>();  // hands the marker to the screen-edge pointer of its colour
     return root;
 }
 
@@ -152,6 +159,8 @@ void CrowdBuilder::addPlayerCrowd(host::GameObject& root) {
 // The year display and the health bar over the crowd.
 void CrowdBuilder::addPlayerCanvas(host::GameObject& root) {
     host::GameObject& canvas = ui_parts::worldCanvas(root, "Health", canvasHeight);
+    canvas.addComponent<FollowerToPlayer>();
+    canvas.addComponent<RotationFixer>();
     ui_parts::text(canvas, "Player Year Text", {{0.5f, 0.5f}, {0.0f, 50.0f}, {240.0f, 60.0f}}, "", ui_parts::mediumFont,
                    crowd_colors::player);
     host::GameObject& bar = ui_parts::rect(canvas, "Parent (health)", {{0.5f, 0.5f}, {}, {180.0f, 22.0f}});
@@ -162,7 +171,9 @@ void CrowdBuilder::addPlayerCanvas(host::GameObject& root) {
 // The recruit and era effect, and the crown shown on a win.
 void CrowdBuilder::addPlayerEffects(host::GameObject& root) {
     auto& vfx = root.addComponent<VFXHandler>();
-    vfx.particleVFX.emplace_back(addEffect(root, "Era Effect", crowd_colors::player));
+    host::ParticleEffect& eraEffect = addEffect(root, "Era Effect", crowd_colors::player);
+    eraEffect.gameObject().addComponent<FollowerToPlayer>().isVFX = true;
+    vfx.particleVFX.emplace_back(eraEffect);
     host::GameObject& crown = scene_parts::part(
         root, "Win Crown", {PrimitiveShape::Cylinder, gold, {0.0f, canvasHeight + 1.2f, 0.0f}, {1.2f, 0.5f, 1.2f}});
     crown.setActive(false);
@@ -173,6 +184,7 @@ void CrowdBuilder::addPlayerEffects(host::GameObject& root) {
 void CrowdBuilder::addArrowGuides(host::GameObject& root) {
     host::GameObject& guides = scene_parts::child(root, "Arrow Guides");
     for (std::string_view color : colorSlotNames) scene_parts::child(guides, "Guide " + std::string(color));
+    guides.addComponent<EnemyLookAt>();
 }
 
 // The navigation agent and the body box that the player's attack range touches.
@@ -204,6 +216,7 @@ void CrowdBuilder::addRivalCrowd(host::GameObject& root, const CrowdContent::Riv
 
 void CrowdBuilder::addRivalCanvas(host::GameObject& root, Color color) {
     host::GameObject& canvas = ui_parts::worldCanvas(root, "EnemyCanvas", canvasHeight);
+    canvas.addComponent<RotationFixer>();
     ui_parts::text(canvas, "Enemy Year Text", {{0.5f, 0.5f}, {0.0f, 50.0f}, {240.0f, 60.0f}}, "", ui_parts::mediumFont,
                    color);
     ui_parts::rect(canvas, "Health Bar", {{0.5f, 0.5f}, {}, {180.0f, 22.0f}}).addComponent<host::Slider>();

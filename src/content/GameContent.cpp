@@ -1,6 +1,8 @@
 #include "content/GameContent.h"
 
 #include "content/CrowdsFile.h"
+#include "content/EconomyFile.h"
+#include "content/GemsFile.h"
 #include "content/LayoutsFile.h"
 #include "content/SceneFile.h"
 
@@ -9,6 +11,8 @@ GameContent GameContent::read(const std::filesystem::path& folder) {
     content.layouts = readLayoutsFile(folder / "layouts.json");
     content.crowds = readCrowdsFile(folder / "crowds.json", content.layouts);
     content.scene = readSceneFile(folder / "scene.json");
+    content.economy = readEconomyFile(folder / "economy.json");
+    content.gems = readGemsFile(folder / "gems.json", content.layouts);
     return content;
 }
 

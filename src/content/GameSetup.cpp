@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "content/ArenaFile.h"
+#include "content/ArenaLayers.h"
+#include "content/ArenaSceneBuilder.h"
 #include "content/GameLayers.h"
 #include "content/GameSceneBuilder.h"
 #include "host/Engine.h"
@@ -19,12 +22,16 @@ void buildBootScene(host::Scene& scene) { scene.createObject("SDKInit").addCompo
 
 void setUpGame(host::Engine& engine, const std::filesystem::path& contentFolder) {
     GameContent content = GameContent::read(contentFolder);
+    ArenaContent arena = readArenaFile(contentFolder / "arena.json");
     auto& physics = engine.addModule(std::make_unique<host::PhysicsModule>());
     GameLayers::configure(physics.layers());
+    ArenaLayers::configure(physics.layers());
     engine.addModule(std::make_unique<host::NavigationModule>());
     host::InputModule::install(engine);
     engine.scenes().add(bootSceneIndex, buildBootScene);
     engine.scenes().add(gameSceneIndex, [content = std::move(content)](host::Scene& scene) {
         GameSceneBuilder::build(scene, content);
     });
+    engine.scenes().add(arenaSceneIndex,
+                        [arena = std::move(arena)](host::Scene& scene) { ArenaSceneBuilder::build(scene, arena); });
 }

@@ -10,9 +10,10 @@ class Engine;
 // Build indices of the game's scenes.
 inline constexpr int bootSceneIndex = 0;
 inline constexpr int gameSceneIndex = 1;
+inline constexpr int arenaSceneIndex = 2;
 
 // Prepares a fresh engine for the game, the same way for the desktop program, the headless runner and tests: reads
 // and checks the level data in `contentFolder` (a ContentError leaves the engine untouched), adds the physics,
-// navigation and input modules, names the physics layers, and registers the boot scene and the game scene. Load
-// the boot scene to start.
+// navigation and input modules, names the physics layers, and registers the boot scene, the game scene and the
+// gun arena (arena.json). Load the boot scene to start.
 void setUpGame(host::Engine& engine, const std::filesystem::path& contentFolder = GameContent::defaultFolder());

@@ -13,6 +13,8 @@
 #include "hud/FadeAndDisappear.h"
 #include "hud/LeaderboardHandler.h"
 #include "hud/PopTextHandler.h"
+#include "hud/UIArrowRestricter.h"
+#include "hud/Window_QuestPointer.h"
 #include "movement/CustomStick.h"
 #include "movement/JoystickPositioner.h"
 
@@ -98,7 +100,9 @@ void MatchUiBuilder::addArrows(host::GameObject& panel) {
     host::GameObject& arrows = ui_parts::fullRect(panel, "Arrow Parents");
     for (std::size_t slot = 0; slot < colorSlotNames.size(); ++slot)
         ui_parts::image(arrows, "Arrow " + std::string(colorSlotNames[slot]),
-                        {{0.5f, 0.5f}, {}, {36.0f, 60.0f}, {0.5f, -3.0f}}, crowd_colors::rivals[slot]);
+                        {{0.5f, 0.5f}, {}, {36.0f, 60.0f}, {0.5f, -3.0f}}, crowd_colors::rivals[slot])
+            .gameObject()
+            .addComponent<UIArrowRestricter>();
 }
 
 // One pointer per colour slot, placed on the screen border while its crowd is out of view; its picture is its
@@ -110,6 +114,10 @@ void MatchUiBuilder::addPointers(host::GameObject& panel) {
                                                    {{0.0f, 0.0f}, {}, {80.0f, 80.0f}});
         ui_parts::image(pointer, "Picture", {{0.5f, 0.5f}, {}, {70.0f, 50.0f}}, crowd_colors::rivals[slot])
             .setEnabled(false);
+        auto& placer = pointer.addComponent<Window_QuestPointer>();
+        placer.arrowSprite = "pointer arrow";
+        placer.color = colorSlotNames[slot];
+        placer.order = 0;
     }
 }
 

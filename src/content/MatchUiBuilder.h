@@ -11,6 +11,8 @@ class PopTextHandler;
 class MatchUiBuilder {
 public:
     static void build(host::GameObject& canvas, LeaderboardHandler& leaderboard, PopTextHandler& popTexts);
+    // The floating stick "Joystick" with its positioner, covering `panel`; the gun arena uses it too.
+    static void addStick(host::GameObject& panel);
 
 private:
     static void addLeaderboard(host::GameObject& panel, LeaderboardHandler& leaderboard);
@@ -19,5 +21,4 @@ private:
     static void addArrows(host::GameObject& panel);
     static void addPointers(host::GameObject& panel);
     static void addPopTexts(host::GameObject& panel, PopTextHandler& popTexts);
-    static void addStick(host::GameObject& panel);
 };

@@ -1,8 +1,8 @@
 #pragma once
 #include "common/Vec3.h"
 
-// The remaining per-object values of the game scene: the camera rig, the thrown objects, the ragdoll push, and
-// whether the frame-rate overlay is shown.
+// The remaining per-object values of the game scene: the camera rig, the start spinner, the thrown objects, the
+// ragdoll push, and whether the frame-rate overlay is shown.
 struct SceneContent {
     // The camera's offsets from the player's crowd and its view angles, from an empty crowd (min) to a full
     // one (max); each member moves it humanPercent per cent of the way.
@@ -14,6 +14,12 @@ struct SceneContent {
         Vec3 minEulerAngles;
         Vec3 maxEulerAngles;
         float humanPercent = 3.0f;
+        float smoothSpeed = 0.125f;  // a frame covers smoothSpeed x frame time of the remaining way to the placement
+    };
+
+    // The spinner at the player's start point, turning until the match starts.
+    struct Spinner {
+        float rotSpeed = 90.0f;  // degrees per second about the vertical axis
     };
 
     struct Projectiles {
@@ -29,6 +35,7 @@ struct SceneContent {
     };
 
     Camera camera;
+    Spinner spinner;
     Projectiles projectiles;
     Ragdoll ragdoll;
     bool showFrameRate = false;

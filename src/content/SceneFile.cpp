@@ -17,8 +17,11 @@ SceneContent::Camera readCamera(const JsonField& field) {
     camera.minEulerAngles = field["minEulerAngles"].vec3(-maxAngle, maxAngle);
     camera.maxEulerAngles = field["maxEulerAngles"].vec3(-maxAngle, maxAngle);
     camera.humanPercent = field["humanPercent"].number(0.0f, 100.0f);
+    camera.smoothSpeed = field["smoothSpeed"].number(0.01f, 100.0f);
     return camera;
 }
+
+SceneContent::Spinner readSpinner(const JsonField& field) { return {field["rotSpeed"].number(-3600.0f, 3600.0f)}; }
 
 SceneContent::Projectiles readProjectiles(const JsonField& field) {
     return {field["speed"].number(0.1f, 500.0f), field["rotationSpeed"].vec3(-3600.0f, 3600.0f)};
@@ -45,6 +48,7 @@ SceneContent readSceneFile(const std::filesystem::path& file) {
     const JsonField root = document.root();
     SceneContent scene;
     scene.camera = readCamera(root["camera"]);
+    scene.spinner = readSpinner(root["spinner"]);
     scene.projectiles = readProjectiles(root["projectiles"]);
     scene.ragdoll = readRagdoll(root["ragdoll"]);
     scene.showFrameRate = root["showFrameRate"].boolean();

@@ -11,6 +11,7 @@
 #include "content/SceneParts.h"
 #include "crowds/RagdollHandler.h"
 #include "crowds/RagdollUpForce.h"
+#include "economy/GemMovement.h"
 #include "host/CapsuleCollider.h"
 #include "host/Rigidbody.h"
 #include "host/SphereCollider.h"
@@ -100,6 +101,7 @@ host::GameObject& TemplateBuilder::gem(host::GameObject& holder) {
     host::GameObject& gem = scene_parts::child(holder, "Gem");
     addPickupTrigger(gem, 0.6f);
     scene_parts::part(gem, "Model", gemLook);
+    gem.addComponent<GemMovement>();
     return gem;
 }
 

@@ -12,6 +12,7 @@
 #include "years/ChangeEra.h"
 
 void CrowdHandlerPlayer::OnCreated() {
+    boxCollider = gameObject().getComponent<host::BoxCollider>();
     FindAnimators();
     changeEra = gameObject().getComponent<ChangeEra>();
     hitRadiusObject = gameObject().findChild("collider");
@@ -41,8 +42,11 @@ void CrowdHandlerPlayer::FindAnimators() { animators = findMemberSlots(gameObjec
 
 void CrowdHandlerPlayer::ArrangePeopleOnCrowd() { arrangeFormation(animators, peopleInCrowd); }
 
+// The body grows four times as fast as the attack range, so that rivals reach a large crowd from further off.
 void CrowdHandlerPlayer::ArrangeFireRange() {
     if (hitRadiusObject)
         hitRadiusObject->transform().setLocalScale(
             fireRangeScale(fireRange(baseFireRange, fireRangeIncrement, peopleInCrowd)));
+    if (boxCollider)
+        boxCollider->setSize(fireRangeScale(fireRange(baseFireRange, fireRangeIncrement, 4 * peopleInCrowd) + 0.2f));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "host/BoxCollider.h"
 #include "host/Component.h"
 #include "host/GameObject.h"
 #include "host/Ref.h"
@@ -21,6 +22,7 @@ public:
     host::Ref<host::GameObject> hitRadiusObject;  // the child "collider": the attack detector's volume
     float baseFireRange = 1.0f;
     float fireRangeIncrement = 0.2f;
+    host::Ref<host::BoxCollider> boxCollider;     // on the root: the crowd's body, which rivals' ranges touch
 
     int PeopleInCrowd() const { return peopleInCrowd; }
     // Only ever grows the crowd, up to the 37 slots.

@@ -20,9 +20,9 @@ public:
     int speedCost = 0;     // price of the next speed level
     int fireRateCost = 0;  // price of the next fire-rate level
     int yearCost = 0;      // price of the next start-year level
-    host::Ref<PlayerController> playerController;
-    host::Ref<YearPoints> yearPoints;
-    host::Ref<EnemyDetect> enemyDetect;
+    host::Ref<PlayerController> playerController;  // takes a bought speed level at once
+    host::Ref<YearPoints> yearPoints;              // the wallet that pays
+    host::Ref<EnemyDetect> enemyDetect;            // takes a bought fire-rate level at once
     host::Ref<host::GameObject> canvas;      // "Canvas", the root of the interface
     host::Ref<host::GameObject> mainMenuUI;  // "Canvas/MainMenu_UI", the menu panel
     host::Ref<host::GameObject> upgrade_Year;   // "Upgrades/Upgrade_Year"
@@ -45,14 +45,42 @@ public:
     int baseSpeedCost = 100;
     int baseFireRateCost = 100;
 
-    // Shows the main menu, whatever the previous match left it in.
+    // Takes the provisional prices from the store; the first frame replaces them.
+    void OnCreated() override;
+    // Finds the wallet and the upgrades' readers, shows the main menu whatever the previous match left it in, and
+    // shows each upgrade's stored level and the price of its next level.
     void OnFirstFrame() override;
+
+    // Buy the next level of one upgrade, bound to the panels' buy buttons. A purchase the wallet cannot pay (or a
+    // level that cannot grow any more) is refused and changes nothing.
+    void BuySpeed();
+    // Also raises the current crowd's year by the bought years and credits them as gems.
+    void BuyYear();
+    void BuyFireRate();
 
     // Bound to the menu's start control: hides the menu, shows the in-match panel, starts the match and,
     // half a second later, the leaderboard.
     void TapToStart();
 
+    // Bound to the upgrade panels and the start control; the shop is always open in the menu, so they do nothing.
+    void OpenShop() {}
+    void CloseShop() {}
+
+    // What the level after `level` costs when the first costs `basePrice`: 2^level x basePrice, held to the int
+    // range.
+    static int PriceOfLevel(int level, int basePrice);
+
 private:
     void FindMainMenu();
+    void FindPanels();
+    void ShowStoredLevels();
+    // Pays `cost` for the next level of the upgrade stored under `levelKey`; false (with the log line) if refused.
+    bool Pay(int cost, const std::string& levelKey);
+    // Stores and returns the level after the stored one of `levelKey`.
+    int RaiseLevel(const std::string& levelKey);
+    int StoredLevel(const std::string& levelKey) const;
+    void UpdateSpeedCost(int param);
+    void UpdateYearCost(int param);
+    void UpdateFireRateCost(int param);
     void ActivateLeaderBoard();
 };

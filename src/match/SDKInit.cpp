@@ -10,8 +10,10 @@ constexpr int gameSceneIndex = 1;
 }
 
 void SDKInit::OnCreated() {
-    if (instance.get()) {
+    if (SDKInit* live = instance.get().get()) {
         scene().destroy(gameObject());
+        // The boot scene was loaded again; this copy's own load would end with it, so the one that stays leads on.
+        live->StartGameLoad();
     } else {
         instance = host::Ref<SDKInit>(this);
         gameObject().keepAcrossLoads();
@@ -40,10 +42,17 @@ void SDKInit::StartSocialSdk() {
 
 void SDKInit::OnFirstFrame() {
     engine().analytics().initialize();
+    if (!gameObject().isPendingDestroy()) StartGameLoad();
+}
+
+void SDKInit::StartGameLoad() {
+    if (isGameLoadPending_) return;
+    isGameLoadPending_ = true;
     startRoutine(LoadGameSceneAfterThreeFrames());
 }
 
 host::Routine SDKInit::LoadGameSceneAfterThreeFrames() {
     co_await host::WaitFrames{3};
+    isGameLoadPending_ = false;
     engine().loadScene(gameSceneIndex);
 }

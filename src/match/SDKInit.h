@@ -5,7 +5,8 @@
 #include "host/Shared.h"
 
 // Boot-scene start-up: starts the social SDK, survives every scene load, initialises analytics at its first
-// frame and three frames later loads the game scene.
+// frame and three frames later loads the game scene. When the boot scene is loaded again, its new copy removes
+// itself and the surviving one loads the game scene three frames later.
 class SDKInit : public host::ComponentOf<SDKInit> {
 public:
     // The one live SDKInit of the process.
@@ -16,5 +17,9 @@ public:
 
 private:
     void StartSocialSdk();
+    // Starts the three-frame wait that loads the game scene, unless one is running.
+    void StartGameLoad();
     host::Routine LoadGameSceneAfterThreeFrames();
+
+    bool isGameLoadPending_ = false;  // the three-frame wait is running
 };

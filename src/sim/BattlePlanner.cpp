@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -38,6 +39,23 @@ bool canBeat(const ArenaView::Sight& sight, const ArenaView::Rival& rival) {
            static_cast<float>(odds.playerPointsLeft) >= fightMarginShare * static_cast<float>(sight.player.livePoints);
 }
 
+// Rivals fighting side by side, as one side: all their live points, the oldest one's year and gains, striking as
+// often as all of them together.
+ArenaView::Rival together(const std::vector<ArenaView::Rival>& rivals) {
+    const auto oldest = std::max_element(rivals.begin(), rivals.end(), [](const auto& a, const auto& b) {
+        return a.strength.year < b.strength.year;
+    });
+    FightOdds::Side gang = oldest->strength;
+    gang.livePoints = 0;
+    float strikesPerSecond = 0.0f;
+    for (const ArenaView::Rival& rival : rivals) {
+        gang.livePoints += rival.strength.livePoints;
+        if (rival.strength.attackInterval > 0.0f) strikesPerSecond += 1.0f / rival.strength.attackInterval;
+    }
+    gang.attackInterval = strikesPerSecond > 0.0f ? 1.0f / strikesPerSecond : 0.0f;
+    return {oldest->position, gang};
+}
+
 // The way toward `target`, or none once within `reach`.
 std::optional<Vec3> toward(Vec3 position, Vec3 target, float reach) {
     if (groundDistance(position, target) <= reach) return std::nullopt;
@@ -57,33 +75,34 @@ float wallPenalty(const ArenaView::Sight& sight, Vec3 direction) {
 
 void BattlePlanner::replan(const ArenaView::Sight& sight, double now) {
     nextPlanAt_ = now + replanSeconds;
-    course_ = sight.hasPlayer ? aroundObstacles(wantedCourse(sight), sight.playerPosition) : std::nullopt;
+    if (!sight.hasPlayer) {
+        course_ = std::nullopt;
+        isFleeing_ = false;
+        return;
+    }
+    const std::optional<Vec3> away = fleeCourse(sight);
+    isFleeing_ = away.has_value();
+    course_ = aroundObstacles(away ? away : attackCourse(sight), sight.playerPosition);
     lastPosition_ = sight.playerPosition;
 }
 
-std::optional<Vec3> BattlePlanner::wantedCourse(const ArenaView::Sight& sight) {
-    if (const std::optional<Vec3> away = fleeCourse(sight)) return away;
-    return attackCourse(sight);
-}
-
-// Away from the rivals it would lose to, weighted by nearness, and clear of the walls. No flight once camps and
-// winnable fights are all gone: then it has to take a fight.
+// Away from the rivals near it when it would lose to them, together or alone, weighted by nearness, and clear of the
+// walls. No flight once camps and winnable fights are all gone: then it has to take a fight.
 std::optional<Vec3> BattlePlanner::fleeCourse(const ArenaView::Sight& sight) {
-    float weightSum = 0.0f;
-    Vec3 weightedAway;
+    std::vector<ArenaView::Rival> near;
     bool anyWinnable = !sight.camps.empty();
     for (const ArenaView::Rival& rival : sight.rivals) {
-        if (canBeat(sight, rival)) {
-            anyWinnable = true;
-            continue;
-        }
-        const float distance = groundDistance(sight.playerPosition, rival.position);
-        if (distance > threatDistance) continue;
-        const float weight = 1.0f / std::max(distance, 1.0f);
+        anyWinnable = anyWinnable || canBeat(sight, rival);
+        if (groundDistance(sight.playerPosition, rival.position) <= threatDistance) near.push_back(rival);
+    }
+    if (near.empty() || !anyWinnable || canBeat(sight, together(near))) return std::nullopt;
+    float weightSum = 0.0f;
+    Vec3 weightedAway;
+    for (const ArenaView::Rival& rival : near) {
+        const float weight = 1.0f / std::max(groundDistance(sight.playerPosition, rival.position), 1.0f);
         weightedAway += groundDirection(rival.position, sight.playerPosition) * weight;
         weightSum += weight;
     }
-    if (weightSum == 0.0f || !anyWinnable) return std::nullopt;
     const Vec3 away = weightedAway / weightSum;
     Vec3 best;
     float bestScore = -std::numeric_limits<float>::max();

@@ -1,10 +1,15 @@
 #include "sim/Bot.h"
 
+#include <charconv>
+#include <string>
+#include <system_error>
+
 #include "host/Button.h"
 #include "host/Engine.h"
 #include "host/InputModule.h"
 #include "host/RectTransform.h"
 #include "host/Screen.h"
+#include "host/Text.h"
 #include "match/GameManager.h"
 #include "movement/CustomStick.h"
 
@@ -29,6 +34,16 @@ host::GameObject* openEndScreen(const host::Scene& scene) {
     return scene.find("Canvas/Lose_UI");
 }
 
+// The whole number a text shows, if it shows one.
+std::optional<int> shownNumber(const host::Text* text) {
+    if (!text) return std::nullopt;
+    int value = 0;
+    const std::string& shown = text->text;
+    const auto [end, error] = std::from_chars(shown.data(), shown.data() + shown.size(), value);
+    if (error != std::errc{} || end != shown.data() + shown.size()) return std::nullopt;
+    return value;
+}
+
 const host::GameObject* buttonObject(const host::GameObject& screen) {
     const auto* button = screen.getComponentInChildren<host::Button>();
     return button ? &button->gameObject() : nullptr;
@@ -42,7 +57,7 @@ Bot::Bot(host::Engine& engine, BotStyle style)
 void Bot::act() {
     const host::Scene& scene = engine_.scene();
     if (host::GameObject* menu = scene.find("Canvas/MainMenu_UI")) {
-        tapWhenReady(*menu, menu->findChild("TapToStart"));
+        tapWhenReady(*menu, menuControl(*menu));
     } else if (host::GameObject* endScreen = openEndScreen(scene)) {
         finger_.lift();
         tapWhenReady(*endScreen, buttonObject(*endScreen));
@@ -51,6 +66,23 @@ void Bot::act() {
     } else {
         finger_.lift();
     }
+}
+
+const host::GameObject* Bot::menuControl(const host::GameObject& menu) {
+    const host::GameObject* counter = menu.findChild("Gem_Count");
+    const std::optional<int> gems = shownNumber(counter ? counter->getComponentInChildren<host::Text>() : nullptr);
+    const host::GameObject* cheapest = nullptr;
+    int cheapestPrice = 0;
+    if (const host::GameObject* upgrades = menu.findChild("Upgrades"); upgrades && gems) {
+        for (std::size_t i = 0; i < upgrades->childCount(); ++i) {
+            const host::GameObject* buy = upgrades->child(i).findChild("Buy");
+            const std::optional<int> price = shownNumber(buy ? buy->getComponentInChildren<host::Text>() : nullptr);
+            if (!price || *price > *gems || (cheapest && *price >= cheapestPrice)) continue;
+            cheapest = buy;
+            cheapestPrice = *price;
+        }
+    }
+    return cheapest ? cheapest : menu.findChild("TapToStart");
 }
 
 void Bot::tapWhenReady(host::GameObject& screen, const host::GameObject* control) {
@@ -70,9 +102,12 @@ void Bot::playMatch() {
         arena_.emplace(engine_.scene());
         arenaLoad_ = engine_.loadsCompleted();
         planner_ = BattlePlanner{};
+        seeker_.reset();
     }
     if (planner_.isDue(now)) planner_.replan(arena_->look(), now);
-    steer(planner_.course());
+    // Power-ups are worth a detour, but not while running away.
+    const std::optional<Vec3> toPowerUp = planner_.isFleeing() ? std::nullopt : seeker_.course(engine_.scene(), now);
+    steer(toPowerUp ? toPowerUp : planner_.course());
 }
 
 void Bot::steer(std::optional<Vec3> course) {

@@ -9,15 +9,17 @@
 #include "sim/BattlePlanner.h"
 #include "sim/BotStyle.h"
 #include "sim/Finger.h"
+#include "sim/PowerUpSeeker.h"
 
 namespace host {
 class Engine;
 }
 class CustomStick;
 
-// Plays the player's part with one finger, through the same pointer events a touch screen gives: it taps the main
-// menu's start control, steers the crowd with the floating stick (press, drag toward the course, lift to stand)
-// and, once an end screen is open, taps its control to go on. It waits a moment before each tap, as a player
+// Plays the player's part with one finger, through the same pointer events a touch screen gives: in the main menu it
+// buys the upgrades its gems pay for, cheapest first, and then taps the start control; it steers the crowd with the
+// floating stick (press, drag toward the course, lift to stand), walking over power-ups near its way; and, once an
+// end screen is open, it taps its control to go on. It waits a moment before each tap, as a player
 // would. Everything it does follows from what the scene shows, so equal runs play equally.
 class Bot {
 public:
@@ -32,6 +34,8 @@ private:
     // Taps `control`'s rectangle once the screen `screen` has been open for the reaction time; again after
     // another reaction time if the screen is still open then.
     void tapWhenReady(host::GameObject& screen, const host::GameObject* control);
+    // The menu's control to tap next: the buy button of the cheapest upgrade the shown gems pay for, else the start.
+    static const host::GameObject* menuControl(const host::GameObject& menu);
     void playMatch();
     // Drags the stick toward `course`, or lifts the finger to stand.
     void steer(std::optional<Vec3> course);
@@ -40,6 +44,7 @@ private:
     BotStyle style_;
     Finger finger_;
     BattlePlanner planner_;                    // fresh for every match
+    PowerUpSeeker seeker_;                     // fresh for every match
     std::optional<ArenaView> arena_;           // what it watches in the match of the current scene
     int arenaLoad_ = 0;                        // the engine's load count when arena_ was made
     host::Ref<CustomStick> stick_;             // the scene's stick, looked up again while missing

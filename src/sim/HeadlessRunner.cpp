@@ -10,6 +10,7 @@
 #include "host/Random.h"
 #include "host/SharedFields.h"
 #include "host/Store.h"
+#include "sim/ArenaMatch.h"
 #include "sim/Bot.h"
 #include "sim/HeadlessServices.h"
 #include "sim/MatchWatch.h"
@@ -35,6 +36,7 @@ HeadlessRunner::Summary HeadlessRunner::run(std::ostream& out, std::ostream& pro
     if (options_.level) engine.store().setInt("Level", *options_.level);
     setUpGame(engine,
               options_.content.empty() ? GameContent::defaultFolder() : std::filesystem::path(options_.content));
+    if (options_.arena) return runArena(engine, out);
 
     Bot bot(engine, options_.bot);
     engine.loadSceneNow(bootSceneIndex);
@@ -55,8 +57,8 @@ void HeadlessRunner::waitForGameScene(host::Engine& engine, Bot& bot, int loadsB
     const double deadline = engine.time().time + loadBoundSeconds;
     while (engine.loadsCompleted() <= loadsBefore || engine.activeSceneIndex() != gameSceneIndex) {
         if (engine.time().time > deadline)
-            throw std::runtime_error("the game scene did not load within " + std::to_string(loadBoundSeconds) +
-                                     " s of game time");
+            throw std::runtime_error("the game scene did not load within " +
+                                     std::to_string(static_cast<int>(loadBoundSeconds)) + " s of game time");
         bot.act();
         engine.runFrame();
     }
@@ -73,6 +75,19 @@ MatchReport HeadlessRunner::playMatch(host::Engine& engine, Bot& bot, int number
             return watch.timedOut();
         }
     }
+}
+
+HeadlessRunner::Summary HeadlessRunner::runArena(host::Engine& engine, std::ostream& out) const {
+    Summary summary;
+    for (int number = 1; number <= options_.matches; ++number) {
+        const ArenaMatch::Report report = ArenaMatch::play(engine, options_.bot, number, options_.maxMatchSeconds);
+        out << report.line() << '\n' << std::flush;
+        MatchReport counted;
+        counted.result = report.result;
+        count(counted, summary);
+    }
+    summary.gameSeconds = engine.time().time;
+    return summary;
 }
 
 void HeadlessRunner::count(const MatchReport& report, Summary& summary) {

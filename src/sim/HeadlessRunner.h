@@ -1,5 +1,6 @@
 #pragma once
 #include <iosfwd>
+#include <utility>
 
 #include "sim/MatchReport.h"
 #include "sim/RunnerOptions.h"
@@ -12,8 +13,8 @@ class Bot;
 // Plays whole matches of the real game with the bot at a fixed frame time, as fast as the machine allows: boot
 // scene, main menu, match and end screen, then on to the next match through the end screen's control, as a player
 // goes. A match still running after the time bound ends as a timeout and the game scene is loaded afresh. The same
-// options give the same lines and the same event log: a run starts from the shared fields' initial values and
-// everything it writes is stamped with game time.
+// options and the same starting store give the same lines and the same event-log lines: a run starts from the shared
+// fields' initial values, the bot draws no random numbers, and everything it writes is stamped with game time.
 class HeadlessRunner {
 public:
     static constexpr float frameSeconds = 1.0f / 60.0f;
@@ -38,6 +39,8 @@ private:
     // Runs frames until the game scene has been loaded once more than `loadsBefore` loads.
     static void waitForGameScene(host::Engine& engine, Bot& bot, int loadsBefore);
     MatchReport playMatch(host::Engine& engine, Bot& bot, int number) const;
+    // Plays the matches in the gun arena instead, each from a fresh load of it.
+    Summary runArena(host::Engine& engine, std::ostream& out) const;
     static void count(const MatchReport& report, Summary& summary);
 
     RunnerOptions options_;

@@ -86,6 +86,10 @@ RunnerOptions RunnerOptions::parse(const std::vector<std::string_view>& argument
             options.help = true;
             continue;
         }
+        if (name == "--arena") {
+            options.arena = true;
+            continue;
+        }
         if (!name.starts_with("--"))
             throw std::invalid_argument("unexpected argument '" + std::string(name) + "' (see --help)");
         if (!takesValue(name)) throw std::invalid_argument("unknown option '" + std::string(name) + "' (see --help)");
@@ -109,5 +113,6 @@ std::string_view RunnerOptions::usage() {
            "  --max-match-seconds S  game time after which a match ends as a timeout (default 600)\n"
            "  --level N              level to play first, stored before the first match (default: as stored)\n"
            "  --bot fighter|passive  how the bot plays (default fighter)\n"
+           "  --arena                play the gun arena, loaded afresh for each match\n"
            "  --help                 this text\n";
 }

@@ -18,6 +18,7 @@ struct RunnerOptions {
     double maxMatchSeconds = 600.0;  // game time after which a match ends as a timeout
     std::optional<int> level;      // stored as "Level" before the first match
     BotStyle bot = BotStyle::Fighter;
+    bool arena = false;            // play the gun arena in place of the game scene
     bool help = false;
 
     // Reads the arguments that follow the program name. A bad one throws std::invalid_argument with one message

@@ -17,6 +17,7 @@ TEST(AppOptionsTest, DefaultsAreAPortraitWindowThatPlaysUntilClosed) {
     EXPECT_FALSE(o.seed.has_value());
     EXPECT_FALSE(o.isScripted());
     EXPECT_FALSE(o.demo);
+    EXPECT_FALSE(o.arena);
 }
 
 TEST(AppOptionsTest, ReadsEveryOption) {
@@ -34,6 +35,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.demoCrowds, 12);
     EXPECT_TRUE(o.isScripted());
     EXPECT_FALSE(parsedOk({"--exit-after-frames", "600"}).isScripted());  // ten seconds of real time
+    EXPECT_TRUE(parsedOk({"--arena"}).arena);
     EXPECT_TRUE(parsedOk({"--help"}).showHelp);
     EXPECT_TRUE(parsedOk({"-h"}).showHelp);
 }

@@ -75,6 +75,20 @@ const std::vector<BrokenData> brokenCases{
                             }); },
      {"crowds.json: at $.rivals.crowds[0].position: expected a ground point at least 2 inside the walls of every "
       "layout (layout \"Stone Court\" reaches 40)"}},
+    {"boost without duration",
+     "economy.json",
+     [](const auto& file) { edit(file, [](Json& j) { j["powerUps"]["damageTimer"] = 0; }); },
+     {"economy.json: at $.powerUps.damageTimer: expected a number from 0.1 to 600, found number 0"}},
+    {"gem amount the wrong way round",
+     "gems.json",
+     [](const auto& file) { edit(file, [](Json& j) { j["amount"] = {5, 1}; }); },
+     {"gems.json: at $.amount: expected [smallest, largest]: two whole numbers from 0 to 1000, the first not above "
+      "the second, found array [5,1]"}},
+    {"gem flight speed not positive",
+     "gems.json",
+     [](const auto& file) { edit(file, [](Json& j) { j["speed"] = 0; }); },
+     {"gems.json: at $.speed: expected a number above 0, up to 100 (a flight lasts about 1 / speed seconds), found "
+      "number 0"}},
 };
 
 class ContentErrorsTest : public ::testing::TestWithParam<BrokenData> {};

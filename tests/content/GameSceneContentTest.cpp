@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "combat/DetectForEnemy.h"
 #include "combat/EnemyDetect.h"
@@ -15,6 +16,7 @@
 #include "crowds/Destructable.h"
 #include "crowds/EnemyHealthBar.h"
 #include "crowds/HealthBar.h"
+#include "crowds/RagdollHandler.h"
 #include "economy/ShopSystem.h"
 #include "economy/YearPoints.h"
 #include "host/BoxCollider.h"
@@ -30,17 +32,29 @@
 #include "host/Slider.h"
 #include "host/Store.h"
 #include "host/Text.h"
+#include "hud/EnemyDetector.h"
+#include "hud/EnemyLookAt.h"
 #include "hud/LeaderboardHandler.h"
 #include "hud/PopTextHandler.h"
+#include "hud/SoundPlayer.h"
+#include "hud/UIArrowRestricter.h"
+#include "hud/VFXHandler.h"
+#include "hud/Window_QuestPointer.h"
 #include "match/GameLostCanvasActivater.h"
 #include "match/GameManager.h"
+#include "movement/BigHandlerRotator.h"
+#include "movement/CameraFollow.h"
 #include "movement/EnemyController.h"
+#include "movement/FollowerToPlayer.h"
 #include "movement/JoystickPositioner.h"
 #include "movement/PlayerController.h"
+#include "movement/RotationFixer.h"
 #include "years/AnimatorHandler.h"
 #include "years/ChangeEra.h"
+#include "years/EnemyAnimatorHandler.h"
 #include "years/EnemyChangeEra.h"
 #include "years/EnemyYear.h"
+#include "years/MovementRotationProjectile.h"
 #include "years/PlayerYear.h"
 
 namespace {
@@ -88,6 +102,20 @@ void expectAllPresent(const MemberGrid<N>& grid, std::size_t members, const char
 void expectAllPresent(const MemberObjects& objects, const char* what) {
     ASSERT_EQ(objects.size(), static_cast<std::size_t>(memberSlotCount)) << what;
     for (std::size_t i = 0; i < objects.size(); ++i) EXPECT_TRUE(objects[i]) << what << " " << i;
+}
+
+// Every member throws a homing projectile with a spinning model in each era.
+template <class Handler>
+void expectThrowsInEveryEra(const std::vector<Handler*>& handlers) {
+    ASSERT_FALSE(handlers.empty());
+    for (const Handler* handler : handlers) {
+        ASSERT_EQ(handler->objectsToThrow.size(), static_cast<std::size_t>(eraCount));
+        for (const auto& thrown : handler->objectsToThrow) {
+            ASSERT_TRUE(thrown);
+            EXPECT_NE(thrown->template getComponent<MovementRotationProjectile>(), nullptr) << thrown->name();
+            EXPECT_GT(thrown->childCount(), 0u) << thrown->name();
+        }
+    }
 }
 
 class BothLayouts : public GameScene, public ::testing::WithParamInterface<int> {};
@@ -218,6 +246,76 @@ TEST_P(BothLayouts, TheInterfaceHoldsTheMenusPanelsAndEndScreens) {
     EXPECT_EQ(leaderboard.frames.size(), 4u);
     EXPECT_EQ(component<PopTextHandler>("Canvas").popTexts.size(), 6u);
     EXPECT_NE(host::Camera::main(scene()), nullptr);
+}
+
+TEST_P(BothLayouts, TheCameraRigFollowersAndSpinnerAreSetUpAndThePlayersBodyIsSized) {
+    load(GetParam());
+    host::GameObject& player = object("PLAYER");
+    const auto& rig = component<CameraFollow>("Main Camera");
+    EXPECT_EQ(rig.target.get(), &player);
+    EXPECT_EQ(rig.crowdHandlerPlayer.get(), player.getComponent<CrowdHandlerPlayer>());
+    EXPECT_GT(rig.smoothSpeed, 1.0f);
+    EXPECT_TRUE(rig.maxCameraPosOffset != rig.minCameraPosOffset);
+    EXPECT_TRUE(object("PLAYER/Era Effect").getComponent<FollowerToPlayer>()->isVFX);
+    EXPECT_NE(object("PLAYER/Health").getComponent<RotationFixer>(), nullptr);
+    EXPECT_NE(component<BigHandlerRotator>("Big Handler").rotSpeed, 0.0f);
+
+    const auto& crowd = *player.getComponent<CrowdHandlerPlayer>();
+    ASSERT_TRUE(crowd.boxCollider);
+    EXPECT_EQ(crowd.boxCollider.get(), player.getComponent<host::BoxCollider>());
+    const float body = 1.2f + 0.8f * static_cast<float>(crowd.PeopleInCrowd());
+    EXPECT_NEAR(crowd.boxCollider->size().x, body, 1e-4f);
+    EXPECT_NEAR(crowd.boxCollider->size().z, body, 1e-4f);
+}
+
+TEST_P(BothLayouts, TemplatesEffectsAndSoundsAreInPlace) {
+    load(GetParam());
+    expectThrowsInEveryEra(scene().findObjectsOfType<AnimatorHandler>());
+    expectThrowsInEveryEra(scene().findObjectsOfType<EnemyAnimatorHandler>());
+    const host::Ref<host::GameObject> ragdoll = object("PLAYER").getComponent<CrowdHandlerPlayer>()->ragdollBody;
+    ASSERT_TRUE(ragdoll);
+    EXPECT_TRUE(ragdoll->getComponent<RagdollHandler>()->rb);
+    const host::GameObject& model = *ragdoll->findChild("Animator");
+    for (std::size_t era = 0; era < eraCount; ++era) {
+        EXPECT_NE(model.findChild(eraOutfitNames[era]), nullptr) << era;
+        EXPECT_NE(model.find(playerWeaponHolderPath)->findChild(eraWeaponNames[era]), nullptr) << era;
+    }
+
+    const auto& playerEffects = *object("PLAYER").getComponent<VFXHandler>();
+    EXPECT_FALSE(playerEffects.particleVFX.empty());
+    EXPECT_FALSE(playerEffects.winVFX.empty());
+    for (host::GameObject* rival : scene().findAllWithTag("Enemy"))
+        EXPECT_FALSE(rival->getComponent<VFXHandler>()->particleVFX.empty()) << rival->name();
+    for (const auto& popUp : component<PopTextHandler>("Canvas").popTexts) EXPECT_TRUE(popUp);
+
+    const auto& sounds = component<SoundPlayer>("Sound Player");
+    EXPECT_TRUE(sounds.audioSource);
+    for (const host::AudioClip* clip : {&sounds.gemSFX, &sounds.breakSFX, &sounds.powerUpSFX})
+        EXPECT_FALSE(clip->name.empty());
+}
+
+// Each colour's screen-edge pointer follows its crowd's marker and each direction arrow its crowd, once the match
+// has started.
+TEST_P(BothLayouts, TheIndicatorsOfEachColourFindTheirCrowd) {
+    load(GetParam());
+    GameManager::isGameStarted = true;
+    object("Canvas").child(0).setActive(true);
+    engine.runFrame();
+    const auto& lookAt = component<EnemyLookAt>("PLAYER/Arrow Guides");
+    for (std::size_t slot = 0; slot < colorSlotNames.size(); ++slot) {
+        const std::string color(colorSlotNames[slot]);
+        SCOPED_TRACE(color);
+        host::GameObject& rival = object("Enemy " + color);
+        const auto& pointer = component<Window_QuestPointer>("Canvas/Ingame_UI/Pointers/Pointer " + color);
+        EXPECT_EQ(pointer.TargetPosition().get(), &rival.child(0));
+        EXPECT_TRUE(pointer.pointerImage);
+        EXPECT_EQ(lookAt.enemies[slot].get(), &rival);
+        EXPECT_TRUE(lookAt.invisibleArrows[slot]);
+        ASSERT_TRUE(lookAt.UIarrows[slot]);
+        EXPECT_TRUE(lookAt.UIarrows[slot]->activeSelf());
+        EXPECT_NE(lookAt.UIarrows[slot]->getComponent<UIArrowRestricter>(), nullptr);
+    }
+    EXPECT_EQ(component<EnemyDetector>("PLAYER/collider").enemyGameObjects.size(), colorSlotNames.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, BothLayouts, ::testing::Values(1, 2),

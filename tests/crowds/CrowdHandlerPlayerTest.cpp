@@ -7,6 +7,7 @@
 #include "crowds/CollectAlly.h"
 #include "crowds/CrowdHandlerPlayer.h"
 #include "crowds/RagdollHandler.h"
+#include "host/BoxCollider.h"
 #include "host/DevLogCapture.h"
 #include "host/Engine.h"
 #include "host/SharedFields.h"
@@ -36,6 +37,7 @@ public:
         crowd->transform().setEulerAngles({0.0f, 90.0f, 0.0f});
         changeEra = &crowd->addComponent<ChangeEra>();
         crowd->addComponent<CollectAlly>().livePoints = members * 100;
+        body = &crowd->addComponent<host::BoxCollider>();
         handler = &crowd->addComponent<CrowdHandlerPlayer>();
         handler->ragdollBody = ragdoll;
         engine.runFrame();
@@ -59,15 +61,18 @@ public:
     host::Engine engine;
     host::GameObject* crowd = nullptr;
     ChangeEra* changeEra = nullptr;
+    host::BoxCollider* body = nullptr;
     CrowdHandlerPlayer* handler = nullptr;
 };
 
-TEST(CrowdHandlerPlayerTest, TheFirstFrameShowsTheMembersOfTheLivePointsAndSizesTheRange) {
+TEST(CrowdHandlerPlayerTest, TheFirstFrameShowsTheMembersOfTheLivePointsAndSizesTheRangeAndBody) {
     PlayerCrowdScene s(5);
     EXPECT_EQ(s.handler->PeopleInCrowd(), 5);
     s.expectFormation(5);
     EXPECT_FLOAT_EQ(s.rangeScale(), 2.0f);
     EXPECT_FLOAT_EQ(s.crowd->findChild("collider")->transform().localScale().y, 1.0f);
+    EXPECT_EQ(s.handler->boxCollider.get(), s.body);
+    EXPECT_NEAR(distance(s.body->size(), {5.2f, 1.0f, 5.2f}), 0.0f, 1e-5f);
 }
 
 TEST(CrowdHandlerPlayerTest, GrowingShowsMoreMembersUpToAllSlotsWithoutRagdolls) {
@@ -76,14 +81,16 @@ TEST(CrowdHandlerPlayerTest, GrowingShowsMoreMembersUpToAllSlotsWithoutRagdolls)
         int written;
         int shown;
         float range;
+        float body;
     };
-    for (const Case c : {Case{36, 39, 37, 8.4f}, Case{19, 20, 20, 5.0f}, Case{1, 2, 2, 1.4f}}) {
+    for (const Case c : {Case{36, 39, 37, 8.4f, 30.8f}, Case{19, 20, 20, 5.0f, 17.2f}, Case{1, 2, 2, 1.4f, 2.8f}}) {
         SCOPED_TRACE(c.members);
         PlayerCrowdScene s(c.members);
         s.handler->SetPeopleInCrowd(c.written);
         EXPECT_EQ(s.handler->PeopleInCrowd(), c.shown);
         s.expectFormation(c.shown);
         EXPECT_FLOAT_EQ(s.rangeScale(), c.range);
+        EXPECT_NEAR(distance(s.body->size(), {c.body, 1.0f, c.body}), 0.0f, 1e-4f);
         EXPECT_TRUE(mb::spawnedRagdolls(s.engine.scene()).empty());
     }
 }
@@ -97,6 +104,7 @@ TEST(CrowdHandlerPlayerTest, WritingTheCountOrLessChangesNothing) {
         EXPECT_EQ(s.handler->PeopleInCrowd(), 10);
         EXPECT_EQ(s.slot(12).transform().localPosition(), (Vec3{1.0f, 2.0f, 3.0f}));
         EXPECT_FLOAT_EQ(s.rangeScale(), 3.0f);
+        EXPECT_NEAR(s.body->size().x, 9.2f, 1e-4f);
     }
 }
 

@@ -41,6 +41,26 @@ TEST_F(MatchTest, ThePlayerAbsorbsARivalItFinishes) {
     EXPECT_FALSE(probe.watched);
 }
 
+// The ragdolls of a whole crowd of 37 run past the last slot; the elimination still completes.
+TEST_F(MatchTest, AFullRivalFallsWholeAndItsEliminationStillCompletes) {
+    layout.rivals = {{.livePoints = 3700, .year = 900.0f}, {}};
+    load();
+    GameManager::isGameStarted = true;
+    leaderboard().OnGameStart();
+    ASSERT_EQ(rivalMembers(0), 37);
+    rivalPoints(0).livePoints = 50;
+    playerYear().DamageCalculation(rivalYear(0));
+    host::DevLogCapture log;
+    engine.runFrame();
+
+    EXPECT_EQ(ragdollCount(), 37);
+    EXPECT_EQ(scene().find(match_scene::rivalName(0)), nullptr);
+    EXPECT_EQ(gameManager().enemyCount, 1);
+    EXPECT_EQ(playerMembers(), 37);
+    EXPECT_EQ(playerPoints().livePoints, 3800);
+    EXPECT_EQ(lastLineStartingWith(log, "enemy years:"), "enemy years: 0 100 0 0 0 0");
+}
+
 TEST_F(MatchTest, TwoEliminationsInOneFrameEachCountOnce) {
     layout.rivals = {{}, {}, {}};
     load();

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <string>
 
+#include "economy/EconomyScene.h"
 #include "economy/ShopSystem.h"
 #include "host/DevLogCapture.h"
 #include "match/MatchScene.h"
 
 namespace {
 
+using economy_scene::EconomyTest;
 using match_scene::MatchTest;
 
 TEST_F(MatchTest, TapToStartLeavesTheMenuStartsTheMatchAndHalfASecondLaterTheLeaderboard) {
@@ -44,6 +48,153 @@ TEST_F(MatchTest, ASecondTapStartsTheLeaderboardAgainAndTheMatchStaysStarted) {
     EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
                             [](const std::string& line) { return line.starts_with("enemy change era length"); }),
               2);
+}
+
+// One upgrade as the menu shows it and the store keeps it.
+struct Upgrade {
+    const char* panel;
+    const char* level;
+    const char* key;
+    void (ShopSystem::*buy)();
+};
+constexpr Upgrade upgrades[] = {{"Upgrade_Speed", "Level_Speed", "Speed", &ShopSystem::BuySpeed},
+                                {"Upgrade_Year", "Level_Year", "StartYear", &ShopSystem::BuyYear},
+                                {"Upgrade_FireRate", "Level_Range", "FireRate", &ShopSystem::BuyFireRate}};
+
+TEST_F(EconomyTest, AFreshInstallShowsLevelZeroAndTheBasePriceOnEveryPanel) {
+    engine.loadSceneNow(1);
+    EXPECT_EQ(shop().speedCost, 1);  // the provisional prices of absent keys, until the first frame
+    EXPECT_EQ(shop().yearCost, 1);
+    EXPECT_EQ(shop().fireRateCost, 1);
+    engine.runFrame();
+    for (const Upgrade& upgrade : upgrades) {
+        EXPECT_EQ(levelText(upgrade.panel, upgrade.level), "0") << upgrade.panel;
+        EXPECT_EQ(priceText(upgrade.panel), "100") << upgrade.panel;
+    }
+    EXPECT_EQ(shop().speedCost, 100);
+    EXPECT_TRUE(scene().find("Canvas")->findChild("MainMenu_UI")->activeSelf());
+}
+
+TEST_F(EconomyTest, PricesAfterARestartFollowTheStoredLevelsNotThePriceKeys) {
+    store().setInt("Speed", 1);
+    store().setInt("StartYear", 2);
+    store().setInt("FireRate", 4);
+    store().setInt("SpeedCost", 7);
+    store().setInt("YearCost", 8);
+    store().setInt("FireRateCost", 9);
+    engine.loadSceneNow(1);
+    EXPECT_EQ(shop().speedCost, 7);
+    EXPECT_EQ(shop().yearCost, 8);
+    EXPECT_EQ(shop().fireRateCost, 9);
+    engine.runFrame();
+    EXPECT_EQ(levelText("Upgrade_Speed", "Level_Speed"), "1");
+    EXPECT_EQ(priceText("Upgrade_Speed"), "200");
+    EXPECT_EQ(levelText("Upgrade_Year", "Level_Year"), "2");
+    EXPECT_EQ(priceText("Upgrade_Year"), "400");
+    EXPECT_EQ(levelText("Upgrade_FireRate", "Level_Range"), "4");
+    EXPECT_EQ(priceText("Upgrade_FireRate"), "1600");
+    EXPECT_EQ(shop().fireRateCost, 1600);
+}
+
+TEST_F(EconomyTest, ExactlyEnoughGemsBuySpeedOnceAndTheNextTryIsRefused) {
+    store().setInt("YearPoints", 100);
+    load();
+    shop().BuySpeed();
+    EXPECT_EQ(stored("YearPoints"), 0);
+    EXPECT_EQ(gemCountText(), "0");
+    EXPECT_EQ(stored("Speed"), 1);
+    EXPECT_EQ(controller().SpeedUpgrade(), 1);
+    EXPECT_EQ(levelText("Upgrade_Speed", "Level_Speed"), "1");
+    EXPECT_EQ(priceText("Upgrade_Speed"), "200");
+
+    host::DevLogCapture log;
+    shop().BuySpeed();
+    EXPECT_TRUE(log.contains("GECERSIZ"));
+    EXPECT_EQ(stored("YearPoints"), 0);
+    EXPECT_EQ(stored("Speed"), 1);
+    EXPECT_EQ(priceText("Upgrade_Speed"), "200");
+}
+
+// The bought years show at once and are credited as gems, which the scene's gem count includes.
+TEST_F(EconomyTest, AStartYearLevelAt400From1000GemsLeaves610AndTenMoreYears) {
+    store().setInt("YearPoints", 1000);
+    store().setInt("StartYear", 2);
+    load();
+    ASSERT_EQ(yearText(), "120");
+    shop().BuyYear();
+    EXPECT_EQ(stored("YearPoints"), 610);
+    EXPECT_EQ(gemCountText(), "610");
+    EXPECT_EQ(yearText(), "130");
+    EXPECT_EQ(wallet().levelPoints, 10);
+    EXPECT_EQ(stored("StartYear"), 3);
+    EXPECT_EQ(levelText("Upgrade_Year", "Level_Year"), "3");
+    EXPECT_EQ(priceText("Upgrade_Year"), "800");
+}
+
+TEST_F(EconomyTest, AFireRateLevelShortensTheAttackIntervalAtOnce) {
+    store().setInt("YearPoints", 100);
+    load();
+    ASSERT_FLOAT_EQ(detector().timerToAttack, 3.0f);
+    shop().BuyFireRate();
+    EXPECT_FLOAT_EQ(detector().timerToAttack, 2.7f);
+    EXPECT_EQ(stored("FireRate"), 1);
+    EXPECT_EQ(levelText("Upgrade_FireRate", "Level_Range"), "1");
+    EXPECT_EQ(priceText("Upgrade_FireRate"), "200");
+}
+
+class RefusedPurchase : public EconomyTest, public ::testing::WithParamInterface<Upgrade> {};
+
+TEST_P(RefusedPurchase, OneGemShortChangesNothing) {
+    const Upgrade& upgrade = GetParam();
+    store().setInt("YearPoints", 99);
+    load();
+    host::DevLogCapture log;
+    (shop().*upgrade.buy)();
+    EXPECT_TRUE(log.contains("GECERSIZ"));
+    EXPECT_EQ(stored("YearPoints"), 99);
+    EXPECT_EQ(gemCountText(), "99");
+    EXPECT_EQ(wallet().levelPoints, 0);
+    EXPECT_FALSE(store().hasKey(upgrade.key));
+    EXPECT_EQ(levelText(upgrade.panel, upgrade.level), "0");
+    EXPECT_EQ(priceText(upgrade.panel), "100");
+    EXPECT_EQ(yearText(), "100");
+    EXPECT_EQ(controller().SpeedUpgrade(), 0);
+    EXPECT_FLOAT_EQ(detector().timerToAttack, 3.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Upgrades, RefusedPurchase, ::testing::ValuesIn(upgrades),
+                         [](const auto& test) { return std::string(test.param.key); });
+
+TEST(ShopPrices, DoublePerLevelAndStayAtTheTopOfTheIntRange) {
+    struct Case {
+        int level;
+        int basePrice;
+        int price;
+    };
+    const Case cases[] = {{0, 100, 100},       {1, 100, 200},           {4, 100, 1600},
+                          {24, 100, 1677721600}, {25, 100, INT_MAX},     {31, 100, INT_MAX},
+                          {INT_MAX, 100, INT_MAX}, {30, 1, 1073741824}, {31, 1, INT_MAX}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ShopSystem::PriceOfLevel(c.level, c.basePrice), c.price) << c.level << " x " << c.basePrice;
+}
+
+// A full wallet still buys a level priced at the top of the range; a level that cannot grow is not for sale.
+TEST_F(EconomyTest, PurchasesAtTheTopOfTheRangeNeitherWrapNorOverflow) {
+    store().setInt("YearPoints", INT_MAX);
+    store().setInt("Speed", 30);
+    store().setInt("FireRate", INT_MAX);
+    load();
+    EXPECT_EQ(priceText("Upgrade_Speed"), std::to_string(INT_MAX));
+    shop().BuySpeed();
+    EXPECT_EQ(stored("YearPoints"), 0);
+    EXPECT_EQ(stored("Speed"), 31);
+
+    store().setInt("YearPoints", INT_MAX);
+    host::DevLogCapture log;
+    shop().BuyFireRate();
+    EXPECT_TRUE(log.contains("GECERSIZ"));
+    EXPECT_EQ(stored("YearPoints"), INT_MAX);
+    EXPECT_EQ(stored("FireRate"), INT_MAX);
 }
 
 }  // namespace

@@ -110,6 +110,10 @@ TEST_F(YearPointsTest, TotalsBeyondTheIntRangeStayAtItsBounds) {
     load(INT_MAX - 5);
     wallet().CurrentPoints(10);
     EXPECT_EQ(stored(), INT_MAX);
+    EXPECT_EQ(menuText(), std::to_string(INT_MAX));
+    wallet().CurrentPoints(INT_MAX);
+    EXPECT_EQ(wallet().levelPoints, INT_MAX);
+    EXPECT_EQ(stored(), INT_MAX);
     engine.store().setInt("YearPoints", INT_MIN + 5);
     wallet().UsePoints(10);
     EXPECT_EQ(stored(), INT_MIN);

@@ -80,6 +80,20 @@ TEST_F(MatchTest, ALossReportsRemovesTheCrowdAndOpensTheLossScreenTwoSecondsLate
     EXPECT_EQ(countEvents(attribution(), "Level_Lost"), 1);
 }
 
+// A whole crowd of 37 falls past the last slot; the loss still reports and its screen still opens.
+TEST_F(MatchTest, AFullCrowdsLossStillCompletes) {
+    layout.playerLivePoints = 3700;
+    load();
+    GameManager::isGameStarted = true;
+    engine.runFrame();
+    playerPoints().livePoints = 0;
+    engine.runFrame();
+    EXPECT_EQ(ragdollCount(), 37);
+    EXPECT_EQ(countEvents(attribution(), "Level_Lost"), 1);
+    engine.runFrames(2 * framesPerSecond);
+    EXPECT_TRUE(screen("Lose_UI").activeSelf());
+}
+
 TEST_F(MatchTest, NoLossBeforeTheStart) {
     layout.playerLivePoints = 0;
     load();

@@ -79,6 +79,20 @@ TEST_F(SDKInitTest, ASecondCopyRemovesItselfButStillActivatesTheApp) {
     EXPECT_EQ(social().activateAppCount(), 2);  // activation is sent either way
 }
 
+TEST_F(SDKInitTest, LoadingTheBootSceneAgainStillLeadsOnToTheGame) {
+    bootIntoTheGame();
+    const int loadsBefore = engine.loadsCompleted();
+    engine.loadScene(0);  // as the gun arena's restart does
+    engine.runFrame();
+    EXPECT_EQ(engine.activeSceneIndex(), 0);
+    engine.runFrames(4);
+    EXPECT_EQ(engine.activeSceneIndex(), 1);
+    EXPECT_EQ(engine.loadsCompleted(), loadsBefore + 2);
+    EXPECT_EQ(startUpComponents(), 1u);
+    engine.runFrames(10);
+    EXPECT_EQ(engine.loadsCompleted(), loadsBefore + 2);  // one game load, not one per copy
+}
+
 TEST_F(SDKInitTest, WhileTheSdkHidesTheGameTimeStandsStill) {
     bootIntoTheGame();
     GameManager::isGameStarted = true;

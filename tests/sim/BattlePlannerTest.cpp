@@ -34,13 +34,19 @@ TEST(BattlePlannerTest, ChoosesWhereToGoFromWhatItSees) {
         const char* name;
         ArenaView::Sight sight;
         std::optional<Vec3> course;
+        bool fleeing = false;
     } cases[] = {
         {"to the nearest camp", [] { auto s = arena(); s.camps = {{30, 0, 0}, {0, 0, -20}}; return s; }(),
          Vec3{0, 0, -1}},
         {"to a fight it wins before a camp as near",
          [] { auto s = arena(); s.camps = {{-10, 0, 0}}; s.rivals = {weakRival}; return s; }(), Vec3{0, 0, 1}},
         {"away from a rival it would lose to",
-         [] { auto s = arena(); s.camps = {{20, 0, 0}}; s.rivals = {strongRival}; return s; }(), Vec3{-1, 0, 0}},
+         [] { auto s = arena(); s.camps = {{20, 0, 0}}; s.rivals = {strongRival}; return s; }(), Vec3{-1, 0, 0},
+         true},
+        {"away from two rivals it would beat one by one but not together",
+         [] { auto s = arena(); s.player = crowd(100, 500); s.camps = {{20, 0, 0}};
+              s.rivals = {{{5, 0, 0}, crowd(100, 200)}, {{0, 0, 5}, crowd(100, 200)}}; return s; }(),
+         Vec3{-1, 0, -1}.normalized(), true},
         {"to the weakest rival once nothing else is left",
          [] { auto s = arena(); s.rivals = {strongRival, {{0, 0, -30}, crowd(900, 1500)}}; return s; }(),
          Vec3{0, 0, -1}},
@@ -55,6 +61,7 @@ TEST(BattlePlannerTest, ChoosesWhereToGoFromWhatItSees) {
         planner.replan(c.sight, 0.0);
         const std::optional<Vec3> course = planner.course();
         ASSERT_EQ(course.has_value(), c.course.has_value());
+        EXPECT_EQ(planner.isFleeing(), c.fleeing);
         if (course) {
             EXPECT_LT(angleBetween(*course, *c.course), 1.0f);
         }

@@ -80,10 +80,14 @@ protected:
         return events;
     }
 
-    static int gemsOf(const std::string& line) {
-        std::smatch gems;
-        return std::regex_search(line, gems, std::regex(R"(gems \+(\d+)$)")) ? std::stoi(gems[1].str()) : -1;
+    // The whole number that `pattern`'s first group finds in `text`, or -1.
+    static int numberIn(const std::string& text, const std::string& pattern) {
+        std::smatch found;
+        return std::regex_search(text, found, std::regex(pattern)) ? std::stoi(found[1].str()) : -1;
     }
+    static int gemsOf(const std::string& line) { return numberIn(line, R"(gems \+(\d+)$)"); }
+    // What the stored speed levels cost from level 0 at the base price of 100: 100 + 200 + 400 + ...
+    int speedLevelsPrice() const { return 100 * ((1 << stored("Speed", 0)) - 1); }
 
     DataFolderScratch folder;
 };
@@ -102,8 +106,30 @@ TEST_F(HeadlessMatchTest, AWinMovesTheLevelOnAndTheNextMatchPlaysTheOtherLayout)
     EXPECT_THAT(levelEvents(played.eventLog),
                 ElementsAre("Level_Start 1", "Level_Win 1", "Level_Start 2", "Level_Win 2"));
     EXPECT_EQ(stored("Level", 1), 3);
-    // The wallet holds what the two end screens showed.
-    EXPECT_EQ(stored("YearPoints", 0), gemsOf(played.lines[0]) + gemsOf(played.lines[1]));
+    // The printed match time is the one the game reports with the win.
+    EXPECT_EQ(numberIn(played.lines[0], R"(, win, (\d+)\.\d\d s)"),
+              numberIn(played.eventLog, R"re("status":"complete","progression":"Level_No_1","score":"(\d+)")re"));
+    // The wallet holds what the two end screens showed, less what the shop took between the matches.
+    EXPECT_EQ(stored("YearPoints", 0), gemsOf(played.lines[0]) + gemsOf(played.lines[1]) - speedLevelsPrice());
+}
+
+// The first win pays for speed levels (the other upgrades are priced out of reach by the strong start), which the
+// bot buys through the menu's buy button before it starts the second match.
+TEST_F(HeadlessMatchTest, TheBotSpendsTheGemsOfAWinInTheShopBeforeTheNextMatch) {
+    buyStrongUpgrades(folder.path());
+    RunnerOptions options = optionsIn(folder.path());
+    options.matches = 2;
+
+    const Run played = run(options);
+
+    ASSERT_EQ(played.lines.size(), 2u);
+    const int firstWin = gemsOf(played.lines[0]);
+    const int speedLevels = stored("Speed", 0);
+    ASSERT_GE(firstWin, 100);
+    EXPECT_GE(speedLevels, 1);
+    EXPECT_LT(firstWin - speedLevelsPrice(), 100 << speedLevels);  // it stopped only when the next level was dearer
+    EXPECT_EQ(stored("StartYear", 0), 100);
+    EXPECT_EQ(stored("FireRate", 0), 30);
 }
 
 TEST_F(HeadlessMatchTest, ALoneCrowdThatNeverMovesLosesAndTheSameLevelIsPlayedAgain) {

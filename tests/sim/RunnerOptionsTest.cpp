@@ -12,7 +12,7 @@ namespace {
 TEST(RunnerOptionsTest, ReadsEveryOption) {
     const RunnerOptions options = RunnerOptions::parse(
         {"--matches", "12", "--seed", "4294967295", "--data-folder", "data", "--event-log", "-", "--store", ":memory:",
-         "--content", "levels", "--max-match-seconds", "90.5", "--level", "3", "--bot", "passive"});
+         "--content", "levels", "--max-match-seconds", "90.5", "--level", "3", "--bot", "passive", "--arena"});
 
     EXPECT_EQ(options.matches, 12);
     EXPECT_EQ(options.seed, 4294967295u);
@@ -23,6 +23,7 @@ TEST(RunnerOptionsTest, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(options.maxMatchSeconds, 90.5);
     EXPECT_EQ(options.level, 3);
     EXPECT_EQ(options.bot, BotStyle::Passive);
+    EXPECT_TRUE(options.arena);
     EXPECT_FALSE(options.help);
 }
 
@@ -36,6 +37,7 @@ TEST(RunnerOptionsTest, DefaultsPlayOneMatchWithTheFighterAndTheDataFolder) {
     EXPECT_DOUBLE_EQ(options.maxMatchSeconds, 600.0);
     EXPECT_FALSE(options.level.has_value());
     EXPECT_EQ(options.bot, BotStyle::Fighter);
+    EXPECT_FALSE(options.arena);
     EXPECT_TRUE(RunnerOptions::parse({"--help"}).help);
 }
 

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/Animator.h"
 #include "host/Engine.h"
 #include "host/Random.h"
 #include "host/SharedFields.h"
+#include "movement/PlayerController.h"
 #include "years/AnimatorHandler.h"
 #include "years/EnemyAnimatorHandler.h"
-#include "years/MemberAnimation.h"
 #include "years/MovementRotationProjectile.h"
 
 namespace {
@@ -139,11 +140,22 @@ TEST_F(AnimatorHandlerTest, ChangeWeaponSetsTheEraPoseAndKeepsEarlierOnes) {
     for (const Case& c : cases) EXPECT_FALSE(animators[1]->getBool(c.pose)) << c.pose;
 }
 
+// The crowd's speed is set directly: before the match starts its controller leaves it alone.
 TEST(MemberWalkingTest, MembersWalkFromACrowdSpeedOfOneTenth) {
-    EXPECT_TRUE(isWalkingSpeed(0.1f));
-    EXPECT_TRUE(isWalkingSpeed(1.0f));
-    EXPECT_FALSE(isWalkingSpeed(0.09f));
-    EXPECT_FALSE(isWalkingSpeed(0.0f));
+    host::SharedFields::resetAll();
+    host::Engine engine;
+    engine.setFixedFrameTime(frame);
+    host::GameObject& crowd = engine.scene().createObject("Player");
+    auto& controller = crowd.addComponent<PlayerController>();
+    host::GameObject& member = engine.scene().createObject("Animator", &crowd);
+    auto& animator = member.addComponent<host::Animator>();
+    member.addComponent<AnimatorHandler>();
+    for (const auto& [speed, walks] : {std::pair{0.1f, true}, std::pair{0.09f, false}, std::pair{1.0f, true},
+                                       std::pair{0.0f, false}}) {
+        controller.direction = {speed, 0.0f, 0.0f};
+        engine.runFrame();
+        EXPECT_EQ(animator.getBool("isWalking"), walks) << speed;
+    }
 }
 
 TEST(EnemyAnimatorHandlerTest, ARivalMemberThrowsItsErasObjectAtTheTarget) {

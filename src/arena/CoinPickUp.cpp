@@ -1,0 +1,34 @@
+#include "arena/CoinPickUp.h"
+
+#include <string>
+
+#include "host/Collider.h"
+#include "host/Engine.h"
+#include "host/Scene.h"
+#include "host/Store.h"
+
+void CoinPickUp::OnFirstFrame() {
+    coinValue = scene().find("CoinValue");
+    if (coinValue) coinValueText = coinValue->getComponentInChildren<host::Text>();
+    currentCoin = engine().store().getInt(coinValuesKey, 0);
+    ShowTotal();
+}
+
+void CoinPickUp::OnTriggerEnter(host::Collider& other) {
+    host::GameObject& coin = other.gameObject();
+    // A coin touching with two colliders in one step is still one coin.
+    if (coin.compareTag("Coin") && !coin.isPendingDestroy()) Collect(coin);
+}
+
+void CoinPickUp::Collect(host::GameObject& coin) {
+    scene().destroy(coin);
+    ++currentCoin;
+    ++currentLevelCoin;
+    engine().store().setInt(coinValuesKey, currentCoin);
+    ShowTotal();
+    if (currentLevelCoinText) currentLevelCoinText->text = "You won \n" + std::to_string(currentLevelCoin);
+}
+
+void CoinPickUp::ShowTotal() {
+    if (coinValueText) coinValueText->text = std::to_string(currentCoin);
+}

@@ -1,0 +1,9 @@
+#include "arena/DestroyObject.h"
+
+#include "host/Scene.h"
+
+namespace {
+constexpr float removeAfterSeconds = 2.0f;
+}
+
+void DestroyObject::OnFirstFrame() { scene().destroy(gameObject(), removeAfterSeconds); }

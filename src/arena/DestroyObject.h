@@ -1,0 +1,8 @@
+#pragma once
+#include "host/Component.h"
+
+// Removes its object two seconds after its first frame.
+class DestroyObject : public host::ComponentOf<DestroyObject> {
+public:
+    void OnFirstFrame() override;
+};

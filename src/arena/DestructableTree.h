@@ -1,0 +1,14 @@
+#pragma once
+#include "host/Component.h"
+#include "host/GameObject.h"
+#include "host/Ref.h"
+
+// A tree that breaks into its broken version (for two seconds) and scatters coins.
+class DestructableTree : public host::ComponentOf<DestructableTree> {
+public:
+    host::Ref<host::GameObject> destroyedTree;  // template of the broken tree
+    bool isDestroyed = false;                   // carried for the content; breaking does not read it
+
+    // Leaves the broken version, drops 3 to 8 coins and removes the tree.
+    void DestroyThisObject();
+};

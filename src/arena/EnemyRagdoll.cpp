@@ -1,0 +1,12 @@
+#include "arena/EnemyRagdoll.h"
+
+#include "arena/CharacterBodies.h"
+#include "host/Animator.h"
+#include "host/GameObject.h"
+
+void EnemyRagdoll::OnFirstFrame() { CharacterBodies::Set(gameObject(), true); }
+
+void EnemyRagdoll::RagdollActivate() {
+    if (auto* animator = gameObject().getComponentInChildren<host::Animator>()) animator->setEnabled(false);
+    CharacterBodies::Set(gameObject(), false);
+}

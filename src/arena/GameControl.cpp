@@ -1,0 +1,21 @@
+#include "arena/GameControl.h"
+
+#include "host/Engine.h"
+#include "host/Scene.h"
+
+namespace {
+constexpr int bootSceneIndex = 0;
+}
+
+void GameControl::OnCreated() { enemiesShot = 0; }
+
+void GameControl::OnFirstFrame() {
+    canvas = scene().find("Canvas");
+    enemyCountUI = canvas ? canvas->findChild("Ingame_UI") : nullptr;
+    playerLeftText = enemyCountUI ? enemyCountUI->getComponentInChildren<host::Text>(true) : nullptr;
+    for (host::GameObject* enemy : scene().findAllWithTag("Enemy")) enemies.emplace_back(enemy);
+    enemiesShot = 0;
+    enemyCount = static_cast<int>(enemies.size());
+}
+
+void GameControl::Restart() { engine().loadScene(bootSceneIndex); }

@@ -1,0 +1,10 @@
+#pragma once
+#include "host/Component.h"
+
+// Switches its object off two seconds after each time it is switched on.
+class KillDisable : public host::ComponentOf<KillDisable> {
+public:
+    void OnEnabled() override;
+
+    void Disable();
+};

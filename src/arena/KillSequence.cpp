@@ -1,0 +1,29 @@
+#include "arena/KillSequence.h"
+
+#include "arena/GameControl.h"
+#include "host/Collider.h"
+#include "host/GameObject.h"
+#include "host/Scene.h"
+
+void KillSequence::Run(host::GameObject& rival) {
+    ShowDeathModel(rival);
+    rival.scene().destroy(rival);
+    GameControl::enemyCount -= 1;
+}
+
+void KillSequence::ShowDeathModel(host::GameObject& character) {
+    if (character.childCount() == 0) return;
+    const host::GameObject& deathModel = character.child(character.childCount() - 1);
+    host::Scene& scene = character.scene();
+    host::GameObject& shown = scene.instantiate(deathModel, character.transform().position(), Quat::identity());
+    shown.setActive(true);
+    shown.transform().setEulerAngles(deathModel.transform().eulerAngles());
+    shown.transform().setLocalScale(character.transform().localScale());
+    scene.destroy(shown, deathModelSeconds);
+}
+
+bool KillSequence::IsGone(const host::Collider& collider) {
+    for (const host::GameObject* o = &collider.gameObject(); o; o = o->parent())
+        if (o->isPendingDestroy()) return true;
+    return false;
+}

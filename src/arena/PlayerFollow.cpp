@@ -1,0 +1,9 @@
+#include "arena/PlayerFollow.h"
+
+#include "host/Scene.h"
+
+void PlayerFollow::OnFirstFrame() { player = scene().findWithTag("Player"); }
+
+void PlayerFollow::OnPhysicsStep() {
+    if (player) transform().setPosition(player->transform().position());
+}

@@ -1,0 +1,28 @@
+#include "arena/PowerUp.h"
+
+#include <string>
+
+#include "common/YearMath.h"
+#include "host/Collider.h"
+#include "host/DevLog.h"
+#include "host/Scene.h"
+#include "hud/PopTextHandler.h"
+#include "movement/PlayerController.h"
+
+void PowerUp::OnTriggerEnter(host::Collider& other) {
+    host::GameObject& pickup = other.gameObject();
+    // A pickup touching with two colliders in one step is still one boost.
+    if (!pickup.compareTag("SpeedUp") || pickup.isPendingDestroy()) return;
+    PlayerController::speed += speedBoost;
+    scene().destroy(pickup);
+    LogSpeed();
+    startRoutine(EndBoostLater());
+}
+
+host::Routine PowerUp::EndBoostLater() {
+    co_await host::WaitSeconds{boostSeconds};
+    PlayerController::speed -= speedBoost;
+    LogSpeed();
+}
+
+void PowerUp::LogSpeed() { host::DevLog::write("SPEED " + formatYear(PlayerController::speed)); }

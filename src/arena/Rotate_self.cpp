@@ -1,0 +1,10 @@
+#include "arena/Rotate_self.h"
+
+#include "host/FrameTime.h"
+#include "host/Transform.h"
+
+void Rotate_self::OnUpdate() {
+    num += time().deltaTime * speed;
+    if (num > fullTurn) num = 0.0f;
+    transform().setEulerAngles({x, num, z});
+}

@@ -1,0 +1,10 @@
+#include "arena/ShurikenCreate.h"
+
+#include "host/Scene.h"
+
+void ShurikenCreate::OnEnabled() {
+    if (!shuriken) return;
+    host::GameObject& star = scene().instantiate(*shuriken, transform().position(), transform().rotation());
+    shurikenClone = star;
+    scene().destroy(star, starSeconds);
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include "host/Component.h"
+#include "host/GameObject.h"
+#include "host/Ref.h"
+
+// Throws a star each time it is switched on: a copy of the star template at its own pose, gone after 0.45 s.
+class ShurikenCreate : public host::ComponentOf<ShurikenCreate> {
+public:
+    static constexpr float starSeconds = 0.45f;
+
+    host::Ref<host::GameObject> shuriken;       // template of the thrown star
+    host::Ref<host::GameObject> shurikenClone;  // the last copy made
+    int speedShruiken = 0;                      // carried for the content; unused
+
+    void OnEnabled() override;
+};

@@ -1,0 +1,220 @@
+#include "content/ArenaCharacterBuilder.h"
+
+#include <array>
+
+#include "arena/AttackInRange.h"
+#include "arena/AttackInRangeChild.h"
+#include "arena/CoinPickUp.h"
+#include "arena/CollectingObe.h"
+#include "arena/CustomCollider.h"
+#include "arena/CustomColliderEnemy.h"
+#include "arena/EnemyAnimatorController.h"
+#include "arena/EnemyControl.h"
+#include "arena/EnemyRagdoll.h"
+#include "arena/GunShotProjectile.h"
+#include "arena/Player.h"
+#include "arena/PlayerAnimatorController.h"
+#include "arena/PlayerControl.h"
+#include "arena/PlayerWeapon.h"
+#include "arena/PowerUp.h"
+#include "content/GameLayers.h"
+#include "content/SceneParts.h"
+#include "content/StickControl.h"
+#include "host/Animator.h"
+#include "host/BoxCollider.h"
+#include "host/CharacterMover.h"
+#include "host/NavAgent.h"
+#include "host/ParticleEffect.h"
+#include "host/PhysicsLayers.h"
+#include "host/SphereCollider.h"
+#include "movement/PlayerController.h"
+
+namespace {
+
+using host::PrimitiveShape;
+
+constexpr Color skin{0.93f, 0.76f, 0.6f};
+constexpr Color steel{0.75f, 0.78f, 0.82f};
+constexpr Color wood{0.5f, 0.33f, 0.18f};
+constexpr Color gunMetal{0.2f, 0.22f, 0.25f};
+constexpr Color wind{0.85f, 0.95f, 1.0f, 0.45f};
+
+struct WeaponLook {
+    const char* name;
+    PartLook look;
+};
+// In the order of ArenaWeapon, held in the right hand (positions from the feet).
+constexpr std::array<WeaponLook, 4> weaponLooks{{
+    {"Sword", {PrimitiveShape::Cube, steel, {0.45f, 1.2f, 0.35f}, {0.08f, 0.08f, 1.1f}}},
+    {"Shovel", {PrimitiveShape::Cylinder, wood, {0.45f, 1.1f, 0.2f}, {0.08f, 1.3f, 0.08f}}},
+    {"Shuriken", {PrimitiveShape::Cylinder, steel, {0.45f, 1.1f, 0.35f}, {0.5f, 0.04f, 0.5f}}},
+    {"Rifle", {PrimitiveShape::Cube, gunMetal, {0.35f, 1.25f, 0.5f}, {0.12f, 0.18f, 1.2f}}},
+}};
+
+host::SphereCollider& addTriggerSphere(host::GameObject& object, float radius) {
+    auto& sphere = object.addComponent<host::SphereCollider>();
+    sphere.setTrigger(true);
+    sphere.setRadius(radius);
+    return sphere;
+}
+
+// A trigger box reaching `length` ahead of its object.
+void addForwardVolume(host::GameObject& object, float width, float length) {
+    auto& box = object.addComponent<host::BoxCollider>();
+    box.setTrigger(true);
+    box.setSize({width, 2.0f, length});
+    box.setCenter({0.0f, 1.0f, length * 0.5f});
+}
+
+}  // namespace
+
+host::GameObject& ArenaCharacterBuilder::buildPlayer(host::Scene& scene, const ArenaContent& arena) {
+    const ArenaContent::Player& setup = arena.player;
+    host::GameObject& player = scene.createObject("Player");
+    player.setTag("Player");
+    player.setLayer(GameLayers::player);
+    player.transform().setPosition({setup.position.x, PlayerController::staticYPos, setup.position.z});
+    auto& controller = player.addComponent<PlayerController>();
+    controller.joystick = host::InputAction::value2D(stickControlPath);
+    controller.speedInspector = setup.speedInspector;
+    auto& mover = player.addComponent<host::CharacterMover>();
+    mover.setRadius(setup.bodyRadius);
+    mover.setHeight(setup.bodyHeight);
+    mover.setCenter({0.0f, setup.bodyHeight * 0.5f, 0.0f});
+    player.addComponent<PlayerAnimatorController>();
+    player.addComponent<PlayerControl>();
+    player.addComponent<CoinPickUp>();
+    player.addComponent<PowerUp>();
+    addModel(player, setup.color, 0.0f);
+    host::GameObject& weapons = addWeapons(player, ArenaWeapon::Sword, 0.0f);
+    auto& pickups = player.addComponent<CollectingObe>();
+    for (std::size_t i = 0; i < pickups.gunsInPlayer.size(); ++i) pickups.gunsInPlayer[i] = weapons.child(i);
+    addPlayerWeapon(player, setup);
+    addPlayerEffects(player);
+    addDeathModel(player, setup.color, 0.0f);
+    return player;
+}
+
+host::GameObject& ArenaCharacterBuilder::buildRivalTemplate(host::GameObject& holder,
+                                                            const ArenaContent::Rivals& rivals,
+                                                            const ArenaContent::RivalTemplate& look) {
+    host::GameObject& rival = scene_parts::child(holder, look.name);
+    rival.setTag("Enemy");
+    rival.setLayer(GameLayers::enemy);
+    auto& agent = rival.addComponent<host::NavAgent>();
+    agent.speed = rivals.agent.speed;
+    agent.acceleration = rivals.agent.acceleration;
+    agent.radius = rivals.agent.radius;
+    agent.stoppingDistance = rivals.agent.stoppingDistance;
+    auto& roaming = rival.addComponent<EnemyControl>();
+    roaming.whatIsGround = host::PhysicsLayers::mask(GameLayers::level);
+    roaming.walkPointRange = rivals.walkPointRange;
+    rival.addComponent<EnemyAnimatorController>();
+    rival.addComponent<EnemyRagdoll>();
+    auto& body = rival.addComponent<host::BoxCollider>();
+    body.setTrigger(true);
+    body.setSize({rivals.bodySize, 2.0f, rivals.bodySize});
+    body.setCenter({0.0f, 1.0f - rivalStandHeight, 0.0f});
+    addModel(rival, look.color, -rivalStandHeight);
+    addWeapons(rival, look.weapon, -rivalStandHeight);
+    addRivalShot(rival, rivals, look.color);
+    addRivalRanges(rival, rivals);
+    addDeathModel(rival, look.color, -rivalStandHeight);
+    return rival;
+}
+
+// The first child: the animated body, from its feet at `footHeight` below the character's origin.
+host::GameObject& ArenaCharacterBuilder::addModel(host::GameObject& character, Color color, float footHeight) {
+    host::GameObject& model = scene_parts::placedChild(character, "Model", {0.0f, footHeight, 0.0f});
+    model.addComponent<host::Animator>();
+    scene_parts::part(model, "Body", {PrimitiveShape::Capsule, color, {0.0f, 0.75f, 0.0f}, {0.7f, 1.5f, 0.5f}});
+    scene_parts::part(model, "Head", {PrimitiveShape::Sphere, skin, {0.0f, 1.75f, 0.0f}, {0.5f, 0.5f, 0.5f}});
+    return model;
+}
+
+host::GameObject& ArenaCharacterBuilder::addWeapons(host::GameObject& character, ArenaWeapon held, float footHeight) {
+    host::GameObject& weapons = scene_parts::placedChild(character, "Weapons", {0.0f, footHeight, 0.0f});
+    for (std::size_t i = 0; i < weaponLooks.size(); ++i)
+        scene_parts::part(weapons, weaponLooks[i].name, weaponLooks[i].look)
+            .setActive(i == static_cast<std::size_t>(held));
+    return weapons;
+}
+
+// The last child: the body lying on the ground, shown in the character's place when it is knocked out. Its copy
+// stands at the character's origin, so the parts themselves carry the height of the feet.
+void ArenaCharacterBuilder::addDeathModel(host::GameObject& character, Color color, float footHeight) {
+    host::GameObject& model = scene_parts::child(character, "Death Model");
+    const Color faded{(color.r + 0.3f) * 0.5f, (color.g + 0.3f) * 0.5f, (color.b + 0.3f) * 0.5f};  // greyed
+    const float lying = footHeight + 0.3f;
+    scene_parts::part(model, "Body",
+                      {PrimitiveShape::Capsule, faded, {0.0f, lying, 0.0f}, {0.7f, 1.5f, 0.5f}, {90.0f, 0.0f, 0.0f}});
+    scene_parts::part(model, "Head", {PrimitiveShape::Sphere, skin, {0.0f, lying, 1.0f}, {0.5f, 0.5f, 0.5f}});
+    model.setActive(false);
+}
+
+// The swing with its wind, and the gun holder whose container each release of the stick switches on.
+void ArenaCharacterBuilder::addPlayerWeapon(host::GameObject& player, const ArenaContent::Player& setup) {
+    host::GameObject& swing = scene_parts::child(player, "Sword");
+    host::GameObject& windEffect =
+        scene_parts::part(swing, "WindVFX",
+                          {PrimitiveShape::Cylinder, wind, {0.0f, 1.0f, 0.0f}, {setup.weaponReach * 2.0f, 0.05f,
+                                                                                 setup.weaponReach * 2.0f}});
+    windEffect.setActive(false);
+    host::GameObject& gun = scene_parts::child(player, "PlayerGun");
+    gun.setTag("PlayerGun");
+    host::GameObject& container = scene_parts::child(gun, "Gun Shot Projectile");
+    host::GameObject& hitVolume = scene_parts::child(container, "Hit Volume");
+    hitVolume.setTag("Destroyer");
+    hitVolume.setLayer(GameLayers::attackRange);
+    addTriggerSphere(hitVolume, setup.weaponReach).setCenter({0.0f, 1.0f, 0.0f});
+    hitVolume.addComponent<PlayerWeapon>();
+    host::GameObject& reach = scene_parts::child(hitVolume, "Swing Reach");
+    reach.setTag("Destroyer");
+    reach.setLayer(GameLayers::attackRange);
+    addForwardVolume(reach, 1.5f, setup.weaponReach * 1.5f);
+    reach.addComponent<CustomCollider>();
+    container.setActive(false);
+}
+
+// The two bursts played when armor is put on.
+void ArenaCharacterBuilder::addPlayerEffects(host::GameObject& player) {
+    auto& character = player.addComponent<Player>();
+    host::ParticleEffect& shine = scene_parts::child(player, "Armor Shine").addComponent<host::ParticleEffect>();
+    shine.color = steel;
+    host::ParticleEffect& sparks = scene_parts::child(player, "Armor Sparks").addComponent<host::ParticleEffect>();
+    sparks.color = {1.0f, 0.85f, 0.3f};
+    character.ps = shine;
+    character.ps1 = sparks;
+}
+
+// The inactive shot: a hit volume as wide as the shooter's reach, with a flash to see it by and a forward volume.
+void ArenaCharacterBuilder::addRivalShot(host::GameObject& rival, const ArenaContent::Rivals& rivals, Color color) {
+    host::GameObject& container = scene_parts::child(rival, "Gun Shot Projectile");
+    host::GameObject& shot = scene_parts::child(container, "Shot");
+    shot.setLayer(GameLayers::attackRange);
+    addTriggerSphere(shot, rivals.shotRadius);
+    shot.addComponent<GunShotProjectile>();
+    const Color flash{color.r, color.g, color.b, 0.35f};
+    scene_parts::part(shot, "Flash",
+                      {PrimitiveShape::Cylinder, flash, {0.0f, 0.1f, 0.0f},
+                       {rivals.shotRadius * 2.0f, 0.05f, rivals.shotRadius * 2.0f}});
+    host::GameObject& line = scene_parts::child(shot, "Shot Line");
+    line.setLayer(GameLayers::attackRange);
+    addForwardVolume(line, 1.0f, rivals.shotRadius * 1.5f);
+    line.addComponent<CustomColliderEnemy>();
+    container.setActive(false);
+}
+
+// "Ranges/Near Range" and "Ranges/Near Range/Far Range": the shot container is a child of the first one's
+// grandparent and of the second one's great-grandparent, the rival itself.
+void ArenaCharacterBuilder::addRivalRanges(host::GameObject& rival, const ArenaContent::Rivals& rivals) {
+    host::GameObject& ranges = scene_parts::child(rival, "Ranges");
+    host::GameObject& nearRange = scene_parts::child(ranges, "Near Range");
+    nearRange.setLayer(GameLayers::attackRange);
+    addTriggerSphere(nearRange, rivals.nearRange);
+    nearRange.addComponent<AttackInRange>().shootDelay = rivals.shootDelay;
+    host::GameObject& farRange = scene_parts::child(nearRange, "Far Range");
+    farRange.setLayer(GameLayers::attackRange);
+    addTriggerSphere(farRange, rivals.farRange);
+    farRange.addComponent<AttackInRangeChild>().shootDelay = rivals.childShootDelay;
+}

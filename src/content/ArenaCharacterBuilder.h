@@ -1,0 +1,33 @@
+#pragma once
+#include "content/ArenaContent.h"
+#include "host/GameObject.h"
+#include "host/Scene.h"
+
+// Builds the gun arena's characters. Both kinds have the model with its animator as their first child, "Weapons"
+// with the sword, shovel, shuriken and rifle in that order, and the inactive lying "Death Model" as their last
+// child.
+// - The player "Player" (tagged "Player"): stick-driven mover, armor, weapon pickups, coins and speed pickups;
+//   the swing "Sword" with its "WindVFX", and "PlayerGun" (tagged "PlayerGun") holding the inactive container
+//   "Gun Shot Projectile" with the weapon's hit volume (tagged "Destroyer", so that it breaks chests) and its
+//   extra forward volume.
+// - A rival template (tagged "Enemy"): navigation agent, roaming, animation and ragdoll switch, a body box; the
+//   inactive container "Gun Shot Projectile" with the shot volume and its extra forward volume; "Ranges" with
+//   "Near Range" and, below it, "Far Range". Rivals stand `rivalStandHeight` above the ground so that the
+//   roaming's downward ground probe starts clear of the ground's surface.
+class ArenaCharacterBuilder {
+public:
+    static constexpr float rivalStandHeight = 0.3f;
+
+    static host::GameObject& buildPlayer(host::Scene& scene, const ArenaContent& arena);
+    static host::GameObject& buildRivalTemplate(host::GameObject& holder, const ArenaContent::Rivals& rivals,
+                                                const ArenaContent::RivalTemplate& look);
+
+private:
+    static host::GameObject& addModel(host::GameObject& character, Color color, float footHeight);
+    static host::GameObject& addWeapons(host::GameObject& character, ArenaWeapon held, float footHeight);
+    static void addDeathModel(host::GameObject& character, Color color, float footHeight);
+    static void addPlayerWeapon(host::GameObject& player, const ArenaContent::Player& setup);
+    static void addPlayerEffects(host::GameObject& player);
+    static void addRivalShot(host::GameObject& rival, const ArenaContent::Rivals& rivals, Color color);
+    static void addRivalRanges(host::GameObject& rival, const ArenaContent::Rivals& rivals);
+};

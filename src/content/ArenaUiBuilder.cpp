@@ -1,0 +1,70 @@
+#include "content/ArenaUiBuilder.h"
+
+#include <array>
+#include <string>
+
+#include "arena/CoinPickUp.h"
+#include "arena/CollectingObe.h"
+#include "arena/GameControl.h"
+#include "arena/PlayerLeftText.h"
+#include "content/MatchUiBuilder.h"
+#include "content/UiColors.h"
+#include "content/UiParts.h"
+
+namespace {
+
+constexpr Color markerRed{0.9f, 0.2f, 0.2f};
+constexpr Color coinGold{1.0f, 0.82f, 0.15f};
+// The held weapon's icon, in the order of the player's weapons.
+constexpr std::array<std::pair<const char*, Color>, 4> weaponIcons{{{"Sword Icon", {0.75f, 0.78f, 0.82f}},
+                                                                    {"Shovel Icon", {0.5f, 0.33f, 0.18f}},
+                                                                    {"Shuriken Icon", {0.6f, 0.62f, 0.7f}},
+                                                                    {"Rifle Icon", {0.2f, 0.22f, 0.25f}}}};
+
+}  // namespace
+
+void ArenaUiBuilder::build(host::Scene& scene, GameControl& gameControl, CoinPickUp& coins, CollectingObe& weapons) {
+    host::GameObject& canvas = ui_parts::screenCanvas(scene, "Canvas");
+    addIngamePanel(canvas, weapons);
+    host::GameObject& screens = ui_parts::fullRect(canvas, "End Screens");
+    screens.setTag("UI");
+    host::GameObject& win = addEndScreen(screens, "Win_UI", "VICTORY!", gameControl);
+    coins.currentLevelCoinText = ui_parts::text(*win.findChild("Popup"), "Coins Won",
+                                                {{0.5f, 0.5f}, {0.0f, 20.0f}, {700.0f, 200.0f}}, "", 72.0f, coinGold);
+    addEndScreen(screens, "Lose_UI", "KNOCKED OUT", gameControl);
+}
+
+void ArenaUiBuilder::addIngamePanel(host::GameObject& canvas, CollectingObe& weapons) {
+    host::GameObject& panel = ui_parts::fullRect(canvas, "Ingame_UI");
+    host::Text& playersLeft =
+        ui_parts::text(panel, "Players Left", {{0.5f, 1.0f}, {0.0f, -60.0f}, {900.0f, 90.0f}},
+                       PlayerLeftText::TextFor(0), ui_parts::largeFont * 0.8f);
+    playersLeft.gameObject().addComponent<PlayerLeftText>();
+    for (int marker = 1; marker <= 4; ++marker)
+        ui_parts::image(panel, std::to_string(marker),
+                        {{0.0f, 1.0f}, {40.0f + 90.0f * static_cast<float>(marker - 1), -190.0f}, {70.0f, 70.0f}},
+                        markerRed)
+            .gameObject()
+            .setActive(false);
+    host::GameObject& icons = ui_parts::rect(panel, "Weapon Icons", {{0.0f, 0.0f}, {40.0f, 60.0f}, {120.0f, 120.0f}});
+    for (std::size_t i = 0; i < weaponIcons.size(); ++i)
+        weapons.gunModels[i] =
+            ui_parts::image(icons, weaponIcons[i].first, {{0.0f, 0.0f}, {}, {120.0f, 120.0f}}, weaponIcons[i].second)
+                .gameObject();
+    ui_parts::gemCounter(panel, "CoinValue").color = coinGold;
+    MatchUiBuilder::addStick(panel);
+}
+
+host::GameObject& ArenaUiBuilder::addEndScreen(host::GameObject& screens, const char* name, const char* title,
+                                               GameControl& gameControl) {
+    host::GameObject& screen = ui_parts::fullRect(screens, name);
+    screen.addComponent<host::Image>().color = ui_colors::dim;  // also keeps touches from what lies behind
+    host::GameObject& popup =
+        ui_parts::image(screen, "Popup", {{0.5f, 0.5f}, {}, {880.0f, 800.0f}}, ui_colors::panel).gameObject();
+    ui_parts::text(popup, "Title", {{0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 140.0f}}, title, 96.0f);
+    ui_parts::button(popup, "Restart", {{0.5f, 0.0f}, {0.0f, 70.0f}, {600.0f, 160.0f}}, ui_colors::action, "PLAY AGAIN",
+                     64.0f)
+        .onClick.addListener(gameControl, &GameControl::Restart);
+    screen.setActive(false);
+    return screen;
+}

@@ -1,0 +1,9 @@
+#include "movement/RotationFixer.h"
+
+#include "host/Transform.h"
+
+void RotationFixer::OnUpdate() { Hold(); }
+
+void RotationFixer::OnLateUpdate() { Hold(); }
+
+void RotationFixer::Hold() { transform().setEulerAngles(desiredRotation); }

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "arena/CoinDrop.h"
+#include "content/GameSetup.h"
+#include "host/Engine.h"
+#include "host/Rigidbody.h"
+#include "host/SharedFields.h"
+#include "host/Store.h"
+#include "host/Text.h"
+#include "movement/PlayerController.h"
+
+namespace {
+
+constexpr float frameTime = 1.0f / 60;
+
+// The gun arena built from the repo's level data, past its first frame, with the player moved onto the props.
+class ArenaPropsContent : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host::SharedFields::resetAll();
+        engine.setFixedFrameTime(frameTime);
+        setUpGame(engine, CROWD_CONTENT_DIR);
+        engine.loadSceneNow(arenaSceneIndex);
+        engine.runFrame();
+        player = scene().findWithTag("Player");
+        ASSERT_NE(player, nullptr);
+    }
+    host::Scene& scene() { return engine.scene(); }
+
+    // Objects at the scene root with this name (dropped and broken copies land there).
+    int rootsNamed(std::string_view name) {
+        int count = 0;
+        for (const auto& root : scene().roots()) count += root->name() == name && !root->isPendingDestroy() ? 1 : 0;
+        return count;
+    }
+    void standAt(const host::GameObject& target) {
+        const Vec3 p = target.transform().position();
+        player->transform().setPosition({p.x, player->transform().position().y, p.z});
+    }
+
+    host::Engine engine;
+    host::GameObject* player = nullptr;
+};
+
+TEST_F(ArenaPropsContent, ThePlayersSwingBreaksAChestIntoPushedPiecesAndOnePickup) {
+    const int chests = rootsNamed("Chest");
+    standAt(*scene().find("Chest"));
+    engine.runFrame();
+    scene().findWithTag("PlayerGun")->findChild("Gun Shot Projectile")->setActive(true);
+    engine.runFrame();  // the swing's volume touches the chest at the first step
+
+    EXPECT_EQ(rootsNamed("Chest"), chests - 1);
+    const auto dropped = [this] {
+        return rootsNamed("Armor Pickup") + rootsNamed("Speed Pickup") + rootsNamed("Rifle Pickup");
+    };
+    EXPECT_EQ(dropped(), 1);
+    ASSERT_EQ(rootsNamed("Broken Chest"), 1);
+    const host::GameObject* broken = nullptr;
+    for (const auto& root : scene().roots())
+        if (root->name() == "Broken Chest") broken = root.get();
+    EXPECT_GT(broken->child(0).getComponent<host::Rigidbody>()->velocity().length(), 0.0f);
+    engine.runFrames(2);
+    EXPECT_EQ(dropped(), 0) << "the player standing there picks it up";
+    engine.runFor(2.1);
+    EXPECT_EQ(rootsNamed("Broken Chest"), 0);
+}
+
+TEST_F(ArenaPropsContent, DroppedCoinsFallAndThePlayerPicksThemUpIntoTheStore) {
+    host::GameObject& coin = scene().instantiate(*CoinDrop::FindTemplate(scene()),
+                                                 player->transform().position() + Vec3{0.0f, 1.0f, 0.0f}, {});
+    coin.setActive(true);
+    engine.runFrames(5);
+    EXPECT_EQ(engine.store().getInt("CoinValues", 0), 1);
+    EXPECT_EQ(scene().find("CoinValue")->getComponentInChildren<host::Text>()->text, "1");
+    EXPECT_EQ(rootsNamed("Coin"), 0);
+
+    const int dropped = CoinDrop::Scatter(scene(), engine.random(), player->transform().position() + Vec3{8, 0, 8});
+    engine.runFor(15.0);  // long enough for the highest throw to come down
+    EXPECT_EQ(rootsNamed("Coin"), dropped);
+    for (const auto& root : scene().roots()) {
+        if (root->name() != "Coin") continue;
+        EXPECT_GT(root->transform().position().y, -5.0f) << "caught by some ground";
+    }
+}
+
+TEST_F(ArenaPropsContent, WeaponAndSpeedPickupsChangeThePlayer) {
+    const host::GameObject* pickups = scene().find("Pickups");
+    for (std::size_t i = 0; i < pickups->childCount(); ++i) {
+        const host::GameObject& pickup = pickups->child(i);
+        if (!pickup.compareTag("Collect_Gun2")) continue;
+        standAt(pickup);
+        engine.runFrames(2);
+    }
+    const host::GameObject* weapons = player->findChild("Weapons");
+    for (std::size_t i = 0; i < weapons->childCount(); ++i) EXPECT_EQ(weapons->child(i).activeSelf(), i == 2);
+
+    const float base = PlayerController::speed;
+    for (std::size_t i = 0; i < pickups->childCount(); ++i)
+        if (pickups->child(i).compareTag("SpeedUp")) {
+            standAt(pickups->child(i));
+            break;
+        }
+    engine.runFrames(2);
+    EXPECT_EQ(PlayerController::speed, base + 2.0f);
+    engine.runFor(5.0);
+    EXPECT_EQ(PlayerController::speed, base);
+}
+
+}  // namespace

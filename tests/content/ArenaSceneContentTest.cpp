@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "arena/AttackInRange.h"
+#include "arena/AttackInRangeChild.h"
+#include "arena/CameraShake.h"
+#include "arena/EnemyControl.h"
+#include "arena/EnemySpawn.h"
+#include "arena/GameControl.h"
+#include "arena/GunShotProjectile.h"
+#include "arena/PlayerAnimatorController.h"
+#include "arena/PlayerLeftText.h"
+#include "arena/PlayerWeapon.h"
+#include "content/ContentError.h"
+#include "content/GameSetup.h"
+#include "host/Animator.h"
+#include "host/Button.h"
+#include "host/DataFolderScratch.h"
+#include "host/Engine.h"
+#include "host/NavAgent.h"
+#include "host/NavigationModule.h"
+#include "host/PhysicsModule.h"
+#include "host/SharedFields.h"
+#include "host/Text.h"
+#include "match/GameManager.h"
+
+namespace {
+
+constexpr float frameTime = 1.0f / 60;
+
+// The gun arena built from the repo's level data, past its first frame.
+class ArenaScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host::SharedFields::resetAll();
+        engine.setFixedFrameTime(frameTime);
+        setUpGame(engine, CROWD_CONTENT_DIR);
+        engine.loadSceneNow(arenaSceneIndex);
+        engine.runFrame();
+    }
+    host::Scene& scene() { return engine.scene(); }
+    host::GameObject& object(std::string_view path) {
+        host::GameObject* found = scene().find(path);
+        EXPECT_NE(found, nullptr) << path;
+        return found ? *found : *scene().find("Canvas");
+    }
+    bool screenOpen(const char* name) { return scene().findWithTag("UI")->findChild(name)->activeSelf(); }
+    std::vector<host::GameObject*> rivals() { return scene().findAllWithTag("Enemy"); }
+
+    host::Engine engine;
+};
+
+TEST_F(ArenaScene, TheInterfaceHoldsTheCountTheMarkersAndTheEndScreens) {
+    host::GameObject& panel = object("Canvas/Ingame_UI");
+    host::Text* first = panel.getComponentInChildren<host::Text>(true);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first->gameObject().getComponent<PlayerLeftText>(), nullptr);
+    for (const char* marker : {"1", "2", "3", "4"}) {
+        ASSERT_NE(panel.findChild(marker), nullptr) << marker;
+        EXPECT_FALSE(panel.findChild(marker)->activeSelf()) << marker;
+    }
+    host::GameObject* screens = scene().findWithTag("UI");
+    ASSERT_NE(screens, nullptr);
+    for (const char* screen : {"Win_UI", "Lose_UI"}) {
+        ASSERT_NE(screens->findChild(screen), nullptr) << screen;
+        EXPECT_FALSE(screenOpen(screen)) << screen;
+    }
+    EXPECT_NE(object("Coins").findChild("Coin"), nullptr);
+    EXPECT_NE(scene().find("CoinValue"), nullptr);
+    EXPECT_EQ(scene().findObjectsOfType<PlayerLeftText>().size(), 1u);
+    EXPECT_EQ(scene().findObjectsOfType<PlayerAnimatorController>().size(), 1u);
+    ASSERT_EQ(scene().findObjectsOfType<CameraShake>().size(), 1u);
+    EXPECT_GT(scene().findObjectOfType<CameraShake>()->azalmaMiktari, 0.0f);
+}
+
+// What both kinds of character carry: the animator first, the four weapons, the death model last.
+void expectCharacter(const host::GameObject& character) {
+    ASSERT_GT(character.childCount(), 2u) << character.name();
+    EXPECT_NE(character.child(0).getComponent<host::Animator>(), nullptr) << character.name();
+    const host::GameObject* weapons = character.findChild("Weapons");
+    ASSERT_NE(weapons, nullptr) << character.name();
+    ASSERT_EQ(weapons->childCount(), 4u);
+    const char* order[] = {"Sword", "Shovel", "Shuriken", "Rifle"};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(weapons->child(i).name(), order[i]);
+    const host::GameObject& last = character.child(character.childCount() - 1);
+    EXPECT_EQ(last.name(), "Death Model") << character.name();
+    EXPECT_FALSE(last.activeSelf());
+}
+
+TEST_F(ArenaScene, ThePlayerCarriesItsGunContainerSwingAndDeathModel) {
+    host::GameObject* player = scene().findWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    expectCharacter(*player);
+    host::GameObject* gun = scene().findWithTag("PlayerGun");
+    ASSERT_NE(gun, nullptr);
+    EXPECT_TRUE(gun->isDescendantOf(*player));
+    host::GameObject* container = gun->findChild("Gun Shot Projectile");
+    ASSERT_NE(container, nullptr);
+    EXPECT_FALSE(container->activeSelf());
+    EXPECT_NE(container->child(0).getComponent<PlayerWeapon>(), nullptr);  // a direct child, switched off with it
+    EXPECT_NE(player->find("Sword/WindVFX"), nullptr);
+}
+
+TEST_F(ArenaScene, RivalsArePlacedOnFreeSlotsWithTheirShotsAndRangesOnTheMesh) {
+    const std::vector<host::GameObject*> placed = rivals();
+    EXPECT_GT(placed.size(), 1u);
+    EXPECT_LE(placed.size(), object("Enemy Spawn Points").childCount());
+    EXPECT_EQ(GameControl::enemyCount, static_cast<int>(placed.size()));
+    EXPECT_TRUE(engine.module<host::NavigationModule>()->mesh().isBuilt());
+    for (host::GameObject* rival : placed) {
+        expectCharacter(*rival);
+        EXPECT_TRUE(rival->getComponent<host::NavAgent>()->isOnNavMesh()) << rival->name();
+        host::GameObject* container = rival->findChild("Gun Shot Projectile");
+        ASSERT_NE(container, nullptr);
+        EXPECT_FALSE(container->activeSelf());
+        EXPECT_NE(container->child(0).getComponent<GunShotProjectile>(), nullptr);
+        for (const AttackInRange* range : rival->getComponentsInChildren<AttackInRange>())
+            EXPECT_EQ(range->gameObject().parent()->parent(), rival);
+        for (const AttackInRangeChild* range : rival->getComponentsInChildren<AttackInRangeChild>()) {
+            EXPECT_EQ(range->gameObject().parent()->parent()->parent(), rival);
+            EXPECT_NE(range->attackInRangeParent.get(), nullptr);
+        }
+    }
+}
+
+TEST_F(ArenaScene, TheRoamingBandsLieOnGroundThatTheRivalsProbeFinds) {
+    host::PhysicsModule& physics = *engine.module<host::PhysicsModule>();
+    const uint32_t ground = scene().findAllWithTag("Enemy").front()->getComponent<EnemyControl>()->whatIsGround;
+    const float standHeight = scene().findAllWithTag("Enemy").front()->transform().position().y;
+    for (float x : {EnemyControl::westMinX, EnemyControl::westMaxX, EnemyControl::eastMinX, EnemyControl::eastMaxX})
+        for (float z : {EnemyControl::minZ, 0.0f, EnemyControl::maxZ})
+            EXPECT_TRUE(physics.raycast({x, standHeight, z}, {0.0f, -1.0f, 0.0f}, EnemyControl::groundProbe, ground))
+                << x << ", " << z;
+    EXPECT_FALSE(physics.raycast({60.0f, standHeight, 40.0f}, {0.0f, -1.0f, 0.0f}, EnemyControl::groundProbe, ground));
+    EXPECT_TRUE(physics.layers().indexOf("Chest") >= 0);
+}
+
+TEST_F(ArenaScene, APlayerStandingNextToARivalIsShotAndLoses) {
+    host::GameObject& player = *scene().findWithTag("Player");
+    const host::GameObject& rival = *rivals().front();
+    player.transform().setPosition(rival.transform().position() + Vec3{3.0f, 0.0f, 0.0f});
+    engine.runFor(2.0);
+    EXPECT_EQ(scene().findWithTag("Player"), nullptr);
+    EXPECT_TRUE(screenOpen("Lose_UI"));
+}
+
+TEST_F(ArenaScene, TheEndScreensRestartThroughTheBootSceneIntoTheGame) {
+    scene().findObjectOfType<GameControl>()->Restart();
+    engine.runFrames(6);
+    EXPECT_EQ(engine.activeSceneIndex(), gameSceneIndex);
+}
+
+TEST(ArenaEntry, TheMainMenusArenaControlLoadsTheArena) {
+    host::SharedFields::resetAll();
+    host::Engine engine;
+    engine.setFixedFrameTime(frameTime);
+    setUpGame(engine, CROWD_CONTENT_DIR);
+    engine.loadSceneNow(gameSceneIndex);
+    engine.runFrame();
+    host::GameObject* control = engine.scene().find("Canvas/MainMenu_UI/GunArena");
+    ASSERT_NE(control, nullptr);
+    control->getComponent<host::Button>()->click();
+    engine.runFrames(2);  // the load at the end of the first, the arena's first frame in the second
+    EXPECT_EQ(engine.activeSceneIndex(), arenaSceneIndex);
+    EXPECT_TRUE(GameManager::isGameStarted);
+    EXPECT_GT(GameControl::enemyCount, 0);
+}
+
+// A copy of the repo's level data whose arena.json is changed by `change`.
+struct BrokenArena {
+    const char* name;
+    std::function<void(nlohmann::json&)> change;
+    std::string message;
+};
+
+class BrokenArenaTest : public ::testing::TestWithParam<BrokenArena> {};
+
+TEST_P(BrokenArenaTest, StopsTheSetUpWithOneMessage) {
+    DataFolderScratch folder;
+    std::filesystem::copy(CROWD_CONTENT_DIR, folder.path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path file = folder.path() / "arena.json";
+    nlohmann::json data = nlohmann::json::parse(DataFolderScratch::read(file));
+    GetParam().change(data);
+    DataFolderScratch::write(file, data.dump(2));
+    host::Engine engine;
+    try {
+        setUpGame(engine, folder.path());
+        FAIL() << "the broken arena was accepted";
+    } catch (const ContentError& error) {
+        EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(engine.scenes().contains(arenaSceneIndex));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenArenaTest,
+    ::testing::Values(
+        BrokenArena{"band off the ground",
+                    [](nlohmann::json& j) { j["ground"]["areas"][1]["max"] = {200, 74}; },
+                    "arena.json: at $.ground.areas: expected ground areas of which one holds the rivals' roaming band "
+                    "x from 75 to 210, z from -70 to 70"},
+        BrokenArena{"wall in a band",
+                    [](nlohmann::json& j) { j["walls"]["lines"].push_back({{"from", {0, -10}}, {"to", {0, 10}}}); },
+                    "arena.json: at $.walls.lines[12]: expected a wall at least 1 away from the rivals' roaming band "
+                    "x from -90 to 45"},
+        BrokenArena{"shot shorter than the ranges",
+                    [](nlohmann::json& j) { j["rivals"]["shotRadius"] = 5; },
+                    "arena.json: at $.rivals.shotRadius: expected a radius that reaches every target the ranges see"},
+        BrokenArena{"pickup off the ground",
+                    [](nlohmann::json& j) { j["pickups"]["armor"][0] = {60, 40}; },
+                    "arena.json: at $.pickups.armor[0]: expected a ground point [x, z] on one of the ground areas"},
+        BrokenArena{"unknown weapon",
+                    [](nlohmann::json& j) { j["rivals"]["templates"][0]["weapon"] = "bow"; },
+                    "arena.json: at $.rivals.templates[0].weapon: expected one of \"sword\", \"shovel\", "
+                    "\"shuriken\", \"rifle\""}),
+    [](const ::testing::TestParamInfo<BrokenArena>& param) {
+        std::string name = param.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "content/GameSetup.h"
+#include "crowds/Destructable.h"
+#include "economy/PlayerPowerUps.h"
+#include "economy/PowerUpPickup.h"
+#include "economy/SpawnObject.h"
+#include "host/Engine.h"
+#include "host/Image.h"
+#include "host/InputModule.h"
+#include "host/RectTransform.h"
+#include "host/Scene.h"
+#include "host/SharedFields.h"
+#include "host/Store.h"
+#include "host/Text.h"
+#include "match/GameManager.h"
+#include "movement/PlayerController.h"
+
+namespace {
+
+// The game scene built from the repo's level data, with gems in the wallet.
+class EconomyBuilderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host::SharedFields::resetAll();
+        engine.setFixedFrameTime(1.0f / 60);
+        setUpGame(engine, CROWD_CONTENT_DIR);
+        engine.store().setInt("YearPoints", 1000);
+        engine.loadSceneNow(gameSceneIndex);
+        engine.runFrame();
+    }
+
+    host::GameObject& menu(const std::string& path) { return *engine.scene().find("Canvas/MainMenu_UI/" + path); }
+    // A finger's tap on the middle of `control`, seen at the next frame.
+    void tap(const host::GameObject& control) {
+        const host::Rect area = control.getComponent<host::RectTransform>()->screenRect();
+        const Vec2 centre = area.min() + area.size() * 0.5f;
+        host::InputModule& input = *host::InputModule::find(engine);
+        input.pointerDown(centre);
+        input.pointerUp(centre);
+        engine.runFrame();
+    }
+    SpawnObject& spawner() { return *engine.scene().find("Spawner")->getComponent<SpawnObject>(); }
+
+    host::Engine engine;
+};
+
+TEST_F(EconomyBuilderTest, TheBuyButtonsBuyTheirUpgradeAndTheRestOfAPanelDoesNothing) {
+    for (const auto& [panel, key] : {std::pair{"Upgrade_Speed", "Speed"}, std::pair{"Upgrade_Year", "StartYear"},
+                                     std::pair{"Upgrade_FireRate", "FireRate"}}) {
+        tap(menu(std::string("Upgrades/") + panel + "/Title"));
+        EXPECT_FALSE(engine.store().hasKey(key)) << panel;
+        tap(menu(std::string("Upgrades/") + panel + "/Buy"));
+        EXPECT_EQ(engine.store().getInt(key, 0), 1) << panel;
+        EXPECT_EQ(menu(std::string("Upgrades/") + panel + "/Buy/Label").getComponent<host::Text>()->text, "200");
+    }
+    EXPECT_EQ(engine.store().getInt("YearPoints", 0), 1000 - 300 + 10);  // the start-year level gives 10 gems
+    EXPECT_EQ(menu("Gem_Count/Value").getComponent<host::Text>()->text, "710");
+    EXPECT_FALSE(GameManager::isGameStarted);
+}
+
+TEST_F(EconomyBuilderTest, TheSpawnerPlacesTheFourPowerUpsAndTheChestsTheDataLists) {
+    ASSERT_EQ(spawner().powerups.size(), 4u);
+    for (std::size_t type = 0; type < spawner().powerups.size(); ++type)
+        EXPECT_EQ(spawner().powerups[type]->getComponent<PowerUpPickup>()->powerUpType, static_cast<int>(type));
+    ASSERT_EQ(spawner().chest.size(), 2u);
+    for (const auto& chest : spawner().chest) EXPECT_NE(chest->getComponentInChildren<Destructable>(true), nullptr);
+    EXPECT_EQ(spawner().countPowerUpsObjects.size(), engine.scene().find("PowerUps Spawn Points")->childCount());
+    EXPECT_EQ(spawner().countObjects.size(), engine.scene().find("Object Spawn Points")->childCount());
+    EXPECT_EQ(engine.scene().find("PLAYER")->getComponent<PlayerPowerUps>()->speedFill.get(),
+              engine.scene().find("Canvas")->find("Ingame_UI/Timers/SpeedTimer_Fill")->getComponent<host::Image>());
+
+    tap(menu("TapToStart"));
+    ASSERT_TRUE(GameManager::isGameStarted);
+    engine.runFor(30.0);
+    int placed = 0;
+    engine.scene().forEachObject([&placed](host::GameObject& o) {
+        placed += o.parent() == nullptr && (o.getComponent<PowerUpPickup>() || o.name().starts_with("Chest")) ? 1 : 0;
+    });
+    EXPECT_GE(placed, 4);
+}
+
+// Through the physics contact of the crowd's body with the pickup's trigger.
+TEST_F(EconomyBuilderTest, APowerUpTouchedByTheCrowdGivesItsBoostAndGoes) {
+    tap(menu("TapToStart"));
+    host::GameObject& crowd = *engine.scene().find("PLAYER");
+    const float baseSpeed = PlayerController::speed;
+    host::GameObject& speedUp = engine.scene().instantiate(*spawner().powerups[PowerUpPickup::speedType],
+                                                           crowd.transform().position(), Quat::identity());
+    const host::Ref<host::GameObject> pickup = speedUp;
+    engine.runFrames(3);
+    EXPECT_FALSE(pickup);
+    EXPECT_EQ(PlayerController::speed, baseSpeed + 5.0f);
+    EXPECT_TRUE(engine.scene().find("Canvas")->find("Ingame_UI/Timers/SpeedTimer_Fill")->activeSelf());
+}
+
+// A chest placed during the match is a camp object like those of the layout: the crowd's attack breaks it.
+TEST_F(EconomyBuilderTest, AChestPlacedBesideTheCrowdIsBrokenByItsAttack) {
+    tap(menu("TapToStart"));
+    const Vec3 crowd = engine.scene().find("PLAYER")->transform().position();
+    const Vec3 beside{crowd.x + 1.5f, 0.0f, crowd.z};
+    host::GameObject& chest = engine.scene().instantiate(*spawner().chest.front(), beside, Quat::identity());
+    Destructable* box = chest.getComponentInChildren<Destructable>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FLOAT_EQ(box->transform().position().y, box->transform().lossyScale().y * 0.5f);  // stands on the ground
+    const host::Ref<Destructable> breakable = box;
+    engine.runFor(5.0);
+    EXPECT_TRUE(!breakable || breakable->isDestroyed);
+}
+
+}  // namespace
