@@ -32,6 +32,23 @@ bool store(Field& field, std::optional<T> value) {
     return value.has_value();
 }
 
+bool addGesture(AppOptions& options, std::optional<PointerGesture> gesture) {
+    if (gesture) options.gestures.push_back(*gesture);
+    return gesture.has_value();
+}
+
+// A message when one scripted gesture starts before the one before it has ended (there is one pointer); else empty.
+std::string overlapIn(std::vector<PointerGesture> gestures) {
+    std::sort(gestures.begin(), gestures.end(),
+              [](const PointerGesture& a, const PointerGesture& b) { return a.pressFrame < b.pressFrame; });
+    for (std::size_t i = 1; i < gestures.size(); ++i)
+        if (gestures[i].pressFrame <= gestures[i - 1].releaseFrame)
+            return "the gesture at frame " + std::to_string(gestures[i].pressFrame) +
+                   " starts before the one at frame " + std::to_string(gestures[i - 1].pressFrame) +
+                   " has ended (frame " + std::to_string(gestures[i - 1].releaseFrame) + ")";
+    return {};
+}
+
 std::optional<int> positiveNumber(std::string_view text) {
     return parseWholeNumber<int>(text, 1, std::numeric_limits<int>::max());
 }
@@ -64,6 +81,10 @@ const std::vector<ValueOption>& valueOptions() {
          [](AppOptions& o, std::string_view v) { return store(o.benchFrames, positiveNumber(v)); }},
         {"--demo-crowds", "a number of crowds from 1 to 64",
          [](AppOptions& o, std::string_view v) { return store(o.demoCrowds, parseWholeNumber<int>(v, 1, 64)); }},
+        {"--tap", "FRAME:X:Y with a frame number of 1 or more and a point in screen pixels",
+         [](AppOptions& o, std::string_view v) { return addGesture(o, PointerGesture::parseTap(v)); }},
+        {"--drag", "FRAME:X:Y:DX:DY:FRAMES with frame numbers of 1 or more and screen pixels",
+         [](AppOptions& o, std::string_view v) { return addGesture(o, PointerGesture::parseDrag(v)); }},
     };
     return options;
 }
@@ -84,7 +105,7 @@ std::string conflictIn(const AppOptions& o, bool screenshotFrameGiven) {
         return "--screenshot-frame " + std::to_string(o.screenshotFrame) + " comes after --exit-after-frames " +
                std::to_string(*o.exitAfterFrames);
     if (o.exitAfterFrames && o.benchFrames) return "--bench-frames ends the run itself; leave out --exit-after-frames";
-    return {};
+    return overlapIn(o.gestures);
 }
 
 }  // namespace
@@ -132,6 +153,11 @@ std::string AppOptions::usage() {
            "  --demo                 show the built-in demo scene in place of the game\n"
            "  --arena                start in the gun arena (its restart leads into the game)\n"
            "  --demo-crowds N        crowds in the demo scene (default 5)\n"
+           "  --tap FRAME:X:Y        press the pointer at screen pixel (X, Y) (origin bottom-left) before frame FRAME\n"
+           "                         and release it two frames later; repeatable\n"
+           "  --drag FRAME:X:Y:DX:DY:FRAMES\n"
+           "                         press at (X, Y) before frame FRAME, move by (DX, DY) over FRAMES frames,\n"
+           "                         release the frame after; repeatable\n"
            "  --help                 this text\n"
            "A screenshot or a benchmark run steps a fixed 1/60 s per frame and runs without waiting.\n";
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/PointerGesture.h"
+
 // What the desktop program was asked to do on its command line.
 struct AppOptions {
     struct Parsed;
@@ -19,6 +21,7 @@ struct AppOptions {
     bool demo = false;               // the built-in demo scene in place of the game
     bool arena = false;              // start in the gun arena in place of the boot scene
     int demoCrowds = 5;
+    std::vector<PointerGesture> gestures;  // scripted presses of the pointer, one after the other
     bool showHelp = false;
 
     // Screenshot and benchmark runs step a fixed frame time and never wait, so that the same command gives the

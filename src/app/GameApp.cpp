@@ -2,14 +2,10 @@
 
 #include <cstdio>
 
-#include "app/InputForwarder.h"
 #include "app/Platform.h"
 #include "app/PngWriter.h"
 #include "host/DeviceClient.h"
 #include "host/Engine.h"
-#include "host/InputModule.h"
-#include "host/Screen.h"
-#include "host/SocialClient.h"
 
 namespace {
 
@@ -21,11 +17,9 @@ GameApp::GameApp(Platform& platform, host::Engine& engine, const AppOptions& opt
     : platform_(platform),
       engine_(engine),
       options_(options),
-      input_(host::InputModule::install(engine)),
+      events_(platform, engine, options.gestures),
       view_(platform),
-      sound_(platform),
-      mapping_(platform.windowSize().width, platform.windowSize().height) {
-    fitScreenToWindow();
+      sound_(platform) {
     if (options_.isScripted()) engine_.setFixedFrameTime(scriptedFrameTime);
     platform_.setSwapInterval(0);
 }
@@ -33,45 +27,19 @@ GameApp::GameApp(Platform& platform, host::Engine& engine, const AppOptions& opt
 int GameApp::run() {
     double lastFrameStart = platform_.seconds();
     nextFrameDue_ = lastFrameStart;
-    while (handleEvents()) {
+    while (events_.handleBefore(frameNumber_ + 1)) {
         const double frameStart = platform_.seconds();
         ++frameNumber_;
         engine_.runFrame(static_cast<float>(frameStart - lastFrameStart));
         lastFrameStart = frameStart;
         sound_.update(engine_.scene());
-        if (shown_ && !showPicture(frameStart)) return 1;
+        if (events_.isShown() && !showPicture(frameStart)) return 1;
         if (isLastFrame()) break;
         applyDisplaySettings();
         if (!options_.isScripted()) waitForNextFrame(frameStart);
     }
     if (options_.benchFrames) printBenchmark();
     return 0;
-}
-
-bool GameApp::handleEvents() {
-    for (const PlatformEvent& event : platform_.pollEvents()) {
-        if (InputForwarder::forward(event, mapping_, input_)) continue;
-        switch (event.type) {
-            case PlatformEvent::Type::Quit: return false;
-            case PlatformEvent::Type::Resized: fitScreenToWindow(); break;
-            case PlatformEvent::Type::Hidden: setShown(false); break;
-            case PlatformEvent::Type::Shown: setShown(true); break;
-            default: break;
-        }
-    }
-    return true;
-}
-
-void GameApp::fitScreenToWindow() {
-    const Platform::Size window = platform_.windowSize();
-    mapping_ = ScreenMapping(window.width, window.height);
-    host::Screen::setSize(mapping_.logicalWidth(), mapping_.logicalHeight());
-}
-
-void GameApp::setShown(bool shown) {
-    if (shown == shown_) return;
-    shown_ = shown;
-    engine_.social().reportVisibility(shown);
 }
 
 void GameApp::applyDisplaySettings() {

@@ -2,20 +2,17 @@
 #include "app/AppOptions.h"
 #include "app/FrameTimings.h"
 #include "app/GameView.h"
-#include "app/ScreenMapping.h"
 #include "app/SoundSystem.h"
+#include "app/WindowEvents.h"
 
 class Platform;
 
 namespace host {
 class Engine;
-class InputModule;
-}  // namespace host
+}
 
-// The desktop frame loop. Each frame: the platform's events (pointer and keys to the input module in logical
-// screen pixels, window size to the logical screen, hiding and showing to the social client's visibility report,
-// which stops and restarts game time), one engine frame, sound, then the picture, drawn from the state the frame
-// left. Frames are paced to the device's target frame rate (60 when the game sets none), or to the display when
+// The desktop frame loop. Each frame: the window's events and the scripted gestures (WindowEvents), one engine
+// frame, sound, then the picture, drawn from the state the frame left (none while the window is hidden). Frames are paced to the device's target frame rate (60 when the game sets none), or to the display when
 // the game asks for vertical sync. No threads.
 class GameApp {
 public:
@@ -28,10 +25,6 @@ public:
     int run();
 
 private:
-    // False when the user asked to quit.
-    bool handleEvents();
-    void fitScreenToWindow();
-    void setShown(bool shown);
     void applyDisplaySettings();
     // Draws, keeps the screenshot and presents the frame; false when the screenshot cannot be written.
     bool showPicture(double frameStart);
@@ -44,12 +37,10 @@ private:
     Platform& platform_;
     host::Engine& engine_;
     AppOptions options_;
-    host::InputModule& input_;
+    WindowEvents events_;
     GameView view_;
     SoundSystem sound_;
-    ScreenMapping mapping_;
     FrameTimings timings_;
-    bool shown_ = true;
     bool pacedByDisplay_ = false;
     int frameNumber_ = 0;
     double nextFrameDue_ = 0.0;

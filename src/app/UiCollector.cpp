@@ -9,45 +9,53 @@
 #include "host/RectTransform.h"
 #include "host/Slider.h"
 #include "host/Text.h"
+#include "host/Transform.h"
 
 namespace {
 
-void addBox(std::vector<UiItem>& out, host::Rect rect, Color color) {
+void addBox(std::vector<UiItem>& out, host::Rect rect, Color color, const UiPlacement& placement) {
     if (rect.width <= 0.0f || rect.height <= 0.0f || color.a <= 0.0f) return;
-    out.push_back({UiItem::Kind::Box, rect, color, {}, 0.0f, host::TextAlignment::MiddleCenter});
+    out.push_back({UiItem::Kind::Box, rect, color, {}, 0.0f, host::TextAlignment::MiddleCenter, placement});
+}
+
+bool turnsOrScales(const host::Transform& transform) {
+    const Vec3 scale = transform.localScale();
+    return transform.localRotation() != Quat::identity() || scale.x != 1.0f || scale.y != 1.0f;
 }
 
 }  // namespace
 
 std::vector<UiItem> UiCollector::collect(const host::Scene& scene) {
     std::vector<UiItem> items;
-    const std::vector<host::Canvas*> canvases = host::Canvas::rootsInDrawOrder(scene);
-    // A world-space canvas without its own camera looks for the main camera, through the whole scene, for every
-    // rectangle in it; giving it the main camera while its rectangles are placed gives the same places at once.
-    std::vector<host::Canvas*> pinned;
-    if (host::Camera* main = host::Camera::main(scene))
-        for (host::Canvas* canvas : canvases)
-            if (canvas->isWorldSpace() && !canvas->worldCamera) {
-                canvas->worldCamera = main;
-                pinned.push_back(canvas);
-            }
-    for (const host::Canvas* canvas : canvases)
-        if (canvas->isVisible()) visit(canvas->gameObject(), items);
-    for (host::Canvas* canvas : pinned) canvas->worldCamera = nullptr;
+    for (const host::Canvas* canvas : host::Canvas::rootsInDrawOrder(scene)) {
+        if (!canvas->isVisible()) continue;
+        // The top rectangle stands for the canvas itself, whose transform places it in the world, not on screen.
+        const host::GameObject& top = canvas->gameObject();
+        addObject(top, {}, items);
+        for (std::size_t i = 0; i < top.childCount(); ++i) visit(top.child(i), {}, items);
+    }
     for (const host::ImmediateGui::Label& label : host::ImmediateGui::labelsThisFrame())
         if (!label.text.empty())
             items.push_back({UiItem::Kind::Text, label.rect, label.style.color, label.text,
-                             static_cast<float>(label.style.fontSize), label.style.alignment});
+                             static_cast<float>(label.style.fontSize), label.style.alignment, {}});
     return items;
 }
 
-void UiCollector::visit(const host::GameObject& object, std::vector<UiItem>& out) {
+void UiCollector::visit(const host::GameObject& object, const UiPlacement& above, std::vector<UiItem>& out) {
     if (!object.activeSelf()) return;
-    addObject(object, out);
-    for (std::size_t i = 0; i < object.childCount(); ++i) visit(object.child(i), out);
+    const UiPlacement placement = placementOf(object, above);
+    addObject(object, placement, out);
+    for (std::size_t i = 0; i < object.childCount(); ++i) visit(object.child(i), placement, out);
 }
 
-void UiCollector::addObject(const host::GameObject& object, std::vector<UiItem>& out) {
+UiPlacement UiCollector::placementOf(const host::GameObject& object, const UiPlacement& above) {
+    const host::RectTransform* rectTransform = object.getComponent<host::RectTransform>();
+    if (!rectTransform || !turnsOrScales(object.transform())) return above;
+    const host::Transform& own = object.transform();
+    return above.after(UiPlacement::about(rectTransform->screenPosition(), own.localRotation(), own.localScale()));
+}
+
+void UiCollector::addObject(const host::GameObject& object, const UiPlacement& placement, std::vector<UiItem>& out) {
     const host::RectTransform* rectTransform = object.getComponent<host::RectTransform>();
     if (!rectTransform) return;
     const host::Rect rect = rectTransform->screenRect();
@@ -55,17 +63,17 @@ void UiCollector::addObject(const host::GameObject& object, std::vector<UiItem>&
     if (image && !image->enabled()) image = nullptr;
     const host::Slider* slider = object.getComponent<host::Slider>();
     if (slider && slider->enabled()) {
-        addBox(out, rect, sliderTrack);
+        addBox(out, rect, sliderTrack, placement);
         host::Rect fill = rect;
         fill.width *= slider->normalizedValue();
-        addBox(out, fill, image ? image->color : sliderFillWithoutImage);
+        addBox(out, fill, image ? image->color : sliderFillWithoutImage, placement);
     } else if (image) {
         host::Rect filled = rect;
         filled.width *= std::clamp(image->fillAmount, 0.0f, 1.0f);
-        addBox(out, filled, image->color);
+        addBox(out, filled, image->color, placement);
     }
     const host::Text* text = object.getComponent<host::Text>();
     if (text && text->enabled() && !text->text.empty() && text->color.a > 0.0f)
-        out.push_back(
-            {UiItem::Kind::Text, rect, text->color, text->text, text->fontSize, host::TextAlignment::MiddleCenter});
+        out.push_back({UiItem::Kind::Text, rect, text->color, text->text, text->fontSize,
+                       host::TextAlignment::MiddleCenter, placement});
 }

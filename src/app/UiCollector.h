@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/UiItem.h"
+#include "app/UiPlacement.h"
 
 namespace host {
 class GameObject;
@@ -10,7 +11,8 @@ class Scene;
 
 // Lists what the UI shows, in drawing order: the canvases in their order (world-space canvases where their camera
 // projects them, hidden when behind it), each canvas's active objects in tree order, then the frame's
-// immediate-mode labels. Per object:
+// immediate-mode labels. A rectangle below the canvas's top one turns and scales (its local rotation and scale)
+// about its pivot, with everything below it. Per object:
 // - an enabled Image: a box in its colour over its rectangle, cut from the right to its fill amount;
 // - an enabled Slider: a dark track over its rectangle and a fill from the left to its value, in the colour of an
 //   Image on the same object (which then is not drawn on its own), green without one;
@@ -23,6 +25,8 @@ public:
     static std::vector<UiItem> collect(const host::Scene& scene);
 
 private:
-    static void visit(const host::GameObject& object, std::vector<UiItem>& out);
-    static void addObject(const host::GameObject& object, std::vector<UiItem>& out);
+    static void visit(const host::GameObject& object, const UiPlacement& above, std::vector<UiItem>& out);
+    // The placement of `object` and what is below it, given the placement of the rectangles above.
+    static UiPlacement placementOf(const host::GameObject& object, const UiPlacement& above);
+    static void addObject(const host::GameObject& object, const UiPlacement& placement, std::vector<UiItem>& out);
 };

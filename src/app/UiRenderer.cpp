@@ -85,7 +85,7 @@ void UiRenderer::draw(const std::vector<UiItem>& items, int logicalWidth, int lo
     for (const UiItem& item : items) {
         if (item.kind == UiItem::Kind::Box) {
             useTexture(whiteTexture_);
-            addQuad(item.rect.x, item.rect.y, item.rect.width, item.rect.height, item.color);
+            addQuad(item.placement.corners(item.rect), item.color);
         } else {
             addText(item);
         }
@@ -103,20 +103,24 @@ void UiRenderer::addText(const UiItem& item) {
     if (texture.id == 0) return;
     const float width = static_cast<float>(texture.width) / pixelsPerLogical_;
     const float height = static_cast<float>(texture.height) / pixelsPerLogical_;
-    const Vec2 corner = alignedCorner(item.rect, width, height, item.alignment);
-    // On whole framebuffer pixels, so that each texel lands on one pixel.
-    const float x = std::round(corner.x * pixelsPerLogical_) / pixelsPerLogical_;
-    const float y = std::round(corner.y * pixelsPerLogical_) / pixelsPerLogical_;
+    Vec2 corner = alignedCorner(item.rect, width, height, item.alignment);
+    // An unturned text sits on whole framebuffer pixels, so that each texel lands on one pixel.
+    if (item.placement.isIdentity())
+        corner = {std::round(corner.x * pixelsPerLogical_) / pixelsPerLogical_,
+                  std::round(corner.y * pixelsPerLogical_) / pixelsPerLogical_};
     useTexture(texture.id);
-    addQuad(x, y, width, height, item.color);
+    addQuad(item.placement.corners({corner.x, corner.y, width, height}), item.color);
 }
 
-void UiRenderer::addQuad(float x, float y, float width, float height, Color color) {
-    // The texture's first row is the top of the picture.
-    const Vertex bottomLeft{x, y, 0, 1, color.r, color.g, color.b, color.a};
-    const Vertex bottomRight{x + width, y, 1, 1, color.r, color.g, color.b, color.a};
-    const Vertex topRight{x + width, y + height, 1, 0, color.r, color.g, color.b, color.a};
-    const Vertex topLeft{x, y + height, 0, 0, color.r, color.g, color.b, color.a};
+void UiRenderer::addQuad(const std::array<Vec2, 4>& corners, Color color) {
+    // Corners from the bottom-left anticlockwise; the texture's first row is the top of the picture.
+    const auto vertex = [&color](Vec2 at, float u, float v) {
+        return Vertex{at.x, at.y, u, v, color.r, color.g, color.b, color.a};
+    };
+    const Vertex bottomLeft = vertex(corners[0], 0, 1);
+    const Vertex bottomRight = vertex(corners[1], 1, 1);
+    const Vertex topRight = vertex(corners[2], 1, 0);
+    const Vertex topLeft = vertex(corners[3], 0, 0);
     batch_.insert(batch_.end(), {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft});
 }
 

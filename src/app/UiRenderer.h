@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -10,8 +11,9 @@
 class Platform;
 
 // Draws UI items over the 3D view, in their order, as textured quads in as few draw calls as the textures allow:
-// boxes use a white texture, texts their cached text texture. Texts are rasterised at the framebuffer's pixel
-// size and placed on whole pixels, so they stay sharp at any window size.
+// boxes use a white texture, texts their cached text texture, each a quad through the item's placement. Texts are
+// rasterised at the framebuffer's pixel size and, unless turned, placed on whole pixels, so they stay sharp at any
+// window size.
 class UiRenderer {
 public:
     explicit UiRenderer(Platform& platform);
@@ -27,7 +29,7 @@ private:
         float x, y, u, v, r, g, b, a;
     };
 
-    void addQuad(float x, float y, float width, float height, Color color);
+    void addQuad(const std::array<Vec2, 4>& corners, Color color);
     void addText(const UiItem& item);
     void useTexture(GLuint texture);
     void flush();

@@ -17,6 +17,8 @@
 #include "arena/PlayerControl.h"
 #include "arena/PlayerWeapon.h"
 #include "arena/PowerUp.h"
+#include "arena/ShrikenModel.h"
+#include "arena/ShurikenCreate.h"
 #include "content/GameLayers.h"
 #include "content/SceneParts.h"
 #include "content/StickControl.h"
@@ -64,6 +66,18 @@ void addForwardVolume(host::GameObject& object, float width, float length) {
     box.setTrigger(true);
     box.setSize({width, 2.0f, length});
     box.setCenter({0.0f, 1.0f, length * 0.5f});
+}
+
+// A rival holding the shuriken throws a visible star with each shot: a thrower inside its shot container and the
+// star's template in an inactive holder of its own (so that each placed rival copies it along).
+void addStarThrower(host::GameObject& rival, float footHeight) {
+    host::GameObject& holder = scene_parts::child(rival, "Star Template");
+    holder.setActive(false);
+    host::GameObject& star = scene_parts::part(holder, "Star", weaponLooks[2].look);
+    star.addComponent<ShrikenModel>();
+    host::GameObject& container = *rival.findChild("Gun Shot Projectile");
+    const Vec3 hand{0.0f, weaponLooks[2].look.position.y + footHeight, 0.0f};
+    scene_parts::placedChild(container, "Star Thrower", hand).addComponent<ShurikenCreate>().shuriken = star;
 }
 
 }  // namespace
@@ -119,6 +133,7 @@ host::GameObject& ArenaCharacterBuilder::buildRivalTemplate(host::GameObject& ho
     addWeapons(rival, look.weapon, -rivalStandHeight);
     addRivalShot(rival, rivals, look.color);
     addRivalRanges(rival, rivals);
+    if (look.weapon == ArenaWeapon::Shuriken) addStarThrower(rival, -rivalStandHeight);
     addDeathModel(rival, look.color, -rivalStandHeight);
     return rival;
 }

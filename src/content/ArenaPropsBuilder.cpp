@@ -12,6 +12,7 @@
 #include "arena/Explode.h"
 #include "arena/ExplodeEvolution.h"
 #include "arena/ExplosionForce.h"
+#include "arena/KillDisable.h"
 #include "arena/Rotate.h"
 #include "arena/Rotate_self.h"
 #include "arena/Test.h"
@@ -88,8 +89,11 @@ ArenaPropsBuilder::Templates ArenaPropsBuilder::buildTemplates(host::GameObject&
                       &loose(holder, "Falling Speed", "SpeedUp", speedLook),
                       &loose(holder, "Falling Rifle", "Collect_Gun3", gunPickups[3].look)};
     templates.brokenChest = &brokenPieces(holder, "Broken Chest", chestBrown, true);
+    templates.brokenChest->addComponent<DestroyObject>();
     templates.brokenRock = &brokenPieces(holder, "Broken Rock", rockGrey, false);
+    templates.brokenRock->addComponent<KillDisable>();  // the rubble is switched off, not removed
     templates.brokenTree = &brokenPieces(holder, "Broken Tree", barkBrown, false);
+    templates.brokenTree->addComponent<DestroyObject>();
     return templates;
 }
 
@@ -125,11 +129,10 @@ host::GameObject& ArenaPropsBuilder::loose(host::GameObject& parent, const char*
     return object;
 }
 
-// A broken version: loose pieces on the chest layer, removed after a while; `spread` pieces are also kicked apart.
+// A broken version: loose pieces on the chest layer; `spread` pieces are also kicked apart.
 host::GameObject& ArenaPropsBuilder::brokenPieces(host::GameObject& holder, const char* name, Color color,
                                                   bool spread) {
     host::GameObject& broken = scene_parts::child(holder, name);
-    broken.addComponent<DestroyObject>();
     constexpr std::array<Vec3, 4> offsets{
         {{-0.4f, 0.3f, -0.4f}, {0.4f, 0.3f, -0.4f}, {-0.4f, 0.3f, 0.4f}, {0.4f, 0.3f, 0.4f}}};
     for (const Vec3& offset : offsets) {

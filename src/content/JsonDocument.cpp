@@ -20,11 +20,24 @@ std::string lineAndColumn(const std::string& text, std::size_t offset) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-// The parser's own explanation, without its error code and position prefix.
-std::string syntaxProblem(const nlohmann::json::parse_error& error) {
+// The parser's own explanation, without its error code and position prefix ("[json.exception.parse_error.101]
+// parse error at line 3, column 19: " or "[json.exception.out_of_range.406] ").
+std::string syntaxProblem(const nlohmann::json::exception& error) {
     const std::string message = error.what();
-    const std::size_t cut = message.find(": ");
-    return cut == std::string::npos ? message : message.substr(cut + 2);
+    const std::size_t position = message.find(": ");
+    if (position != std::string::npos) return message.substr(position + 2);
+    const std::size_t code = message.find("] ");
+    return code == std::string::npos ? message : message.substr(code + 2);
+}
+
+// Where the number that the parser could not hold stands: it quotes the number but gives no position.
+std::string placeOfNumber(const std::string& text, const nlohmann::json::out_of_range& error) {
+    const std::string message = error.what();
+    const std::size_t open = message.find('\'');
+    const std::size_t close = message.rfind('\'');
+    if (open == std::string::npos || close <= open) return "$";
+    const std::size_t at = text.find(message.substr(open + 1, close - open - 1));
+    return at == std::string::npos ? "$" : lineAndColumn(text, at + 1);
 }
 
 std::string readWhole(const std::filesystem::path& file, const std::string& name) {
@@ -47,6 +60,8 @@ JsonDocument::JsonDocument(const std::filesystem::path& file) : file_(file.strin
         value_ = std::make_unique<nlohmann::json>(nlohmann::json::parse(text));
     } catch (const nlohmann::json::parse_error& error) {
         throw ContentError(file_, lineAndColumn(text, error.byte), "valid JSON (" + syntaxProblem(error) + ")");
+    } catch (const nlohmann::json::out_of_range& error) {  // a number beyond the range of a double
+        throw ContentError(file_, placeOfNumber(text, error), "valid JSON (" + syntaxProblem(error) + ")");
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -92,6 +93,7 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class SceneIndex;
 
     template <class M>
     static std::string operationKey(M operation) {
@@ -108,6 +110,7 @@ private:
     bool started_ = false;      // OnFirstFrame has run
     bool pendingDestroy_ = false;
     uint64_t order_ = 0;        // position in the scene's update order, fixed when created
+    std::size_t indexSlot_ = 0; // place in the scene index's list of its type
 };
 
 // CRTP helper: `class Foo : public host::ComponentOf<Foo>`. Copies by the copy constructor and works out

@@ -1,6 +1,7 @@
 #include "host/GameObject.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/Scene.h"
 
@@ -50,10 +51,20 @@ GameObject* GameObject::find(std::string_view path) const {
     return const_cast<GameObject*>(current);
 }
 
+void GameObject::setTag(std::string tag) {
+    const std::string previous = std::exchange(tag_, std::move(tag));
+    scene_->onTagChanged(*this, previous);
+}
+
+// Siblings only move when one is added, removed or moved, so the last place found is checked first.
 std::size_t GameObject::siblingIndex() const {
     const auto& siblings = parent_ ? parent_->children_ : scene_->roots();
+    if (siblingHint_ < siblings.size() && siblings[siblingHint_].get() == this) return siblingHint_;
     for (std::size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i].get() == this) return i;
+        if (siblings[i].get() == this) {
+            siblingHint_ = i;
+            return i;
+        }
     return 0;
 }
 

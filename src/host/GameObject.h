@@ -27,7 +27,7 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void setLayer(int layer) { layer_ = layer; }
@@ -77,6 +77,7 @@ public:
 
 private:
     friend class Scene;
+    friend class SceneIndex;
 
     Component& attach(std::unique_ptr<Component> component);
 
@@ -91,6 +92,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Transform transform_;
+    std::size_t tagSlot_ = 0;                // place in the scene index's list of its tag
+    mutable std::size_t siblingHint_ = 0;    // where siblingIndex found this object last
 };
 
 template <class T, class... Args>

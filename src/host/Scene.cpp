@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/Camera.h"
 #include "host/CloneContext.h"
 #include "host/Engine.h"
 
@@ -37,7 +38,9 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& created = *object;
     object->parent_ = parent;
-    (parent ? parent->children_ : roots_).push_back(std::move(object));
+    auto& siblings = parent ? parent->children_ : roots_;
+    object->siblingHint_ = siblings.size();
+    siblings.push_back(std::move(object));
     return created;
 }
 
@@ -77,7 +80,7 @@ void Scene::activateTree(GameObject& top) {
 
 GameObject& Scene::copyTree(const GameObject& source, GameObject* parent, CloneContext& context) {
     GameObject& copy = createObject(source.name_, parent);
-    copy.tag_ = source.tag_;
+    copy.setTag(source.tag_);
     copy.layer_ = source.layer_;
     copy.activeSelf_ = source.activeSelf_;
     copy.transform_.setLocalPosition(source.transform_.localPosition());
@@ -134,22 +137,36 @@ GameObject* Scene::find(std::string_view nameOrPath) const {
 
 GameObject* Scene::findWithTag(std::string_view tag) const {
     GameObject* found = nullptr;
-    forEachObject(
-        [&](GameObject& o) {
-            if (!found && o.tag_ == tag) found = &o;
-        },
-        false);
-    return found;
+    if (tag == SceneIndex::defaultTag) {
+        forEachObject(
+            [&](GameObject& o) {
+                if (!found && o.tag_ == tag) found = &o;
+            },
+            false);
+        return found;
+    }
+    for (GameObject* o : findAllWithTag(tag)) return o;
+    return nullptr;
 }
 
 std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> found;
-    forEachObject(
-        [&](GameObject& o) {
-            if (o.tag_ == tag) found.push_back(&o);
-        },
-        false);
+    if (tag == SceneIndex::defaultTag) {
+        forEachObject(
+            [&](GameObject& o) {
+                if (o.tag_ == tag) found.push_back(&o);
+            },
+            false);
+        return found;
+    }
+    for (GameObject* o : index_.withTag(tag))
+        if (o->activeInHierarchy()) found.push_back(o);
+    SceneIndex::sortInSceneOrder(found);
     return found;
+}
+
+bool Scene::isFoundByType(const Component& component) {
+    return !component.pendingDestroy_ && component.enabled_ && component.gameObject().activeInHierarchy();
 }
 
 std::size_t Scene::objectCount() const {
@@ -167,6 +184,7 @@ void Scene::finishBuilding() {
 }
 
 void Scene::onComponentAttached(Component& component) {
+    index_.addComponent(component);
     if (!building_ && component.gameObject().activeInHierarchy()) activateComponent(component);
 }
 
@@ -188,6 +206,8 @@ void Scene::onActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
         }
     }
 }
+
+void Scene::onTagChanged(GameObject& object, std::string_view previousTag) { index_.retag(object, previousTag); }
 
 void Scene::onEnabledChanged(Component& component) {
     if (building_ || !component.created_) return;
@@ -237,6 +257,19 @@ void Scene::removeFromHookLists(Component& c) {
     if (mask & LateUpdateHook) lateUpdates_.remove(&c, c.order_);
     if (mask & PhysicsStepHook) physicsSteps_.remove(&c, c.order_);
     if (mask & DrawUIHook) drawUI_.remove(&c, c.order_);
+}
+
+void Scene::addEnabledCamera(Camera& camera) {
+    const uint64_t order = camera.order_;
+    const auto later = std::find_if(enabledCameras_.begin(), enabledCameras_.end(), [order](const Ref<Camera>& c) {
+        const Camera* listed = c.get();
+        return listed && listed->order_ > order;
+    });
+    enabledCameras_.insert(later, Ref<Camera>(camera));
+}
+
+void Scene::removeEnabledCamera(const Camera& camera) {
+    std::erase_if(enabledCameras_, [&camera](const Ref<Camera>& c) { return !c || c.get() == &camera; });
 }
 
 void Scene::runPhysicsStepHooks() {
@@ -300,6 +333,7 @@ std::size_t Scene::removeDestroyed() {
             deactivateComponent(*c);
             routines_.stopAllOf(c->handle());
             if (c->created_) c->OnDestroyed();
+            index_.removeComponent(*c);
             auto& list = c->gameObject().components_;
             list.erase(std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }));
         }
@@ -338,7 +372,10 @@ void Scene::removeObject(GameObject& object) {
             }
         }
     }
-    if (GameObject* top = asObject(object.handle())) detach(*top);  // the subtree is deleted here
+    if (GameObject* top = asObject(object.handle())) {
+        top->forEachInTree([this](GameObject& o) { index_.removeObject(o); });
+        detach(*top);  // the subtree is deleted here
+    }
 }
 
 std::unique_ptr<GameObject> Scene::detach(GameObject& object) {

@@ -9,10 +9,13 @@
 #include "host/DelayedCalls.h"
 #include "host/GameObject.h"
 #include "host/HookList.h"
+#include "host/Ref.h"
 #include "host/RoutineScheduler.h"
+#include "host/SceneIndex.h"
 
 namespace host {
 
+class Camera;
 class Engine;
 
 // Owns the scene objects of the running scene (and those kept across loads), runs their hooks in
@@ -39,7 +42,9 @@ public:
     // Removes at once; not for an object whose hook is running.
     void destroyNow(GameObject& object);
 
-    // Look-ups. Names and tags consider active objects only; paths below an object include inactive ones.
+    // Look-ups. Names and tags consider active objects only; paths below an object include inactive ones. A
+    // look-up by tag or type finds its candidates in the scene index (its cost follows their number, not the
+    // scene's size) and gives them in scene order.
     GameObject* find(std::string_view nameOrPath) const;
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
@@ -71,6 +76,12 @@ public:
     // Removes every object not kept across loads.
     void clearForLoad();
 
+    // The cameras that are active and enabled, in their creation order (scene order for a built scene). Camera's
+    // enabled- and disabled-hooks keep the list, so that finding the main camera walks no scene tree.
+    void addEnabledCamera(Camera& camera);
+    void removeEnabledCamera(const Camera& camera);
+    const std::vector<Ref<Camera>>& enabledCameras() const { return enabledCameras_; }
+
     RoutineScheduler& routines() { return routines_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
 
@@ -78,10 +89,13 @@ public:
     void onComponentAttached(Component& component);
     void onActiveChanged(GameObject& object, bool wasActiveInHierarchy);
     void onEnabledChanged(Component& component);
+    void onTagChanged(GameObject& object, std::string_view previousTag);
 
 private:
     friend class GameObject;
 
+    // A component that the look-ups by type report: enabled, not being destroyed, on an active object.
+    static bool isFoundByType(const Component& component);
     void activateComponent(Component& component);
     void deactivateComponent(Component& component);
     void addToHookLists(Component& component);
@@ -108,6 +122,8 @@ private:
     std::vector<TimedDestroy> timedDestroys_;
     RoutineScheduler routines_;
     DelayedCalls delayedCalls_;
+    SceneIndex index_;
+    std::vector<Ref<Camera>> enabledCameras_;
 };
 
 template <class F>
@@ -117,29 +133,31 @@ void Scene::forEachObject(F&& visit, bool includeInactive) const {
 
 template <class T>
 T* Scene::findObjectOfType() const {
-    T* found = nullptr;
-    forEachObject(
-        [&found](GameObject& o) {
-            if (found) return;
-            for (T* c : o.getComponents<T>())
-                if (c->enabled()) {
-                    found = c;
-                    return;
-                }
-        },
-        false);
-    return found;
+    T* first = nullptr;
+    std::vector<std::size_t> firstPath;  // worked out only when a second candidate shows up
+    index_.forEachOfType<T>([&](T& candidate) {
+        if (!isFoundByType(candidate)) return;
+        if (!first) {
+            first = &candidate;
+            return;
+        }
+        if (firstPath.empty()) firstPath = SceneIndex::scenePath(*first);
+        std::vector<std::size_t> path = SceneIndex::scenePath(candidate);
+        if (path < firstPath) {
+            first = &candidate;
+            firstPath = std::move(path);
+        }
+    });
+    return first;
 }
 
 template <class T>
 std::vector<T*> Scene::findObjectsOfType() const {
     std::vector<T*> found;
-    forEachObject(
-        [&found](GameObject& o) {
-            for (T* c : o.getComponents<T>())
-                if (c->enabled()) found.push_back(c);
-        },
-        false);
+    index_.forEachOfType<T>([&found](T& candidate) {
+        if (isFoundByType(candidate)) found.push_back(&candidate);
+    });
+    SceneIndex::sortInSceneOrder(found);
     return found;
 }
 

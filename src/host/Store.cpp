@@ -303,6 +303,14 @@ std::optional<int> Store::find(const std::string& key) const {
     return value;
 }
 
+std::string Store::integrityCheck() const {
+    std::string verdict;
+    if (const auto refusal = firstText(connection_->database.get(), "PRAGMA integrity_check", verdict)) {
+        return refusal->reason;
+    }
+    return verdict;
+}
+
 int Store::getInt(const std::string& key, int defaultValue) const {
     return find(key).value_or(defaultValue);
 }

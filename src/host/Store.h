@@ -28,6 +28,9 @@ public:
     // True when `key` holds an int.
     bool hasKey(const std::string& key) const;
 
+    // SQLite's full integrity check of the open store: "ok" when it passes, else the problems it found.
+    std::string integrityCheck() const;
+
     // The message reported when the file could not be used as it was.
     std::optional<std::string> openProblem() const { return openProblem_; }
 

@@ -40,6 +40,18 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(parsedOk({"-h"}).showHelp);
 }
 
+TEST(AppOptionsTest, TapsAndDragsAreKeptInTheOrderGiven) {
+    const AppOptions o = parsedOk({"--tap", "40:540:710", "--drag", "10:100:300:200:0:20", "--tap", "60:1:2"});
+    ASSERT_EQ(o.gestures.size(), 3u);
+    EXPECT_EQ(o.gestures[0].pressFrame, 40);
+    EXPECT_EQ(o.gestures[0].releaseFrame, 42);
+    EXPECT_EQ(o.gestures[1].start, (Vec2{100, 300}));
+    EXPECT_EQ(o.gestures[1].travel, (Vec2{200, 0}));
+    EXPECT_EQ(o.gestures[1].releaseFrame, 31);
+    EXPECT_EQ(o.gestures[2].pressFrame, 60);
+    EXPECT_FALSE(o.isScripted());  // a person can watch a scripted tap at the normal pace
+}
+
 TEST(AppOptionsTest, TheScreenshotDefaultsToTheLastFrameOfAShortRun) {
     EXPECT_EQ(parsedOk({"--screenshot", "a.png"}).screenshotFrame, 60);
     EXPECT_EQ(parsedOk({"--screenshot", "a.png", "--exit-after-frames", "20"}).screenshotFrame, 20);
@@ -70,6 +82,14 @@ TEST(AppOptionsTest, ABadArgumentGivesOneMessageNamingTheOptionAndWhatItExpects)
          "crowd_game: --screenshot-frame 30 comes after --exit-after-frames 10"},
         {{"--bench-frames", "10", "--exit-after-frames", "10"},
          "crowd_game: --bench-frames ends the run itself; leave out --exit-after-frames"},
+        {{"--tap", "0:540:710"},
+         "crowd_game: --tap expects FRAME:X:Y with a frame number of 1 or more and a point in screen pixels, got "
+         "'0:540:710'"},
+        {{"--drag", "5:1:2:3:4"},
+         "crowd_game: --drag expects FRAME:X:Y:DX:DY:FRAMES with frame numbers of 1 or more and screen pixels, got "
+         "'5:1:2:3:4'"},
+        {{"--tap", "30:1:1", "--drag", "20:1:1:5:5:10"},  // the drag holds the pointer until frame 31
+         "crowd_game: the gesture at frame 30 starts before the one at frame 20 has ended (frame 31)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.message);

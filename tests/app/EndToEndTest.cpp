@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,8 +13,8 @@
 
 #include "StoredPngReader.h"
 
-// Starts the desktop program on the demo scene in a real window (under a virtual display when there is no
-// display), lets it draw a few frames, and checks what its screenshot shows.
+// Starts the desktop program in a real window (under a virtual display when there is no display), on the demo
+// scene or the game, lets it draw some frames, and checks what its screenshot shows.
 namespace {
 
 // The command prefix that gives the program a display, or nullopt when there is none to be had.
@@ -92,18 +93,102 @@ TEST_F(EndToEndTest, TheDemoSceneShowsItsFloorCrowdsAndControls) {
     EXPECT_GT(floor, 40000) << "the sand-coloured floor";
 }
 
-TEST_F(EndToEndTest, TheGameStartsAndDrawsItsFirstScreen) {
-    const std::filesystem::path shot = folder / "game.png";
+// The game's screens at the default 540 x 960 window, half the logical 1080 x 1920 screen. Regions are window pixels
+// (top-left origin) where the content puts things.
+struct Region {
+    int x0, y0, x1, y1;
+};
+constexpr Region tapToStartLabel{120, 580, 420, 630};  // the label in the start control's band (y 530 .. 680)
+constexpr Region title{80, 135, 460, 190};
+constexpr Region leaderboard{15, 15, 195, 172};
+
+template <class Test>
+int countIn(const RgbaImage& image, Region r, Test test) {
+    int count = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) count += test(at(image, x, y));
+    return count;
+}
+
+double meanBrightness(const RgbaImage& image, Region r) {
+    double sum = 0.0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) {
+            const Rgb p = at(image, x, y);
+            sum += p.r + p.g + p.b;
+        }
+    return sum / ((r.x1 - r.x0) * (r.y1 - r.y0));
+}
+
+bool isWhite(Rgb p) { return p.r > 230 && p.g > 230 && p.b > 230; }
+
+// The player's cyan, as the leaderboard writes the player's line.
+bool isPlayerCyan(Rgb p) { return p.r < 90 && p.g > 170 && p.b > 170; }
+
+// The six rival colours (Blue, Green, Pink, Purple, Red, Yellow) as 8-bit values.
+constexpr Rgb rivalColours[6] = {{51, 102, 255}, {51, 204, 51}, {255, 115, 191},
+                                 {153, 76, 230}, {230, 38, 38}, {255, 230, 26}};
+
+// Exactly the flat colour: the interface draws it so (arrows, pointers).
+bool isFlat(Rgb p, Rgb colour) {
+    return std::abs(p.r - colour.r) <= 2 && std::abs(p.g - colour.g) <= 2 && std::abs(p.b - colour.b) <= 2;
+}
+
+// The colour lit and shaded, as the 3D view draws a crowd's rings: the same proportions, another brightness.
+bool isShadedOnly(Rgb p, Rgb colour) {
+    const double sum = p.r + p.g + p.b;
+    const double reference = colour.r + colour.g + colour.b;
+    if (sum < 120 || isFlat(p, colour)) return false;
+    return std::abs(p.r / sum - colour.r / reference) < 0.04 && std::abs(p.g / sum - colour.g / reference) < 0.04 &&
+           std::abs(p.b / sum - colour.b / reference) < 0.04;
+}
+
+int distinctColours(const RgbaImage& image) {
+    std::set<uint32_t> colours;
+    for (int y = 0; y < image.height; y += 4)
+        for (int x = 0; x < image.width; x += 4) {
+            const Rgb p = at(image, x, y);
+            colours.insert(static_cast<uint32_t>(p.r << 16 | p.g << 8 | p.b));
+        }
+    return static_cast<int>(colours.size());
+}
+
+TEST_F(EndToEndTest, TheGameOpensOnTheMainMenuWithItsStartControl) {
+    const std::filesystem::path shot = folder / "menu.png";
     ASSERT_EQ(run(command("--seed 7 --exit-after-frames 30 --screenshot " + shot.string())), 0);
     const auto image = storedpng::readFile(shot.string());
     ASSERT_TRUE(image.has_value()) << "no readable screenshot";
-    std::set<uint32_t> colours;
-    for (int y = 0; y < image->height; y += 4)
-        for (int x = 0; x < image->width; x += 4) {
-            const Rgb p = at(*image, x, y);
-            colours.insert(static_cast<uint32_t>(p.r << 16 | p.g << 8 | p.b));
-        }
-    EXPECT_GT(colours.size(), 50u) << "a blank or nearly blank picture";
+    EXPECT_GT(distinctColours(*image), 50) << "a blank or nearly blank picture";
+    // The start control's band lightens the ground under it (a faint white), beside the ground left of it.
+    const double band = meanBrightness(*image, {50, 545, 86, 666});
+    const double beside = meanBrightness(*image, {5, 545, 41, 666});
+    EXPECT_GT(band, beside + 10.0) << "the start control's band";
+    EXPECT_LT(band, beside + 90.0) << "the start control's band is faint";
+    EXPECT_GT(countIn(*image, tapToStartLabel, isWhite), 800) << "the TAP TO START label";
+    EXPECT_GT(countIn(*image, title, isWhite), 1500) << "the title";
+}
+
+TEST_F(EndToEndTest, AScriptedTapOnTheStartControlStartsAMatch) {
+    // Tapped at the start control's centre (540, 710 on the logical screen); nine and a half seconds of the match
+    // later two rivals have come to fight the player's crowd.
+    const std::filesystem::path shot = folder / "match.png";
+    ASSERT_EQ(run(command("--seed 7 --tap 30:540:710 --screenshot-frame 600 --screenshot " + shot.string())), 0);
+    const auto image = storedpng::readFile(shot.string());
+    ASSERT_TRUE(image.has_value()) << "no readable screenshot";
+    EXPECT_LT(countIn(*image, tapToStartLabel, isWhite), 20) << "the menu's start label is gone";
+    EXPECT_LT(countIn(*image, title, isWhite), 20) << "the menu's title is gone";
+    EXPECT_GT(countIn(*image, leaderboard, isPlayerCyan), 100) << "the leaderboard's line of the player";
+    const Region whole{0, 0, image->width, image->height};
+    int shadedRivals = 0;
+    for (const Rgb colour : rivalColours) {
+        SCOPED_TRACE(testing::Message() << colour.r << "," << colour.g << "," << colour.b);
+        // Each rival's direction arrow and screen-edge pointer.
+        EXPECT_GT(countIn(*image, whole, [colour](Rgb p) { return isFlat(p, colour); }), 200);
+        const auto shaded = [colour](Rgb p) { return isShadedOnly(p, colour); };
+        // Outside the leaderboard, whose smoothed text edges blend its colours too.
+        shadedRivals += countIn(*image, whole, shaded) - countIn(*image, leaderboard, shaded) > 300;
+    }
+    EXPECT_GE(shadedRivals, 2) << "rival crowds in the 3D view";
 }
 
 TEST_F(EndToEndTest, ABadArgumentStopsWithExitCodeTwoAndAMessage) {

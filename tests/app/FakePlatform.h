@@ -1,9 +1,11 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "app/Platform.h"
 
-// A platform without a window: it keeps the sound queued to it and plays none of it until told to.
+// A platform without a window: it keeps the sound queued to it and plays none of it until told to, and hands out
+// the events a test puts in `events`.
 class FakePlatform final : public Platform {
 public:
     explicit FakePlatform(int sampleRate) : sampleRate_(sampleRate) {}
@@ -15,7 +17,7 @@ public:
 
     Size windowSize() const override { return {540, 960}; }
     Size drawableSize() const override { return {540, 960}; }
-    std::vector<PlatformEvent> pollEvents() override { return {}; }
+    std::vector<PlatformEvent> pollEvents() override { return std::exchange(events, {}); }
     void swapBuffers() override {}
     void setSwapInterval(int) override {}
     double seconds() const override { return 0.0; }
@@ -28,6 +30,7 @@ public:
     RgbaImage renderText(std::string_view, int) override { return {}; }
 
     std::vector<int16_t> queued;
+    std::vector<PlatformEvent> events;
 
 private:
     int sampleRate_;

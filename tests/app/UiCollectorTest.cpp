@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "app/UiCollector.h"
 #include "host/Camera.h"
 #include "host/Canvas.h"
@@ -15,6 +17,15 @@
 using namespace host;
 
 namespace {
+
+void expectCorners(const UiItem& item, const std::array<Vec2, 4>& expected) {
+    const std::array<Vec2, 4> drawn = item.placement.corners(item.rect);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "corner " << i);
+        EXPECT_NEAR(drawn[i].x, expected[i].x, 1e-3f);
+        EXPECT_NEAR(drawn[i].y, expected[i].y, 1e-3f);
+    }
+}
 
 class UiCollectorTest : public ::testing::Test {
 protected:
@@ -114,6 +125,41 @@ TEST_F(UiCollectorTest, AWorldSpaceCanvasHangsWhereItsCameraSeesItAndVanishesBeh
 
     over.transform().setPosition({0, 0, -10});
     EXPECT_TRUE(UiCollector::collect(scene).empty());
+}
+
+TEST_F(UiCollectorTest, ATurnedRectangleIsDrawnAsAQuadTurnedAboutItsPivotWithEverythingBelowIt) {
+    GameObject& root = canvas("root");
+    // A direction arrow: 36 x 60, its pivot three heights below it at the screen's centre, turned a quarter
+    // anticlockwise: it swings from above the centre to the left of it, pointing left.
+    GameObject& arrow = child(root, "arrow", {0, 0, 36, 60});
+    auto& arrowRect = *arrow.getComponent<RectTransform>();
+    arrowRect.anchorMin = arrowRect.anchorMax = {0.5f, 0.5f};
+    arrowRect.pivot = {0.5f, -3.0f};
+    arrowRect.anchoredPosition = Vec2::zero();
+    arrow.addComponent<Image>();
+    arrow.transform().setLocalEulerAngles({0, 0, 90});
+    // A pointer turned half round about its centre; its picture and label turn with it, about the pointer's pivot.
+    GameObject& pointer = child(root, "pointer", {140, 140, 80, 80});  // the pivot's place
+    pointer.getComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+    pointer.transform().setLocalEulerAngles({0, 0, 180});
+    child(pointer, "picture", {0, 0, 40, 20}).addComponent<Image>();
+    child(pointer, "label", {0, 0, 40, 20}).addComponent<Text>().text = "!";
+    // Scaled to half its width about its left edge.
+    GameObject& bar = child(root, "bar", {0, 300, 200, 10});
+    bar.addComponent<Image>();
+    bar.transform().setLocalScale({0.5f, 1.0f, 1.0f});
+    child(root, "plain", {0, 500, 10, 10}).addComponent<Image>();
+
+    const std::vector<UiItem> items = UiCollector::collect(scene);
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_EQ(items[0].rect, (Rect{522, 1140, 36, 60}));  // laid out unturned
+    expectCorners(items[0], {{{360, 942}, {360, 978}, {300, 978}, {300, 942}}});
+    // The pointer's pivot is (100 + 40, 100 + 40); the picture at (100, 100)..(140, 120) goes to (140, 160)..(180, 180).
+    expectCorners(items[1], {{{180, 180}, {140, 180}, {140, 160}, {180, 160}}});
+    EXPECT_EQ(items[2].kind, UiItem::Kind::Text);
+    expectCorners(items[2], {{{180, 180}, {140, 180}, {140, 160}, {180, 160}}});
+    expectCorners(items[3], {{{0, 300}, {100, 300}, {100, 310}, {0, 310}}});
+    EXPECT_TRUE(items[4].placement.isIdentity());
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "arena/CoinDrop.h"
+#include "arena/ShurikenCreate.h"
 #include "content/GameSetup.h"
 #include "host/Engine.h"
+#include "host/InputModule.h"
 #include "host/Rigidbody.h"
 #include "host/SharedFields.h"
 #include "host/Store.h"
@@ -108,6 +110,49 @@ TEST_F(ArenaPropsContent, WeaponAndSpeedPickupsChangeThePlayer) {
     EXPECT_EQ(PlayerController::speed, base + 2.0f);
     engine.runFor(5.0);
     EXPECT_EQ(PlayerController::speed, base);
+}
+
+TEST_F(ArenaPropsContent, RivalsHoldingTheShurikenThrowAStarWithEachShot) {
+    const host::GameObject* templates = nullptr;
+    for (const auto& root : scene().roots())
+        if (root->name() == "Templates") templates = root.get();
+    ASSERT_NE(templates, nullptr);
+    int throwers = 0;
+    for (std::size_t i = 0; i < templates->childCount(); ++i) {
+        const host::GameObject& rival = templates->child(i);
+        const host::GameObject* held = rival.find("Weapons/Shuriken");
+        if (!rival.compareTag("Enemy") || !held) continue;
+        SCOPED_TRACE(rival.name());
+        const host::GameObject* thrower = rival.find("Gun Shot Projectile/Star Thrower");
+        ASSERT_EQ(thrower != nullptr, held->activeSelf());
+        if (!thrower) continue;
+        ++throwers;
+        host::GameObject& placed = scene().instantiate(rival, {-80.0f, 0.3f, -65.0f}, {});
+        placed.findChild("Gun Shot Projectile")->setActive(true);
+        host::GameObject* star = placed.find("Gun Shot Projectile/Star Thrower")->getComponent<ShurikenCreate>()
+                                     ->shurikenClone.get();
+        ASSERT_NE(star, nullptr);
+        EXPECT_FALSE(star->isDescendantOf(placed));
+        engine.runFrames(6);
+        EXPECT_GT(distance(star->transform().position(), {-80.0f, 0.3f, -65.0f}), 5.0f) << "it flies ahead";
+        engine.runFor(0.4);
+        EXPECT_EQ(rootsNamed("Star"), 0);
+    }
+    EXPECT_GT(throwers, 0);
+}
+
+TEST_F(ArenaPropsContent, TheDeveloperKeyCBreaksTheRocksIntoRubbleThatIsSwitchedOff) {
+    const int rocks = rootsNamed("Rock");
+    ASSERT_GT(rocks, 0);
+    host::InputModule::find(engine)->keyDown(host::Key::C);
+    engine.runFrame();
+    EXPECT_EQ(rootsNamed("Rock"), 0);
+    std::vector<host::GameObject*> rubble;
+    for (const auto& root : scene().roots())
+        if (root->name() == "Broken Rock") rubble.push_back(root.get());
+    ASSERT_EQ(static_cast<int>(rubble.size()), rocks);
+    engine.runFor(2.1);
+    for (const host::GameObject* broken : rubble) EXPECT_FALSE(broken->activeSelf());
 }
 
 }  // namespace

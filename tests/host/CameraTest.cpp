@@ -91,4 +91,32 @@ TEST_F(CameraTest, TheMainCameraIsTheFirstActiveTaggedObjectWithAnEnabledCamera)
     EXPECT_EQ(Camera::main(scene), &camera);
 }
 
+TEST_F(CameraTest, TheMainCameraLookUpFollowsTagChangesDeactivationAndRemoval) {
+    Scene& scene = engine.scene();
+    GameObject& rig = scene.createObject("rig");
+    GameObject& later = scene.createObject("later", &rig);
+    later.setTag("MainCamera");
+    auto& laterCamera = later.addComponent<Camera>();
+    EXPECT_EQ(Camera::main(scene), &laterCamera);
+    cameraObject.setTag("MainCamera");  // the tag counts at the look-up, not when the camera was enabled
+    EXPECT_EQ(Camera::main(scene), &camera);
+    cameraObject.setTag("Untagged");
+    EXPECT_EQ(Camera::main(scene), &laterCamera);
+    cameraObject.setTag("MainCamera");
+    rig.setActive(false);  // an inactive parent takes the camera below it out
+    EXPECT_EQ(Camera::main(scene), &camera);
+    rig.setActive(true);
+    cameraObject.setActive(false);
+    EXPECT_EQ(Camera::main(scene), &laterCamera);
+    cameraObject.setActive(true);
+    EXPECT_EQ(Camera::main(scene), &camera);  // back ahead of the later one, as in scene order
+    scene.destroy(cameraObject);
+    EXPECT_EQ(Camera::main(scene), &camera);  // still there for the rest of the frame
+    engine.runFrame(1.0f / 60.0f);
+    EXPECT_EQ(Camera::main(scene), &laterCamera);
+    scene.destroy(laterCamera);
+    engine.runFrame(1.0f / 60.0f);
+    EXPECT_EQ(Camera::main(scene), nullptr);
+}
+
 }  // namespace

@@ -167,3 +167,25 @@ TEST(StoreTest, UnusablePathFallsBackToMemoryAndTouchesNothing) {
     EXPECT_EQ(DataFolderScratch::read(scratch.path() / "plain-file"), "not a folder");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path()), {}), 2);
 }
+
+// The full check passes on a healthy store and names the damage when a page of the open file is overwritten (the
+// file's change counter is bumped as another writer would, so that the store reads the page afresh).
+TEST(StoreTest, IntegrityCheckFindsAPageDamagedUnderTheOpenStore) {
+    const DataFolderScratch scratch;
+    const std::string path = scratch.file("store.db");
+    Store store(path);
+    EXPECT_EQ(Store(":memory:").integrityCheck(), "ok");
+    for (int i = 0; i < 300; ++i) {
+        store.setInt("a fairly long key name so that the rows fill several pages #" + std::to_string(i), i);
+    }
+    EXPECT_EQ(store.integrityCheck(), "ok");
+
+    constexpr size_t pageSize = 4096;
+    constexpr size_t changeCounterOffset = 24;
+    std::string bytes = DataFolderScratch::read(path);
+    ASSERT_GE(bytes.size(), 4 * pageSize);
+    bytes.replace(2 * pageSize, pageSize, std::string(pageSize, '\x5a'));
+    bytes[changeCounterOffset + 3] = static_cast<char>(bytes[changeCounterOffset + 3] + 1);
+    DataFolderScratch::write(path, bytes);
+    EXPECT_NE(store.integrityCheck(), "ok");
+}

@@ -1,0 +1,186 @@
+// Cost of the game itself, without drawing, at the fixed frame time of the headless runner:
+// - one frame of a full match in the game scene built from the repo's level data (the player's crowd steered in a
+//   circle, six rival crowds wandering, chasing and fighting, camps, power-ups, HUD);
+// - the same frame with 12 to 96 rival crowds in the large arena of bench/content-large, whose crowds.json lists the
+//   rivals that the benchmark repeats over a grid (the game's own check allows one crowd per colour);
+// - the start-up, from a fresh engine to the first frame of the game scene, navigation mesh included.
+// Each frame is timed on its own; the counters give the median frame and its share of a 60 Hz frame budget.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "content/GameContent.h"
+#include "content/GameSceneBuilder.h"
+#include "content/GameSetup.h"
+#include "economy/ShopSystem.h"
+#include "host/Engine.h"
+#include "host/InputModule.h"
+#include "host/Screen.h"
+#include "host/SharedFields.h"
+#include "match/GameManager.h"
+#include "movement/CustomStick.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float frameSeconds = 1.0f / 60.0f;
+constexpr double frameBudgetMilliseconds = 1000.0 / 60.0;
+constexpr double warmUpSeconds = 2.0;
+constexpr int measuredFrames = 600;  // 10 s of match time
+constexpr float stickLapSeconds = 8.0f;  // the player's crowd walks one circle in this time
+const std::filesystem::path largeArenaFolder = CROWD_BENCH_CONTENT_DIR;
+
+// The rivals of `content` repeated `count` times over a square grid that fills the wander area of the first
+// layout, each copy with the colour, start year and live points of the rival it repeats.
+std::vector<CrowdContent::Rival> rivalGrid(const GameContent& content, int count) {
+    const std::vector<CrowdContent::Rival>& listed = content.crowds.rivals;
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+    const float reach = std::min(content.layouts.front().innerHalfSize(), content.layouts.back().innerHalfSize()) - 4.0f;
+    const float step = 2.0f * reach / static_cast<float>(side);
+    std::vector<CrowdContent::Rival> rivals;
+    for (int i = 0; i < count; ++i) {
+        CrowdContent::Rival rival = listed[static_cast<std::size_t>(i) % listed.size()];
+        const float x = -reach + step * (static_cast<float>(i % side) + 0.5f);
+        const float z = -reach + step * (static_cast<float>(i / side) + 0.5f);
+        // The middle cell belongs to the player's crowd.
+        rival.position = {std::abs(x) < step && std::abs(z) < step ? x + step * 0.5f : x, 0.0f, z};
+        rivals.push_back(rival);
+    }
+    return rivals;
+}
+
+// A finger on the floating stick that walks the player's crowd round a circle.
+class CircleSteering {
+public:
+    explicit CircleSteering(host::Engine& engine) : engine_(engine), input_(*host::InputModule::find(engine)) {}
+
+    void step() {
+        if (!stick_) stick_ = engine_.scene().findObjectOfType<CustomStick>();
+        if (!stick_) return;
+        const Vec2 centre{static_cast<float>(host::Screen::width()) * 0.5f,
+                          static_cast<float>(host::Screen::height()) * 0.5f};
+        if (!pressed_) {
+            input_.pointerDown(centre);
+            pressed_ = true;
+        }
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(engine_.time().time) / stickLapSeconds;
+        input_.pointerMove(centre + Vec2{std::cos(angle), std::sin(angle)} * stick_->movementRange());
+    }
+
+private:
+    host::Engine& engine_;
+    host::InputModule& input_;
+    CustomStick* stick_ = nullptr;
+    bool pressed_ = false;
+};
+
+// Boot scene, then frames until the game scene has run its first frame.
+void loadGameScene(host::Engine& engine) {
+    engine.loadSceneNow(bootSceneIndex);
+    while (engine.activeSceneIndex() != gameSceneIndex) engine.runFrame();
+    engine.runFrame();
+}
+
+void startMatch(host::Engine& engine) {
+    ShopSystem* shop = engine.scene().findObjectOfType<ShopSystem>();
+    if (shop)
+        shop->TapToStart();
+    else
+        GameManager::isGameStarted = true;
+}
+
+int rivalsLeft(host::Engine& engine) {
+    const GameManager* manager = engine.scene().findObjectOfType<GameManager>();
+    return manager ? manager->enemyCount : 0;
+}
+
+double milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+double median(std::vector<double> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// Plays the loaded game scene's match: warm-up, then one benchmark iteration per frame.
+void measureMatch(benchmark::State& state, host::Engine& engine) {
+    startMatch(engine);
+    CircleSteering steering(engine);
+    const double warmUpEnd = engine.time().time + warmUpSeconds;
+    while (engine.time().time < warmUpEnd) {
+        steering.step();
+        engine.runFrame();
+    }
+    const int rivalsAtStart = rivalsLeft(engine);
+    std::vector<double> frames;
+    frames.reserve(measuredFrames);
+    for (auto _ : state) {
+        steering.step();
+        const Clock::time_point begin = Clock::now();
+        engine.runFrame();
+        const Clock::duration spent = Clock::now() - begin;
+        state.SetIterationTime(std::chrono::duration<double>(spent).count());
+        frames.push_back(milliseconds(spent));
+    }
+    if (GameManager::isGameFinished) state.SkipWithError("the match ended while it was measured");
+    const double middle = median(frames);
+    state.counters["median_ms"] = middle;
+    state.counters["budget_%"] = 100.0 * middle / frameBudgetMilliseconds;
+    state.counters["rivals_start"] = rivalsAtStart;
+    state.counters["rivals_end"] = rivalsLeft(engine);
+    state.counters["objects"] = static_cast<double>(engine.scene().objectCount());
+}
+
+void BM_FullMatchFrame(benchmark::State& state) {
+    host::SharedFields::resetAll();
+    host::Engine engine;
+    engine.setFixedFrameTime(frameSeconds);
+    setUpGame(engine);
+    loadGameScene(engine);
+    measureMatch(state, engine);
+}
+
+void BM_RivalCrowdsFrame(benchmark::State& state) {
+    host::SharedFields::resetAll();
+    host::Engine engine;
+    engine.setFixedFrameTime(frameSeconds);
+    setUpGame(engine, largeArenaFolder);
+    GameContent content = GameContent::read(largeArenaFolder);
+    content.crowds.rivals = rivalGrid(content, static_cast<int>(state.range(0)));
+    engine.scenes().add(gameSceneIndex, [content](host::Scene& scene) { GameSceneBuilder::build(scene, content); });
+    loadGameScene(engine);
+    measureMatch(state, engine);
+}
+
+void BM_StartUp(benchmark::State& state) {
+    for (auto _ : state) {
+        const Clock::time_point begin = Clock::now();
+        host::SharedFields::resetAll();
+        host::Engine engine;
+        engine.setFixedFrameTime(frameSeconds);
+        setUpGame(engine);
+        loadGameScene(engine);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_FullMatchFrame)->Iterations(measuredFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RivalCrowdsFrame)
+    ->Arg(12)
+    ->Arg(24)
+    ->Arg(48)
+    ->Arg(96)
+    ->Iterations(measuredFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "FakePlatform.h"
+#include "app/WindowEvents.h"
+#include "content/GameSetup.h"
+#include "host/Engine.h"
+#include "host/Screen.h"
+#include "host/SharedFields.h"
+#include "match/GameManager.h"
+
+namespace {
+
+PlatformEvent windowEvent(PlatformEvent::Type type) {
+    PlatformEvent event;
+    event.type = type;
+    return event;
+}
+
+// The real game from the boot scene, fed by a window-less platform of 540 x 960 points.
+class WindowEventsTest : public ::testing::Test {
+protected:
+    static constexpr float frameTime = 1.0f / 60.0f;
+
+    void SetUp() override {
+        host::SharedFields::resetAll();
+        setUpGame(engine);
+        engine.setFixedFrameTime(frameTime);
+    }
+
+    // Handles the events before each frame and runs it, `count` times.
+    void runFrames(WindowEvents& events, int count) {
+        for (int i = 0; i < count; ++i) {
+            ASSERT_TRUE(events.handleBefore(++frame));
+            engine.runFrame(frameTime);
+        }
+    }
+
+    FakePlatform platform{0};
+    host::Engine engine;
+    int frame = 0;
+};
+
+TEST_F(WindowEventsTest, HidingTheWindowStopsGameTimeAndShowingItAgainRestartsIt) {
+    WindowEvents events(platform, engine, {});
+    engine.loadSceneNow(bootSceneIndex);
+    runFrames(events, 10);  // past the boot scene, into the game
+    ASSERT_EQ(engine.timeScale(), 1.0f);
+
+    platform.events = {windowEvent(PlatformEvent::Type::Hidden)};  // hidden or minimised
+    runFrames(events, 1);
+    EXPECT_FALSE(events.isShown());
+    EXPECT_EQ(engine.timeScale(), 0.0f);
+    const double hiddenAt = engine.time().time;
+    runFrames(events, 30);
+    EXPECT_EQ(engine.time().time, hiddenAt);
+
+    platform.events = {windowEvent(PlatformEvent::Type::Shown)};  // shown, restored or focused again
+    runFrames(events, 1);
+    EXPECT_TRUE(events.isShown());
+    EXPECT_EQ(engine.timeScale(), 1.0f);
+    runFrames(events, 30);
+    EXPECT_GT(engine.time().time, hiddenAt + 0.4);
+}
+
+TEST_F(WindowEventsTest, AScriptedTapOnTheStartControlStartsTheMatch) {
+    // The start control's centre: 250 pixels under the middle of the 1080 x 1920 screen.
+    WindowEvents events(platform, engine, {*PointerGesture::parseTap("20:540:710")});
+    EXPECT_EQ(host::Screen::width(), 1080);
+    EXPECT_EQ(host::Screen::height(), 1920);
+    engine.loadSceneNow(bootSceneIndex);
+    runFrames(events, 19);
+    EXPECT_FALSE(GameManager::isGameStarted);
+    runFrames(events, 3);  // pressed before frame 20, released before frame 22
+    EXPECT_TRUE(GameManager::isGameStarted);
+}
+
+TEST_F(WindowEventsTest, AQuitRequestEndsTheLoop) {
+    WindowEvents events(platform, engine, {});
+    platform.events = {windowEvent(PlatformEvent::Type::Quit)};
+    EXPECT_FALSE(events.handleBefore(1));
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/Engine.h"
+
+using namespace host;
+
+namespace {
+
+class Marker : public ComponentOf<Marker> {};
+class Shape : public ComponentOf<Shape> {};
+class RoundShape : public ComponentOf<RoundShape, Shape> {};
+
+// Leaves a tagged child behind as its object goes.
+class LeavesAChild : public ComponentOf<LeavesAChild> {
+public:
+    void OnDestroyed() override { scene().createObject("left", &gameObject()).setTag("Left"); }
+};
+
+std::vector<std::string> names(const std::vector<GameObject*>& objects) {
+    std::vector<std::string> result;
+    for (const GameObject* o : objects) result.push_back(o->name());
+    return result;
+}
+
+template <class T>
+std::vector<std::string> namesOf(const std::vector<T*>& components) {
+    std::vector<std::string> result;
+    for (const T* c : components) result.push_back(c->gameObject().name());
+    return result;
+}
+
+class SceneLookUpTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine.setFixedFrameTime(0.02f); }
+
+    GameObject& tagged(const std::string& name, GameObject* parent = nullptr) {
+        GameObject& o = scene.createObject(name, parent);
+        o.setTag("Enemy");
+        return o;
+    }
+
+    Engine engine;
+    Scene& scene = engine.scene();
+};
+
+// Scene order is roots in order, each object before its children; objects made later under an earlier root come
+// before later roots, and a moved object takes its new place.
+TEST_F(SceneLookUpTest, TagLookUpsGiveActiveObjectsInSceneOrder) {
+    GameObject& first = tagged("first");
+    GameObject& second = tagged("second");
+    tagged("under first", &first);
+    GameObject& moved = tagged("moved");
+    GameObject& hidden = tagged("hidden");
+    hidden.setActive(false);
+    tagged("below hidden", &hidden);
+    moved.setParent(&second);
+    EXPECT_EQ(names(scene.findAllWithTag("Enemy")),
+              (std::vector<std::string>{"first", "under first", "second", "moved"}));
+    EXPECT_EQ(scene.findWithTag("Enemy"), &first);
+
+    first.setTag("Player");
+    EXPECT_EQ(scene.findWithTag("Player"), &first);
+    EXPECT_EQ(scene.findWithTag("Enemy")->name(), "under first");
+    scene.destroy(first);
+    EXPECT_EQ(scene.findWithTag("Player"), &first) << "a destroyed object stays until the end of the frame";
+    engine.runFrame();
+    EXPECT_EQ(scene.findWithTag("Player"), nullptr);
+    EXPECT_EQ(names(scene.findAllWithTag("Enemy")), (std::vector<std::string>{"second", "moved"}));
+    hidden.setActive(true);
+    EXPECT_EQ(names(scene.findAllWithTag("Enemy")),
+              (std::vector<std::string>{"second", "moved", "hidden", "below hidden"}));
+}
+
+TEST_F(SceneLookUpTest, TypeLookUpsFindDerivedTypesOnActiveObjectsWhileEnabledInSceneOrder) {
+    GameObject& a = scene.createObject("a");
+    GameObject& b = scene.createObject("b");
+    GameObject& c = scene.createObject("c", &a);
+    b.addComponent<Shape>();
+    RoundShape& round = c.addComponent<RoundShape>();
+    a.addComponent<Marker>();
+    EXPECT_EQ(namesOf(scene.findObjectsOfType<Shape>()), (std::vector<std::string>{"c", "b"}));
+    EXPECT_EQ(scene.findObjectOfType<Shape>(), &round);
+    EXPECT_EQ(scene.findObjectOfType<RoundShape>(), &round);
+
+    round.setEnabled(false);
+    EXPECT_EQ(namesOf(scene.findObjectsOfType<Shape>()), (std::vector<std::string>{"b"}));
+    round.setEnabled(true);
+    a.setActive(false);
+    EXPECT_EQ(scene.findObjectOfType<RoundShape>(), nullptr);
+    a.setActive(true);
+    scene.destroy(round);
+    EXPECT_EQ(scene.findObjectOfType<RoundShape>(), nullptr) << "a component being destroyed is not found";
+    engine.runFrame();
+    EXPECT_EQ(namesOf(scene.findObjectsOfType<Shape>()), (std::vector<std::string>{"b"}));
+    GameObject& copy = scene.instantiate(c);
+    copy.addComponent<RoundShape>();
+    EXPECT_EQ(namesOf(scene.findObjectsOfType<Shape>()), (std::vector<std::string>{"b", "c"}));
+}
+
+// A type whose first component appeared only after the type had been looked up is found from then on.
+TEST_F(SceneLookUpTest, ATypeLookedUpBeforeAnyOfItExistsIsFoundOnceAdded) {
+    EXPECT_EQ(scene.findObjectOfType<Shape>(), nullptr);
+    GameObject& o = scene.createObject("o");
+    o.addComponent<RoundShape>();
+    EXPECT_NE(scene.findObjectOfType<Shape>(), nullptr);
+    scene.destroy(o);
+    engine.runFrame();
+    EXPECT_EQ(scene.findObjectOfType<Shape>(), nullptr);
+    scene.createObject("again").addComponent<RoundShape>();
+    EXPECT_EQ(namesOf(scene.findObjectsOfType<Shape>()), (std::vector<std::string>{"again"}));
+}
+
+// Several components of one type on one object come in the order they were added.
+TEST_F(SceneLookUpTest, ComponentsOfOneObjectComeInTheirOrder) {
+    GameObject& o = scene.createObject("o");
+    Shape& plain = o.addComponent<Shape>();
+    o.addComponent<Marker>();
+    RoundShape& round = o.addComponent<RoundShape>();
+    EXPECT_EQ(scene.findObjectsOfType<Shape>(), (std::vector<Shape*>{&plain, &round}));
+}
+
+// Objects made while an object goes (here by its destroyed-hook) go with it and leave nothing to be found.
+TEST_F(SceneLookUpTest, ObjectsMadeWhileTheirParentIsRemovedLeaveNothingBehind) {
+    GameObject& parent = tagged("parent");
+    parent.addComponent<LeavesAChild>();
+    engine.runFrame();
+    scene.destroy(parent);
+    engine.runFrame();
+    EXPECT_EQ(scene.findWithTag("Left"), nullptr);
+    EXPECT_EQ(scene.findWithTag("Enemy"), nullptr);
+    EXPECT_EQ(scene.objectCount(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "host/Store.h"
+
+#include "DataFolderScratch.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <limits>
+#include <random>
+#include <string>
+#include <thread>
+
+using host::Store;
+
+namespace {
+
+// The keys that buying upgrades and earning gems set, over and over, with growing values.
+constexpr std::array<const char*, 7> gameKeys = {"YearPoints", "Speed",    "SpeedCost",   "StartYear",
+                                                "YearCost",   "FireRate", "FireRateCost"};
+
+// What the writer reports after each set has returned: the step it made and the last value it saved for each key.
+struct Saved {
+    int step = -1;
+    std::array<int, gameKeys.size()> values{};
+};
+
+// The value set at `step` of a round whose values start above `base`, and the key it goes to.
+int valueAt(int base, int step) { return base + step + 1; }
+std::size_t keyAt(int step) { return static_cast<std::size_t>(step) % gameKeys.size(); }
+
+// Child process: sets the keys in turn, each to a larger value than before, and reports after every set.
+[[noreturn]] void setUntilKilled(const std::string& path, int base, int reportFd) {
+    Store store(path);
+    Saved saved;
+    for (std::size_t k = 0; k < gameKeys.size(); ++k) saved.values[k] = store.getInt(gameKeys[k], 0);
+    for (int step = 0;; ++step) {
+        const int value = valueAt(base, step);
+        store.setInt(gameKeys[keyAt(step)], value);
+        saved.step = step;
+        saved.values[keyAt(step)] = value;
+        if (write(reportFd, &saved, sizeof saved) != static_cast<ssize_t>(sizeof saved)) _exit(1);
+    }
+}
+
+// Reads reports until `wanted` have arrived or the pipe ends; returns how many came and keeps the last one.
+int readReports(int fd, int wanted, Saved& last) {
+    int count = 0;
+    Saved report;
+    while (count < wanted && read(fd, &report, sizeof report) == static_cast<ssize_t>(sizeof report)) {
+        last = report;
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+// A game killed at any moment while it saves loses no value it saw saved and never damages the file: after each
+// kill every key reads back as last reported, except that the one set in flight at the kill may have landed too.
+// Rounds reuse one file, as the game does from run to run.
+TEST(StoreKillTest, KilledWhileSavingUpgradesAndGemsKeepsEverySavedValue) {
+    const DataFolderScratch scratch;
+    const std::string path = scratch.file("store.sqlite");
+    std::mt19937 chooser(20240611);
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        const int base = round * 1'000'000;
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            setUntilKilled(path, base, fds[1]);
+        }
+        close(fds[1]);
+        Saved last;
+        ASSERT_GT(readReports(fds[0], std::uniform_int_distribution<int>(1, 60)(chooser), last), 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(chooser)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped before it was killed";
+        readReports(fds[0], std::numeric_limits<int>::max(), last);
+        close(fds[0]);
+
+        const Store reopened(path);
+        ASSERT_FALSE(reopened.openProblem()) << *reopened.openProblem();
+        EXPECT_EQ(reopened.integrityCheck(), "ok");
+        const int inFlightStep = last.step + 1;
+        for (std::size_t k = 0; k < gameKeys.size(); ++k) {
+            const int stored = reopened.getInt(gameKeys[k], 0);
+            if (k == keyAt(inFlightStep) && stored == valueAt(base, inFlightStep)) continue;
+            EXPECT_EQ(stored, last.values[k]) << gameKeys[k];
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged-1"));
+}
