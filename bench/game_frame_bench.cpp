@@ -2,7 +2,8 @@
 // - one frame of a full match in the game scene built from the repo's level data (the player's crowd steered in a
 //   circle, six rival crowds wandering, chasing and fighting, camps, power-ups, HUD);
 // - the same frame with 12 to 96 rival crowds in the large arena of bench/content-large, whose crowds.json lists the
-//   rivals that the benchmark repeats over a grid (the game's own check allows one crowd per colour);
+//   rivals that the benchmark repeats over a grid (the game's own check allows one crowd per colour); the arena's
+//   area grows with the number of crowds, so that they are as dense at every count;
 // - the start-up, from a fresh engine to the first frame of the game scene, navigation mesh included.
 // Each frame is timed on its own; the counters give the median frame and its share of a 60 Hz frame budget.
 #include <benchmark/benchmark.h>
@@ -25,6 +26,8 @@
 #include "host/SharedFields.h"
 #include "match/GameManager.h"
 #include "movement/CustomStick.h"
+#include "movement/EnemyController.h"
+#include "years/MovementRotationProjectile.h"
 
 namespace {
 
@@ -37,12 +40,29 @@ constexpr int measuredFrames = 600;  // 10 s of match time
 constexpr float stickLapSeconds = 8.0f;  // the player's crowd walks one circle in this time
 const std::filesystem::path largeArenaFolder = CROWD_BENCH_CONTENT_DIR;
 
-// The rivals of `content` repeated `count` times over a square grid that fills the wander area of the first
+// The large arena is laid out for this many rival crowds; other counts scale its area with the count, so that the
+// crowds stand, wander and meet as densely at every count and the cost per crowd can be compared.
+constexpr double crowdsOfLargeArena = 24.0;
+
+float largeArenaScale(int crowds) { return static_cast<float>(std::sqrt(crowds / crowdsOfLargeArena)); }
+
+Vec3 scaledOnGround(Vec3 point, float factor) { return {point.x * factor, point.y, point.z * factor}; }
+
+// `layout` with its ground, and every point on it, spread by `factor` from the centre; sizes stay as they are.
+void scaleLayout(LevelLayout& layout, float factor) {
+    layout.halfSize *= factor;
+    for (LevelLayout::Obstacle& obstacle : layout.obstacles) obstacle.position = scaledOnGround(obstacle.position, factor);
+    for (LevelLayout::Camp& camp : layout.camps) camp.position = scaledOnGround(camp.position, factor);
+    for (std::vector<Vec3>* points : {&layout.objectSpawnPoints, &layout.powerUpSpawnPoints, &layout.gems})
+        for (Vec3& point : *points) point = scaledOnGround(point, factor);
+}
+
+// The rivals of `content` repeated `count` times over a square grid that fills the walkable ground of its first
 // layout, each copy with the colour, start year and live points of the rival it repeats.
 std::vector<CrowdContent::Rival> rivalGrid(const GameContent& content, int count) {
     const std::vector<CrowdContent::Rival>& listed = content.crowds.rivals;
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
-    const float reach = std::min(content.layouts.front().innerHalfSize(), content.layouts.back().innerHalfSize()) - 4.0f;
+    const float reach = content.layouts.front().innerHalfSize() - 4.0f;
     const float step = 2.0f * reach / static_cast<float>(side);
     std::vector<CrowdContent::Rival> rivals;
     for (int i = 0; i < count; ++i) {
@@ -54,6 +74,11 @@ std::vector<CrowdContent::Rival> rivalGrid(const GameContent& content, int count
         rivals.push_back(rival);
     }
     return rivals;
+}
+
+// Rivals draw their wander points from a square of the game's fixed size; in the scaled arena the square scales too.
+void spreadWandering(host::Scene& scene, float factor) {
+    for (EnemyController* rival : scene.findObjectsOfType<EnemyController>()) rival->walkPointRange *= factor;
 }
 
 // A finger on the floating stick that walks the player's crowd round a circle.
@@ -119,6 +144,7 @@ void measureMatch(benchmark::State& state, host::Engine& engine) {
         engine.runFrame();
     }
     const int rivalsAtStart = rivalsLeft(engine);
+    double projectilesInFlight = 0.0;
     std::vector<double> frames;
     frames.reserve(measuredFrames);
     for (auto _ : state) {
@@ -128,6 +154,7 @@ void measureMatch(benchmark::State& state, host::Engine& engine) {
         const Clock::duration spent = Clock::now() - begin;
         state.SetIterationTime(std::chrono::duration<double>(spent).count());
         frames.push_back(milliseconds(spent));
+        projectilesInFlight += static_cast<double>(engine.scene().findObjectsOfType<MovementRotationProjectile>().size());
     }
     if (GameManager::isGameFinished) state.SkipWithError("the match ended while it was measured");
     const double middle = median(frames);
@@ -136,6 +163,7 @@ void measureMatch(benchmark::State& state, host::Engine& engine) {
     state.counters["rivals_start"] = rivalsAtStart;
     state.counters["rivals_end"] = rivalsLeft(engine);
     state.counters["objects"] = static_cast<double>(engine.scene().objectCount());
+    state.counters["projectiles"] = projectilesInFlight / static_cast<double>(frames.size());  // in flight, on average
 }
 
 void BM_FullMatchFrame(benchmark::State& state) {
@@ -152,10 +180,14 @@ void BM_RivalCrowdsFrame(benchmark::State& state) {
     host::Engine engine;
     engine.setFixedFrameTime(frameSeconds);
     setUpGame(engine, largeArenaFolder);
+    const int crowds = static_cast<int>(state.range(0));
+    const float factor = largeArenaScale(crowds);
     GameContent content = GameContent::read(largeArenaFolder);
-    content.crowds.rivals = rivalGrid(content, static_cast<int>(state.range(0)));
+    for (LevelLayout& layout : content.layouts) scaleLayout(layout, factor);
+    content.crowds.rivals = rivalGrid(content, crowds);
     engine.scenes().add(gameSceneIndex, [content](host::Scene& scene) { GameSceneBuilder::build(scene, content); });
     loadGameScene(engine);
+    spreadWandering(engine.scene(), factor);
     measureMatch(state, engine);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "host/HandleOwner.h"
 #include "host/Ref.h"
@@ -27,6 +28,10 @@ enum HookBit : uint32_t {
     DrawUIHook = 1u << 3,
     ContactHook = 1u << 4,
 };
+
+// Identity of a component class for the fast type tests of asType: the address of this variable, one per class.
+template <class T>
+inline constexpr char componentTypeKey = 0;
 
 // Base of every component. Lifecycle hooks, in the order a component meets them:
 // OnCreated (once, when its object is first active), OnEnabled / OnDisabled (each time it becomes active
@@ -85,6 +90,10 @@ public:
 
     virtual std::unique_ptr<Component> clone() const = 0;
     virtual uint32_t hookMask() const = 0;
+    // This component as the class whose componentTypeKey is `typeKey` (the pointer converted to that class), or
+    // null. ComponentOf answers for its own class and asks its base, comparing addresses only, where dynamic_cast
+    // compares type names; see componentCast.
+    virtual void* asType(const void* typeKey) { return typeKey == &componentTypeKey<Component> ? this : nullptr; }
 
 protected:
     Component() = default;
@@ -118,6 +127,8 @@ private:
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
 public:
+    using KeyedClass = Derived;  // the class that asType answers for at this layer
+
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
@@ -132,6 +143,10 @@ public:
         if constexpr (overridesContactHook()) mask |= ContactHook;
         return mask;
     }
+    void* asType(const void* typeKey) override {
+        if (typeKey == &componentTypeKey<Derived>) return static_cast<Derived*>(this);
+        return Base::asType(typeKey);
+    }
 
 private:
     static constexpr bool overridesContactHook() {
@@ -141,5 +156,19 @@ private:
                !std::is_same_v<decltype(&Derived::OnCollisionEnter), decltype(&Component::OnCollisionEnter)>;
     }
 };
+
+// A class derived through a ComponentOf layer of its own, so that asType answers for it.
+template <class T>
+concept KeyedComponent = requires { typename T::KeyedClass; } && std::is_same_v<typename T::KeyedClass, T>;
+
+// `component` as a T, or null: asType for keyed component classes, dynamic_cast for any other class (a base
+// without a ComponentOf layer of its own, or an interface such as PointerHandler).
+template <class T>
+T* componentCast(Component* component) {
+    if constexpr (KeyedComponent<T>)
+        return static_cast<T*>(component->asType(&componentTypeKey<T>));
+    else
+        return dynamic_cast<T*>(component);
+}
 
 }  // namespace host

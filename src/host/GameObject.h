@@ -105,7 +105,7 @@ T& GameObject::addComponent(Args&&... args) {
 template <class T>
 T* GameObject::getComponent() const {
     for (const auto& c : components_)
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->pendingDestroy_) return typed;
+        if (auto* typed = componentCast<T>(c.get()); typed && !c->pendingDestroy_) return typed;
     return nullptr;
 }
 
@@ -113,7 +113,7 @@ template <class T>
 std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> found;
     for (const auto& c : components_)
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->pendingDestroy_) found.push_back(typed);
+        if (auto* typed = componentCast<T>(c.get()); typed && !c->pendingDestroy_) found.push_back(typed);
     return found;
 }
 

@@ -159,10 +159,10 @@ std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
             false);
         return found;
     }
+    std::vector<std::pair<const GameObject*, GameObject*>> active;
     for (GameObject* o : index_.withTag(tag))
-        if (o->activeInHierarchy()) found.push_back(o);
-    SceneIndex::sortInSceneOrder(found);
-    return found;
+        if (o->activeInHierarchy()) active.emplace_back(o, o);
+    return SceneIndex::inSceneOrder(std::move(active));
 }
 
 bool Scene::isFoundByType(const Component& component) {

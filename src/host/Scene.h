@@ -134,15 +134,17 @@ void Scene::forEachObject(F&& visit, bool includeInactive) const {
 template <class T>
 T* Scene::findObjectOfType() const {
     T* first = nullptr;
+    const Component* firstComponent = nullptr;
     std::vector<std::size_t> firstPath;  // worked out only when a second candidate shows up
-    index_.forEachOfType<T>([&](T& candidate) {
-        if (!isFoundByType(candidate)) return;
+    index_.forEachOfType<T>([&](T& candidate, const Component& component) {
+        if (!isFoundByType(component)) return;
         if (!first) {
             first = &candidate;
+            firstComponent = &component;
             return;
         }
-        if (firstPath.empty()) firstPath = SceneIndex::scenePath(*first);
-        std::vector<std::size_t> path = SceneIndex::scenePath(candidate);
+        if (firstPath.empty()) firstPath = SceneIndex::scenePath(*firstComponent);
+        std::vector<std::size_t> path = SceneIndex::scenePath(component);
         if (path < firstPath) {
             first = &candidate;
             firstPath = std::move(path);
@@ -153,12 +155,11 @@ T* Scene::findObjectOfType() const {
 
 template <class T>
 std::vector<T*> Scene::findObjectsOfType() const {
-    std::vector<T*> found;
-    index_.forEachOfType<T>([&found](T& candidate) {
-        if (isFoundByType(candidate)) found.push_back(&candidate);
+    std::vector<std::pair<const Component*, T*>> found;
+    index_.forEachOfType<T>([&found](T& candidate, const Component& component) {
+        if (isFoundByType(component)) found.emplace_back(&component, &candidate);
     });
-    SceneIndex::sortInSceneOrder(found);
-    return found;
+    return SceneIndex::inSceneOrder(std::move(found));
 }
 
 }  // namespace host

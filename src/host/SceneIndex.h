@@ -10,9 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "host/Component.h"
+
 namespace host {
 
-class Component;
 class GameObject;
 
 // The scene's components by their concrete type and its objects by tag, so that the scene-wide look-ups by type
@@ -34,7 +35,7 @@ public:
     void retag(GameObject& object, std::string_view previousTag);
     void removeObject(GameObject& object);
 
-    // Visits every listed component whose type is T or derives from T.
+    // Visits every listed component whose type is T or derives from T, as visit(asT, asComponent).
     template <class T, class F>
     void forEachOfType(F&& visit) const;
     // The listed objects that carry `tag` (empty for the default tag, which is not listed).
@@ -45,9 +46,9 @@ public:
     // Comparing two paths compares their scene order.
     static std::vector<std::size_t> scenePath(const GameObject& object);
     static std::vector<std::size_t> scenePath(const Component& component);
-    // Sorts objects, or components, into scene order.
-    template <class T>
-    static void sortInSceneOrder(std::vector<T*>& items);
+    // The second of each pair, in the scene order of the first (an object or a component).
+    template <class Item, class T>
+    static std::vector<T*> inSceneOrder(std::vector<std::pair<const Item*, T*>> found);
 
 private:
     // The components of one concrete type.
@@ -76,7 +77,7 @@ private:
 
 template <class T>
 bool SceneIndex::holdsType(const Bucket& bucket) {
-    return dynamic_cast<const T*>(bucket.members.front()) != nullptr;
+    return componentCast<T>(bucket.members.front()) != nullptr;
 }
 
 template <class T>
@@ -97,20 +98,23 @@ const std::vector<const SceneIndex::Bucket*>& SceneIndex::bucketsOf() const {
     return matches.matching;
 }
 
-template <class T>
-void SceneIndex::sortInSceneOrder(std::vector<T*>& items) {
-    if (items.size() < 2) return;
+template <class Item, class T>
+std::vector<T*> SceneIndex::inSceneOrder(std::vector<std::pair<const Item*, T*>> found) {
     std::vector<std::pair<std::vector<std::size_t>, T*>> keyed;
-    keyed.reserve(items.size());
-    for (T* item : items) keyed.emplace_back(scenePath(*item), item);
+    keyed.reserve(found.size());
+    for (const auto& [item, result] : found)
+        keyed.emplace_back(found.size() > 1 ? scenePath(*item) : std::vector<std::size_t>{}, result);
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
+    std::vector<T*> ordered;
+    ordered.reserve(keyed.size());
+    for (const auto& entry : keyed) ordered.push_back(entry.second);
+    return ordered;
 }
 
 template <class T, class F>
 void SceneIndex::forEachOfType(F&& visit) const {
     for (const Bucket* bucket : bucketsOf<T>())
-        for (Component* member : bucket->members) visit(*dynamic_cast<T*>(member));
+        for (Component* member : bucket->members) visit(*componentCast<T>(member), *member);
 }
 
 }  // namespace host

@@ -13,6 +13,14 @@ class Marker : public ComponentOf<Marker> {};
 class Shape : public ComponentOf<Shape> {};
 class RoundShape : public ComponentOf<RoundShape, Shape> {};
 
+// A base without a ComponentOf layer of its own, and an interface beside the component classes.
+class Unkeyed : public Component {};
+class Listener {
+public:
+    virtual ~Listener() = default;
+};
+class UnkeyedListener : public ComponentOf<UnkeyedListener, Unkeyed>, public Listener {};
+
 // Leaves a tagged child behind as its object goes.
 class LeavesAChild : public ComponentOf<LeavesAChild> {
 public:
@@ -120,6 +128,23 @@ TEST_F(SceneLookUpTest, ComponentsOfOneObjectComeInTheirOrder) {
     o.addComponent<Marker>();
     RoundShape& round = o.addComponent<RoundShape>();
     EXPECT_EQ(scene.findObjectsOfType<Shape>(), (std::vector<Shape*>{&plain, &round}));
+}
+
+// Keyed classes are told apart by their keys, any other class by dynamic_cast; either way a component is found
+// as its own class and as each of its bases.
+TEST_F(SceneLookUpTest, ComponentsAreFoundAsTheirClassAndEachBase) {
+    GameObject& o = scene.createObject("o");
+    RoundShape& round = o.addComponent<RoundShape>();
+    UnkeyedListener& listener = o.addComponent<UnkeyedListener>();
+    EXPECT_EQ(o.getComponent<RoundShape>(), &round);
+    EXPECT_EQ(o.getComponent<Shape>(), &round);
+    EXPECT_EQ(o.getComponent<Component>(), &round);
+    EXPECT_EQ(o.getComponent<UnkeyedListener>(), &listener);
+    EXPECT_EQ(o.getComponent<Unkeyed>(), &listener);
+    EXPECT_EQ(o.getComponent<Listener>(), &listener);
+    EXPECT_EQ(o.getComponent<Marker>(), nullptr);
+    EXPECT_EQ(scene.findObjectOfType<Listener>(), &listener);
+    EXPECT_EQ(scene.findObjectsOfType<Component>().size(), 2u);
 }
 
 // Objects made while an object goes (here by its destroyed-hook) go with it and leave nothing to be found.
