@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite twice: a normal build and one under AddressSanitizer and
-# UndefinedBehaviorSanitizer; then fuzzes the level-data readers for a bounded time (skipped without clang).
+# UndefinedBehaviorSanitizer; checks that both builds play the same seed alike; then fuzzes the level-data and
+# replay readers for a bounded time (skipped without clang).
 # Installs what is missing first. Any failure fails the command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,24 +20,29 @@ run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build =="
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DCROWD_SANITIZE=ON -DCROWD_BENCH=OFF
+echo "== same seed, same lines and event log: repeat runs, and the normal against the sanitizer build =="
+scripts/determinism.sh build build-asan
 
-# The level-data readers under libFuzzer: inputs it finds go to build-fuzz/corpus, the seeds stay untouched.
-fuzz_readers() {
-  cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build-fuzz -j "$jobs"
-  mkdir -p build-fuzz/corpus
-  if ! build-fuzz/content_fuzz -max_total_time=20 -timeout=10 -dict=fuzz/json.dict -artifact_prefix=build-fuzz/ \
-      build-fuzz/corpus fuzz/corpus >build-fuzz/fuzz.log 2>&1; then
-    tail -n 60 build-fuzz/fuzz.log
-    echo "The level-data fuzz target found a fault; the input is in build-fuzz/ (crash-*, leak-*, timeout-*)."
+# The readers of level data and replay files under libFuzzer, 20 s each: inputs it finds go to
+# build-fuzz/corpus-<name>, the seeds in fuzz/corpus-<name> stay untouched.
+fuzz_target() {
+  local name=$1 dictionary=$2
+  mkdir -p "build-fuzz/corpus-$name"
+  if ! "build-fuzz/${name}_fuzz" -max_total_time=20 -timeout=10 -rss_limit_mb=4096 -dict="$dictionary" \
+      -artifact_prefix="build-fuzz/$name-" "build-fuzz/corpus-$name" "fuzz/corpus-$name" >"build-fuzz/$name.log" 2>&1; then
+    tail -n 60 "build-fuzz/$name.log"
+    echo "The $name fuzz target found a fault; the input is in build-fuzz/ ($name-crash-*, -leak-*, -timeout-*)."
     return 1
   fi
-  tail -n 1 build-fuzz/fuzz.log
+  echo "$name: $(tail -n 1 "build-fuzz/$name.log")"
 }
 
-echo "== level-data fuzzing (libFuzzer, 20 s) =="
+echo "== fuzzing the level-data and replay readers (libFuzzer) =="
 if command -v clang++ >/dev/null; then
-  fuzz_readers
+  cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build-fuzz -j "$jobs"
+  fuzz_target content fuzz/json.dict
+  fuzz_target replay fuzz/replay.dict
   echo "All tests passed in both builds; fuzzing found nothing."
 else
   echo "Skipped: clang++ is missing (scripts/setup.sh installs clang and libclang-rt-14-dev)."

@@ -85,6 +85,11 @@ const std::vector<ValueOption>& valueOptions() {
          [](AppOptions& o, std::string_view v) { return addGesture(o, PointerGesture::parseTap(v)); }},
         {"--drag", "FRAME:X:Y:DX:DY:FRAMES with frame numbers of 1 or more and screen pixels",
          [](AppOptions& o, std::string_view v) { return addGesture(o, PointerGesture::parseDrag(v)); }},
+        {"--record", "a replay file path",
+         [](AppOptions& o, std::string_view v) {
+             o.recordPath = v;
+             return !v.empty();
+         }},
     };
     return options;
 }
@@ -105,6 +110,7 @@ std::string conflictIn(const AppOptions& o, bool screenshotFrameGiven) {
         return "--screenshot-frame " + std::to_string(o.screenshotFrame) + " comes after --exit-after-frames " +
                std::to_string(*o.exitAfterFrames);
     if (o.exitAfterFrames && o.benchFrames) return "--bench-frames ends the run itself; leave out --exit-after-frames";
+    if (!o.recordPath.empty() && o.demo) return "--record records the game, not the demo scene; leave out --demo";
     return overlapIn(o.gestures);
 }
 
@@ -158,6 +164,8 @@ std::string AppOptions::usage() {
            "  --drag FRAME:X:Y:DX:DY:FRAMES\n"
            "                         press at (X, Y) before frame FRAME, move by (DX, DY) over FRAMES frames,\n"
            "                         release the frame after; repeatable\n"
+           "  --record FILE          record the session into the replay file FILE, written when the game ends\n"
+           "                         (FILE.partial until then); crowd_headless --replay FILE plays it back\n"
            "  --help                 this text\n"
            "A screenshot or a benchmark run steps a fixed 1/60 s per frame and runs without waiting.\n";
 }

@@ -22,6 +22,7 @@ struct AppOptions {
     bool arena = false;              // start in the gun arena in place of the boot scene
     int demoCrowds = 5;
     std::vector<PointerGesture> gestures;  // scripted presses of the pointer, one after the other
+    std::string recordPath;                // empty: no recording; else the replay file the session is written to
     bool showHelp = false;
 
     // Screenshot and benchmark runs step a fixed frame time and never wait, so that the same command gives the

@@ -6,6 +6,7 @@
 #include "app/PngWriter.h"
 #include "host/DeviceClient.h"
 #include "host/Engine.h"
+#include "host/ReplayRecorder.h"
 
 namespace {
 
@@ -24,6 +25,11 @@ GameApp::GameApp(Platform& platform, host::Engine& engine, const AppOptions& opt
     platform_.setSwapInterval(0);
 }
 
+void GameApp::record(host::ReplayRecorder& recorder) {
+    recorder_ = &recorder;
+    events_.record(recorder);
+}
+
 int GameApp::run() {
     double lastFrameStart = platform_.seconds();
     nextFrameDue_ = lastFrameStart;
@@ -31,6 +37,7 @@ int GameApp::run() {
         const double frameStart = platform_.seconds();
         ++frameNumber_;
         engine_.runFrame(static_cast<float>(frameStart - lastFrameStart));
+        if (recorder_) recorder_->endFrame();
         lastFrameStart = frameStart;
         sound_.update(engine_.scene());
         if (events_.isShown() && !showPicture(frameStart)) return 1;

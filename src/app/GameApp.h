@@ -9,7 +9,8 @@ class Platform;
 
 namespace host {
 class Engine;
-}
+class ReplayRecorder;
+}  // namespace host
 
 // The desktop frame loop. Each frame: the window's events and the scripted gestures (WindowEvents), one engine
 // frame, sound, then the picture, drawn from the state the frame left (none while the window is hidden). Frames are paced to the device's target frame rate (60 when the game sets none), or to the display when
@@ -21,6 +22,8 @@ public:
 
     GameApp(Platform& platform, host::Engine& engine, const AppOptions& options);
 
+    // Records every frame of the run into `recorder`, with the window being hidden and shown.
+    void record(host::ReplayRecorder& recorder);
     // Runs until the window is closed or a frame limit is reached; the process exit code.
     int run();
 
@@ -41,6 +44,7 @@ private:
     GameView view_;
     SoundSystem sound_;
     FrameTimings timings_;
+    host::ReplayRecorder* recorder_ = nullptr;
     bool pacedByDisplay_ = false;
     int frameNumber_ = 0;
     double nextFrameDue_ = 0.0;

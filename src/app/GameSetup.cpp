@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "app/DemoScene.h"
+#include "content/GameRecording.h"
 #include "content/GameSetup.h"
 #include "host/Engine.h"
 #include "host/SocialClient.h"
@@ -10,6 +11,13 @@ int GameSetup::install(host::Engine& engine, const AppOptions& options) {
     if (options.demo) return installDemo(engine, options.demoCrowds);
     setUpGame(engine);
     return options.arena ? arenaSceneIndex : bootSceneIndex;
+}
+
+host::ReplayHeader GameSetup::replayHeader(const AppOptions& options, uint32_t seed) {
+    GameRecording recording;
+    recording.program = GameRecording::Program::Window;
+    recording.arena = options.arena;
+    return recording.header(seed, GameContent::defaultFolder());
 }
 
 int GameSetup::installDemo(host::Engine& engine, int crowds) {

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+
+#include "host/ReplayHeader.h"
 
 struct AppOptions;
 
@@ -13,6 +16,8 @@ class GameSetup {
 public:
     // Returns the build index of the scene to load first. Throws ContentError when the level data cannot be used.
     static int install(host::Engine& engine, const AppOptions& options);
+    // The header of a recording of the game as `options` play it, with the random generator's `seed`.
+    static host::ReplayHeader replayHeader(const AppOptions& options, uint32_t seed);
 
 private:
     static int installDemo(host::Engine& engine, int crowds);

@@ -4,6 +4,7 @@
 #include "app/Platform.h"
 #include "host/Engine.h"
 #include "host/InputModule.h"
+#include "host/ReplayRecorder.h"
 #include "host/Screen.h"
 #include "host/SocialClient.h"
 
@@ -46,5 +47,6 @@ void WindowEvents::fitScreenToWindow() {
 void WindowEvents::setShown(bool shown) {
     if (shown == shown_) return;
     shown_ = shown;
+    if (recorder_) recorder_->noteVisibility(shown);
     engine_.social().reportVisibility(shown);
 }

@@ -9,6 +9,7 @@ class Platform;
 namespace host {
 class Engine;
 class InputModule;
+class ReplayRecorder;
 }  // namespace host
 
 // Takes the platform's events before each frame, then the scripted gestures' events of that frame: pointer and key
@@ -22,6 +23,8 @@ public:
     // Handles what came before frame `frame`; false when the user asked to quit.
     bool handleBefore(int frame);
     bool isShown() const { return shown_; }
+    // Also notes the window being hidden or shown to `recorder`.
+    void record(host::ReplayRecorder& recorder) { recorder_ = &recorder; }
 
 private:
     // False for a request to quit.
@@ -36,4 +39,5 @@ private:
     ScreenMapping mapping_;
     std::vector<PlatformEvent> scripted_;  // reused each frame
     bool shown_ = true;
+    host::ReplayRecorder* recorder_ = nullptr;
 };

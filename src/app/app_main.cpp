@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "host/DataFolder.h"
 #include "host/Engine.h"
 #include "host/Random.h"
+#include "host/ReplayRecorder.h"
 
 namespace {
 
@@ -25,11 +27,17 @@ int play(const AppOptions& options) {
     SdlPlatform platform("Crowd Battle", options.windowWidth, options.windowHeight, fontPath);
     host::Engine engine;
     services.installInto(engine);
-    engine.random().seed(options.seed.value_or(seedFromClock()));
+    const uint32_t seed = options.seed.value_or(seedFromClock());
+    engine.random().seed(seed);
     const int firstScene = GameSetup::install(engine, options);
     GameApp app(platform, engine, options);
+    std::optional<host::ReplayRecorder> recorder;  // started once the window has given the screen its size
+    if (!options.recordPath.empty())
+        app.record(recorder.emplace(engine, options.recordPath, GameSetup::replayHeader(options, seed)));
     engine.loadSceneNow(firstScene);
-    return app.run();
+    const int exitCode = app.run();
+    if (recorder) recorder->finish();
+    return exitCode;
 }
 
 }  // namespace

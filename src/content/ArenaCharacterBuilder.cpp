@@ -70,13 +70,13 @@ void addForwardVolume(host::GameObject& object, float width, float length) {
 
 // A rival holding the shuriken throws a visible star with each shot: a thrower inside its shot container and the
 // star's template in an inactive holder of its own (so that each placed rival copies it along).
-void addStarThrower(host::GameObject& rival, float footHeight) {
+void addStarThrower(host::GameObject& rival) {
     host::GameObject& holder = scene_parts::child(rival, "Star Template");
     holder.setActive(false);
     host::GameObject& star = scene_parts::part(holder, "Star", weaponLooks[2].look);
     star.addComponent<ShrikenModel>();
     host::GameObject& container = *rival.findChild("Gun Shot Projectile");
-    const Vec3 hand{0.0f, weaponLooks[2].look.position.y + footHeight, 0.0f};
+    const Vec3 hand{0.0f, weaponLooks[2].look.position.y, 0.0f};
     scene_parts::placedChild(container, "Star Thrower", hand).addComponent<ShurikenCreate>().shuriken = star;
 }
 
@@ -99,13 +99,13 @@ host::GameObject& ArenaCharacterBuilder::buildPlayer(host::Scene& scene, const A
     player.addComponent<PlayerControl>();
     player.addComponent<CoinPickUp>();
     player.addComponent<PowerUp>();
-    addModel(player, setup.color, 0.0f);
-    host::GameObject& weapons = addWeapons(player, ArenaWeapon::Sword, 0.0f);
+    addModel(player, setup.color);
+    host::GameObject& weapons = addWeapons(player, ArenaWeapon::Sword);
     auto& pickups = player.addComponent<CollectingObe>();
     for (std::size_t i = 0; i < pickups.gunsInPlayer.size(); ++i) pickups.gunsInPlayer[i] = weapons.child(i);
     addPlayerWeapon(player, setup);
     addPlayerEffects(player);
-    addDeathModel(player, setup.color, 0.0f);
+    addDeathModel(player, setup.color);
     return player;
 }
 
@@ -128,39 +128,38 @@ host::GameObject& ArenaCharacterBuilder::buildRivalTemplate(host::GameObject& ho
     auto& body = rival.addComponent<host::BoxCollider>();
     body.setTrigger(true);
     body.setSize({rivals.bodySize, 2.0f, rivals.bodySize});
-    body.setCenter({0.0f, 1.0f - rivalStandHeight, 0.0f});
-    addModel(rival, look.color, -rivalStandHeight);
-    addWeapons(rival, look.weapon, -rivalStandHeight);
+    body.setCenter({0.0f, 1.0f, 0.0f});
+    addModel(rival, look.color);
+    addWeapons(rival, look.weapon);
     addRivalShot(rival, rivals, look.color);
     addRivalRanges(rival, rivals);
-    if (look.weapon == ArenaWeapon::Shuriken) addStarThrower(rival, -rivalStandHeight);
-    addDeathModel(rival, look.color, -rivalStandHeight);
+    if (look.weapon == ArenaWeapon::Shuriken) addStarThrower(rival);
+    addDeathModel(rival, look.color);
     return rival;
 }
 
-// The first child: the animated body, from its feet at `footHeight` below the character's origin.
-host::GameObject& ArenaCharacterBuilder::addModel(host::GameObject& character, Color color, float footHeight) {
-    host::GameObject& model = scene_parts::placedChild(character, "Model", {0.0f, footHeight, 0.0f});
+// The first child: the animated body.
+host::GameObject& ArenaCharacterBuilder::addModel(host::GameObject& character, Color color) {
+    host::GameObject& model = scene_parts::child(character, "Model");
     model.addComponent<host::Animator>();
     scene_parts::part(model, "Body", {PrimitiveShape::Capsule, color, {0.0f, 0.75f, 0.0f}, {0.7f, 1.5f, 0.5f}});
     scene_parts::part(model, "Head", {PrimitiveShape::Sphere, skin, {0.0f, 1.75f, 0.0f}, {0.5f, 0.5f, 0.5f}});
     return model;
 }
 
-host::GameObject& ArenaCharacterBuilder::addWeapons(host::GameObject& character, ArenaWeapon held, float footHeight) {
-    host::GameObject& weapons = scene_parts::placedChild(character, "Weapons", {0.0f, footHeight, 0.0f});
+host::GameObject& ArenaCharacterBuilder::addWeapons(host::GameObject& character, ArenaWeapon held) {
+    host::GameObject& weapons = scene_parts::child(character, "Weapons");
     for (std::size_t i = 0; i < weaponLooks.size(); ++i)
         scene_parts::part(weapons, weaponLooks[i].name, weaponLooks[i].look)
             .setActive(i == static_cast<std::size_t>(held));
     return weapons;
 }
 
-// The last child: the body lying on the ground, shown in the character's place when it is knocked out. Its copy
-// stands at the character's origin, so the parts themselves carry the height of the feet.
-void ArenaCharacterBuilder::addDeathModel(host::GameObject& character, Color color, float footHeight) {
+// The last child: the body lying on the ground, shown in the character's place when it is knocked out.
+void ArenaCharacterBuilder::addDeathModel(host::GameObject& character, Color color) {
     host::GameObject& model = scene_parts::child(character, "Death Model");
     const Color faded{(color.r + 0.3f) * 0.5f, (color.g + 0.3f) * 0.5f, (color.b + 0.3f) * 0.5f};  // greyed
-    const float lying = footHeight + 0.3f;
+    constexpr float lying = 0.3f;  // height of the lying body's axis
     scene_parts::part(model, "Body",
                       {PrimitiveShape::Capsule, faded, {0.0f, lying, 0.0f}, {0.7f, 1.5f, 0.5f}, {90.0f, 0.0f, 0.0f}});
     scene_parts::part(model, "Head", {PrimitiveShape::Sphere, skin, {0.0f, lying, 1.0f}, {0.5f, 0.5f, 0.5f}});

@@ -12,20 +12,18 @@
 //   extra forward volume.
 // - A rival template (tagged "Enemy"): navigation agent, roaming, animation and ragdoll switch, a body box; the
 //   inactive container "Gun Shot Projectile" with the shot volume and its extra forward volume; "Ranges" with
-//   "Near Range" and, below it, "Far Range". Rivals stand `rivalStandHeight` above the ground so that the
-//   roaming's downward ground probe starts clear of the ground's surface.
+//   "Near Range" and, below it, "Far Range".
+// Both stand with their feet at their origin.
 class ArenaCharacterBuilder {
 public:
-    static constexpr float rivalStandHeight = 0.3f;
-
     static host::GameObject& buildPlayer(host::Scene& scene, const ArenaContent& arena);
     static host::GameObject& buildRivalTemplate(host::GameObject& holder, const ArenaContent::Rivals& rivals,
                                                 const ArenaContent::RivalTemplate& look);
 
 private:
-    static host::GameObject& addModel(host::GameObject& character, Color color, float footHeight);
-    static host::GameObject& addWeapons(host::GameObject& character, ArenaWeapon held, float footHeight);
-    static void addDeathModel(host::GameObject& character, Color color, float footHeight);
+    static host::GameObject& addModel(host::GameObject& character, Color color);
+    static host::GameObject& addWeapons(host::GameObject& character, ArenaWeapon held);
+    static void addDeathModel(host::GameObject& character, Color color);
     static void addPlayerWeapon(host::GameObject& player, const ArenaContent::Player& setup);
     static void addPlayerEffects(host::GameObject& player);
     static void addRivalShot(host::GameObject& rival, const ArenaContent::Rivals& rivals, Color color);

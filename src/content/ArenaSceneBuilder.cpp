@@ -101,9 +101,7 @@ void ArenaSceneBuilder::addOuterGround(host::GameObject& level, const ArenaConte
 void ArenaSceneBuilder::addSpawning(host::Scene& scene, const ArenaContent& arena, host::GameObject& templates) {
     host::GameObject& points = scene.createObject("Enemy Spawn Points");
     for (std::size_t i = 0; i < arena.rivals.spawnPoints.size(); ++i)
-        scene_parts::placedChild(
-            points, "Point " + std::to_string(i),
-            arena.rivals.spawnPoints[i] + Vec3{0.0f, ArenaCharacterBuilder::rivalStandHeight, 0.0f});
+        scene_parts::placedChild(points, "Point " + std::to_string(i), arena.rivals.spawnPoints[i]);
     auto& spawn = scene.createObject("EnemySpawn").addComponent<EnemySpawn>();
     for (const ArenaContent::RivalTemplate& look : arena.rivals.templates)
         spawn.enemies.emplace_back(ArenaCharacterBuilder::buildRivalTemplate(templates, arena.rivals, look));

@@ -95,9 +95,14 @@ void MatchUiBuilder::addTimers(host::GameObject& panel) {
     }
 }
 
-// One arrow per colour slot, turning about the screen centre toward its crowd.
+// One arrow per colour slot, turning about the screen centre toward its crowd. An arrow points up its rectangle
+// and EnemyLookAt turns it by the crowd's bearing (clockwise from ahead) less 90 degrees, anticlockwise; the
+// holder mirrors that across the screen's diagonal (mirrored in x, then turned a quarter clockwise), so that
+// ahead comes out up the screen and to the right, right.
 void MatchUiBuilder::addArrows(host::GameObject& panel) {
     host::GameObject& arrows = ui_parts::fullRect(panel, "Arrow Parents");
+    arrows.transform().setLocalScale({-1.0f, 1.0f, 1.0f});
+    arrows.transform().setLocalEulerAngles({0.0f, 0.0f, -90.0f});
     for (std::size_t slot = 0; slot < colorSlotNames.size(); ++slot)
         ui_parts::image(arrows, "Arrow " + std::string(colorSlotNames[slot]),
                         {{0.5f, 0.5f}, {}, {36.0f, 60.0f}, {0.5f, -3.0f}}, crowd_colors::rivals[slot])

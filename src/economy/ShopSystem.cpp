@@ -13,6 +13,7 @@
 #include "host/Engine.h"
 #include "host/Scene.h"
 #include "host/Store.h"
+#include "host/StoreBatch.h"
 #include "hud/LeaderboardHandler.h"
 #include "match/GameManager.h"
 #include "movement/PlayerController.h"
@@ -118,16 +119,18 @@ void ShopSystem::ShowStoredLevels() {
 }
 
 void ShopSystem::BuySpeed() {
-    if (!Pay(speedCost, purchasableID)) return;
-    const int level = RaiseLevel(purchasableID);
+    const std::optional<int> bought = BuyLevel(speedCost, purchasableID);
+    if (!bought) return;
+    const int level = *bought;
     if (playerController) playerController->SetSpeedUpgrade(level);
     UpdateSpeedCost(level);
     write(speedLevelTxt, level);
 }
 
 void ShopSystem::BuyYear() {
-    if (!Pay(yearCost, purchasableYearID)) return;
-    const int level = RaiseLevel(purchasableYearID);
+    const std::optional<int> bought = BuyLevel(yearCost, purchasableYearID);
+    if (!bought) return;
+    const int level = *bought;
     UpdateYearCost(level);
     if (auto* playerYear = scene().findObjectOfType<PlayerYear>()) {
         playerYear->playerYearValue += PlayerYear::yearValueStartCoeff;
@@ -138,11 +141,18 @@ void ShopSystem::BuyYear() {
 }
 
 void ShopSystem::BuyFireRate() {
-    if (!Pay(fireRateCost, purchasableFireRateID)) return;
-    const int level = RaiseLevel(purchasableFireRateID);
+    const std::optional<int> bought = BuyLevel(fireRateCost, purchasableFireRateID);
+    if (!bought) return;
+    const int level = *bought;
     if (enemyDetect) enemyDetect->CalculateTimer();
     UpdateFireRateCost(level);
     write(fireRateLevelTxt, level);
+}
+
+std::optional<int> ShopSystem::BuyLevel(int cost, const std::string& levelKey) {
+    const host::StoreBatch purchase(engine().store());  // the payment and the new level are saved together
+    if (!Pay(cost, levelKey)) return std::nullopt;
+    return RaiseLevel(levelKey);
 }
 
 bool ShopSystem::Pay(int cost, const std::string& levelKey) {

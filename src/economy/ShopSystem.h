@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "host/Component.h"
@@ -74,6 +75,9 @@ private:
     void FindMainMenu();
     void FindPanels();
     void ShowStoredLevels();
+    // Pays `cost` for the next level of the upgrade stored under `levelKey` and raises it, saving both at once; the
+    // new level, or nothing if the purchase is refused.
+    std::optional<int> BuyLevel(int cost, const std::string& levelKey);
     // Pays `cost` for the next level of the upgrade stored under `levelKey`; false (with the log line) if refused.
     bool Pay(int cost, const std::string& levelKey);
     // Stores and returns the level after the stored one of `levelKey`.

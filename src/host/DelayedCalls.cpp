@@ -27,6 +27,12 @@ void DelayedCalls::cancelAllOf(Handle owner) {
         if (c.owner == owner) c.cancelled = true;
 }
 
+std::size_t DelayedCalls::pendingCount() const {
+    return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(), [](const Call& c) {
+        return !c.cancelled && HandleRegistry::resolve(c.owner);
+    }));
+}
+
 void DelayedCalls::runDue(double now, uint64_t frame) {
     // Calls scheduled by the calls run here are appended and wait for a later frame.
     const std::size_t count = calls_.size();

@@ -17,7 +17,8 @@ public:
     void cancelAllOf(Handle owner);
     // Runs the calls that are due, in the order they were scheduled; calls of removed owners are dropped.
     void runDue(double now, uint64_t frame);
-    std::size_t pendingCount() const { return calls_.size(); }
+    // Calls still to run: not cancelled, of owners not removed (those of removed owners leave at the next runDue).
+    std::size_t pendingCount() const;
 
 private:
     struct Call {

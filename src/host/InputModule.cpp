@@ -19,33 +19,34 @@ void InputModule::processInput() {
     controls_.keyboard().beginFrame();
     InputAction::evaluateEnabled(controls_);
     // Handlers may queue further events; those wait for the next frame.
-    const std::vector<QueuedEvent> events = std::move(queue_);
+    const std::vector<InputEvent> events = std::move(queue_);
     queue_.clear();
-    for (const QueuedEvent& event : events) {
+    for (const InputEvent& event : events) {
+        if (tap_) tap_(event);
         apply(event);
         InputAction::evaluateEnabled(controls_);
     }
 }
 
-void InputModule::apply(const QueuedEvent& event) {
+void InputModule::apply(const InputEvent& event) {
     Scene& scene = engine_->scene();
     switch (event.type) {
-        case EventType::PointerDown:
+        case InputEvent::Type::PointerDown:
             controls_.setTouch(true, event.position);
             events_.pointerDown(scene, event.position);
             break;
-        case EventType::PointerMove:
+        case InputEvent::Type::PointerMove:
             if (controls_.touchPressed()) controls_.setTouch(true, event.position);  // a finger cannot hover
             events_.pointerMove(scene, event.position);
             break;
-        case EventType::PointerUp:
+        case InputEvent::Type::PointerUp:
             controls_.setTouch(false, event.position);
             events_.pointerUp(scene, event.position);
             break;
-        case EventType::KeyDown:
+        case InputEvent::Type::KeyDown:
             controls_.keyboard().press(event.key);
             break;
-        case EventType::KeyUp:
+        case InputEvent::Type::KeyUp:
             controls_.keyboard().release(event.key);
             break;
     }

@@ -1,9 +1,12 @@
 #pragma once
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "common/Vec2.h"
 #include "host/EngineModule.h"
 #include "host/EventSystem.h"
+#include "host/InputEvent.h"
 #include "host/InputControls.h"
 #include "host/Keyboard.h"
 
@@ -20,6 +23,9 @@ class Engine;
 // immediate-mode labels before the UI draw hooks of each frame.
 class InputModule final : public EngineModule {
 public:
+    // Sees each event just before the input stage applies it (a replay recorder).
+    using EventTap = std::function<void(const InputEvent&)>;
+
     explicit InputModule(Engine& engine) : engine_(&engine) {}
 
     // The engine's input module, or null.
@@ -27,11 +33,14 @@ public:
     // The engine's input module, added first if it has none (front ends and tests).
     static InputModule& install(Engine& engine);
 
-    void pointerDown(Vec2 screenPosition) { queue_.push_back({EventType::PointerDown, screenPosition, {}}); }
-    void pointerMove(Vec2 screenPosition) { queue_.push_back({EventType::PointerMove, screenPosition, {}}); }
-    void pointerUp(Vec2 screenPosition) { queue_.push_back({EventType::PointerUp, screenPosition, {}}); }
-    void keyDown(Key key) { queue_.push_back({EventType::KeyDown, {}, key}); }
-    void keyUp(Key key) { queue_.push_back({EventType::KeyUp, {}, key}); }
+    void queue(const InputEvent& event) { queue_.push_back(event); }
+    void pointerDown(Vec2 screenPosition) { queue({InputEvent::Type::PointerDown, screenPosition, {}}); }
+    void pointerMove(Vec2 screenPosition) { queue({InputEvent::Type::PointerMove, screenPosition, {}}); }
+    void pointerUp(Vec2 screenPosition) { queue({InputEvent::Type::PointerUp, screenPosition, {}}); }
+    void keyDown(Key key) { queue({InputEvent::Type::KeyDown, {}, key}); }
+    void keyUp(Key key) { queue({InputEvent::Type::KeyUp, {}, key}); }
+    // One tap at a time; an empty function removes it.
+    void setEventTap(EventTap tap) { tap_ = std::move(tap); }
 
     InputControls& controls() { return controls_; }
     const Keyboard& keyboard() const { return controls_.keyboard(); }
@@ -42,17 +51,11 @@ public:
     void sceneUnloading() override { events_.reset(); }
 
 private:
-    enum class EventType { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
-    struct QueuedEvent {
-        EventType type;
-        Vec2 position;
-        Key key;
-    };
-
-    void apply(const QueuedEvent& event);
+    void apply(const InputEvent& event);
 
     Engine* engine_;
-    std::vector<QueuedEvent> queue_;
+    std::vector<InputEvent> queue_;
+    EventTap tap_;
     InputControls controls_;
     EventSystem events_;
 };

@@ -57,7 +57,9 @@ public:
     Vec3 gravity() const;
     void setGravity(Vec3 gravity);
 
-    // Nearest collider along the ray within maxDistance on the layers in `layerMask`.
+    // Nearest collider along the ray within maxDistance on the layers in `layerMask`. A ray starting on a surface
+    // and entering hits it at distance 0; one starting inside a collider hits it at distance 0 with the normal
+    // facing back along the ray (see PhysicsWorld::raycast).
     std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                       uint32_t layerMask = PhysicsLayers::allLayers, bool hitTriggers = true) const;
     // Colliders touching or inside the sphere, on the layers in `layerMask`, in a reproducible order.

@@ -7,6 +7,7 @@
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletCollisionCommon.h>
 
+#include "host/LocalRay.h"
 #include "host/PhysicsConversions.h"
 
 namespace host {
@@ -51,6 +52,23 @@ private:
 bool isSphereOrBox(const btCollisionObject& object) {
     const int type = object.getCollisionShape()->getShapeType();
     return type == SPHERE_SHAPE_PROXYTYPE || type == BOX_SHAPE_PROXYTYPE;
+}
+
+// The stretch of `ray`, given in the shape's frame, inside the shape.
+std::optional<LocalRay::Span> spanThrough(const btCollisionShape& shape, const LocalRay& ray) {
+    switch (shape.getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE:
+        return ray.throughBox(fromBullet(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin()));
+    case SPHERE_SHAPE_PROXYTYPE:
+        return ray.throughSphere(static_cast<const btSphereShape&>(shape).getRadius());
+    case CAPSULE_SHAPE_PROXYTYPE: {
+        const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+        return ray.throughCapsule(capsule.getRadius(), capsule.getHalfHeight());
+    }
+    default:
+        assert(false && "physics colliders are boxes, spheres or capsules");
+        return std::nullopt;
+    }
 }
 
 const btConvexShape& convexShapeOf(const btCollisionObject& object) {
@@ -102,14 +120,16 @@ bool PhysicsNarrowphase::gjkFinds(const btCollisionObject& a, const btCollisionO
 }
 
 std::optional<RayHit> PhysicsNarrowphase::castRay(const btCollisionObject& target, Vec3 from, Vec3 to) {
-    const btTransform start(btQuaternion::getIdentity(), toBullet(from));
-    const btTransform end(btQuaternion::getIdentity(), toBullet(to));
-    btCollisionWorld::ClosestRayResultCallback result(start.getOrigin(), end.getOrigin());
-    btCollisionWorld::rayTestSingle(start, end, const_cast<btCollisionObject*>(&target), target.getCollisionShape(),
-                                    target.getWorldTransform(), result);
-    if (!result.hasHit()) return std::nullopt;
-    return RayHit{0, fromBullet(result.m_hitPointWorld), fromBullet(result.m_hitNormalWorld.normalized()),
-                  result.m_closestHitFraction * distance(from, to)};
+    const float length = distance(from, to);
+    const Vec3 direction = (to - from) / length;
+    const btTransform& pose = target.getWorldTransform();
+    const LocalRay ray(fromBullet(pose.invXform(toBullet(from))),
+                       fromBullet(pose.getBasis().transpose() * toBullet(direction)));
+    const std::optional<LocalRay::Span> span = spanThrough(*target.getCollisionShape(), ray);
+    if (!span || span->exit <= leavingTolerance || span->enter > length) return std::nullopt;
+    if (span->enter < 0.0f) return RayHit{0, from, -direction, 0.0f};
+    return RayHit{0, fromBullet(pose * toBullet(ray.at(span->enter))),
+                  fromBullet(pose.getBasis() * toBullet(span->entryNormal)), span->enter};
 }
 
 std::optional<RayHit> PhysicsNarrowphase::castShape(const btCollisionObject& caster, Vec3 from, Vec3 motion,

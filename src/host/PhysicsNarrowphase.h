@@ -18,6 +18,9 @@ namespace host {
 // physically only where `allowsResponse` says so, checked afresh every step.
 class PhysicsNarrowphase {
 public:
+    // A ray starting inside a shape that leaves it within this distance counts as starting on its surface, going away.
+    static constexpr float leavingTolerance = 1e-3f;
+
     using PairRule = std::function<bool(const btCollisionObject&, const btCollisionObject&)>;
 
     explicit PhysicsNarrowphase(PairRule allowsResponse);
@@ -31,7 +34,10 @@ public:
     // Whether the shapes of `a` and `b` overlap or are at most `reach` apart. Pairs of spheres and boxes go through
     // Bullet's dedicated collision algorithms; pairs with a capsule through GJK on the shapes without their margins.
     bool within(const btCollisionObject& a, const btCollisionObject& b, float reach);
-    // Where the segment from -> to first meets `target`; the hit's userData is left 0.
+    // Where the segment from -> to first meets `target`, exactly; the hit's userData is left 0. A segment starting
+    // on the surface and entering finds it at distance 0. One starting inside meets it at once: distance 0, at
+    // `from`, with the normal facing back along the segment; unless it leaves within `leavingTolerance`, which
+    // counts as starting on the surface and leaving, so it misses.
     static std::optional<RayHit> castRay(const btCollisionObject& target, Vec3 from, Vec3 to);
     // Where the shape of `caster`, at its rotation, swept from `from` by `motion`, first meets `target`.
     static std::optional<RayHit> castShape(const btCollisionObject& caster, Vec3 from, Vec3 motion,

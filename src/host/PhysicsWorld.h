@@ -59,7 +59,10 @@ public:
     const ContactEvents& updateContacts();
 
     // --- Queries (disabled colliders are never found)
-    // Nearest collider along the ray within maxDistance whose layer is in layerMask.
+    // Nearest collider along the ray within maxDistance whose layer is in layerMask, found exactly: a ray starting
+    // on a surface, or just off it, and entering finds it at that distance (0 on it). A ray starting inside a
+    // collider meets it at once: distance 0, the point is the origin and the normal faces back along the ray;
+    // unless it leaves the collider within 0.001 units, which counts as starting on the surface going away (no hit).
     std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
                                   bool hitTriggers) const;
     // Keys of the colliders touching or inside the sphere, sorted.

@@ -319,6 +319,51 @@ bool Store::hasKey(const std::string& key) const {
     return find(key).has_value();
 }
 
+std::vector<std::pair<std::string, int>> Store::entries() const {
+    std::vector<std::pair<std::string, int>> entries;
+    sqlite3_stmt* raw = nullptr;
+    sqlite3_prepare_v2(connection_->database.get(), "SELECT key, value FROM store ORDER BY key", -1, &raw, nullptr);
+    const Statement statement(raw);
+    int code = raw != nullptr ? sqlite3_step(raw) : SQLITE_ERROR;
+    for (; code == SQLITE_ROW; code = sqlite3_step(raw)) {
+        const sqlite3_int64 value = sqlite3_column_int64(raw, 1);
+        const bool fitsAnInt = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+        if (sqlite3_column_type(raw, 1) != SQLITE_INTEGER || !fitsAnInt) {
+            continue;
+        }
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+        const auto keyBytes = static_cast<std::size_t>(sqlite3_column_bytes(raw, 0));
+        entries.emplace_back(key != nullptr ? std::string(key, keyBytes) : std::string(), static_cast<int>(value));
+    }
+    if (code != SQLITE_DONE) {
+        DevLog::write("Store file '" + path_ + "': cannot list its keys (" +
+                      sqlite3_errmsg(connection_->database.get()) + ").");
+    }
+    return entries;
+}
+
+void Store::beginBatch() {
+    if (batchDepth_++ > 0) {
+        return;
+    }
+    sqlite3* database = connection_->database.get();
+    if (sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        DevLog::write("Store file '" + path_ + "': cannot start a batch (" + sqlite3_errmsg(database) +
+                      "); its sets are saved one by one.");
+    }
+}
+
+void Store::endBatch() {
+    sqlite3* database = connection_->database.get();
+    if (batchDepth_ == 0 || --batchDepth_ > 0 || sqlite3_get_autocommit(database) != 0) {
+        return;
+    }
+    if (sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        DevLog::write("Store file '" + path_ + "': cannot save a batch (" + sqlite3_errmsg(database) + ").");
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
 // In autocommit mode the single statement is its own transaction: committed and synced when the step returns.
 void Store::setInt(const std::string& key, int value) {
     sqlite3_stmt* upsert = connection_->upsert.get();

@@ -2,11 +2,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace host {
 
 // Persistent integer key-value store on SQLite. Every set is committed and synced to disk before it returns, so a
-// crash never loses a set that has returned.
+// crash never loses a set that has returned; sets made within a batch (see StoreBatch) are committed together when
+// the batch ends, so that after a crash either all of them are saved or none.
 //
 // A damaged file (not a database, failing its quick check, a "store" table of another shape, cannot be opened) is
 // reported once, moved aside to the first free "<file>.damaged-N" name and never written to; the store then starts
@@ -25,8 +28,14 @@ public:
     int getInt(const std::string& key, int defaultValue) const;
     // Sets `key` to `value`; returns once the change is committed. A failure is written to the developer log.
     void setInt(const std::string& key, int value);
+    // Starts a batch, or nests one in the batch already open; only the end of the outermost batch commits.
+    void beginBatch();
+    void endBatch();
+
     // True when `key` holds an int.
     bool hasKey(const std::string& key) const;
+    // Every key that holds an int, with its value, in key order (a replay keeps them).
+    std::vector<std::pair<std::string, int>> entries() const;
 
     // SQLite's full integrity check of the open store: "ok" when it passes, else the problems it found.
     std::string integrityCheck() const;
@@ -45,6 +54,7 @@ private:
     std::string path_;                       // the store file, or ":memory:"
     std::unique_ptr<Connection> connection_; // the open database and its prepared statements
     std::optional<std::string> openProblem_; // the message reported at opening, if any
+    int batchDepth_ = 0;                     // batches open; sets wait for the outermost one to end
 };
 
 } // namespace host

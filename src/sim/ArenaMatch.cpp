@@ -7,7 +7,7 @@
 #include "content/GameSetup.h"
 #include "host/Engine.h"
 #include "host/Store.h"
-#include "sim/ArenaBot.h"
+#include "sim/FrameDriver.h"
 
 namespace {
 
@@ -30,16 +30,14 @@ std::string ArenaMatch::Report::line() const {
            " s, knock-outs " + std::to_string(knockOuts) + ", coins +" + std::to_string(coins);
 }
 
-ArenaMatch::Report ArenaMatch::play(host::Engine& engine, BotStyle style, int number, double maxSeconds) {
+ArenaMatch::Report ArenaMatch::play(host::Engine& engine, FrameDriver& driver, int number, double maxSeconds) {
     const int coinsBefore = engine.store().getInt(CoinPickUp::coinValuesKey, 0);
     engine.loadSceneNow(arenaSceneIndex);
     const double startedAt = engine.time().time;
-    ArenaBot bot(engine, style);
     Report report;
     report.number = number;
     while (engine.time().time - startedAt < maxSeconds) {
-        bot.act();
-        engine.runFrame();
+        driver.runFrame();
         if (const std::optional<MatchReport::Result> result = outcome(engine.scene())) {
             report.result = *result;
             break;
@@ -49,4 +47,9 @@ ArenaMatch::Report ArenaMatch::play(host::Engine& engine, BotStyle style, int nu
     report.knockOuts = GameControl::enemiesShot;
     report.coins = engine.store().getInt(CoinPickUp::coinValuesKey, 0) - coinsBefore;
     return report;
+}
+
+ArenaMatch::Report ArenaMatch::play(host::Engine& engine, BotStyle style, int number, double maxSeconds) {
+    FrameDriver driver(engine, style);
+    return play(engine, driver, number, maxSeconds);
 }

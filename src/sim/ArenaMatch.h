@@ -7,9 +7,10 @@
 namespace host {
 class Engine;
 }
+class FrameDriver;
 
-// One match of the gun arena played headless by ArenaBot: from the arena's load until its win or lose screen
-// opens, or the time bound passes.
+// One match of the gun arena played headless, by ArenaBot or from a recording: from the arena's load until its win
+// or lose screen opens, or the time bound passes.
 class ArenaMatch {
 public:
     struct Report {
@@ -22,6 +23,8 @@ public:
         std::string line() const;
     };
 
-    // Loads the arena and plays it; `number` counts the run's matches.
+    // Loads the arena and plays it with `driver`'s input; `number` counts the run's matches.
+    static Report play(host::Engine& engine, FrameDriver& driver, int number, double maxSeconds);
+    // The same with the bot of `style`.
     static Report play(host::Engine& engine, BotStyle style, int number, double maxSeconds);
 };

@@ -1,19 +1,24 @@
 #include "sim/HeadlessRunner.h"
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 
+#include "content/GameRecording.h"
 #include "content/GameSetup.h"
 #include "host/DataFolder.h"
 #include "host/Engine.h"
 #include "host/Random.h"
+#include "host/ReplayReader.h"
+#include "host/ReplayRecorder.h"
 #include "host/SharedFields.h"
 #include "host/Store.h"
 #include "sim/ArenaMatch.h"
-#include "sim/Bot.h"
+#include "sim/FrameDriver.h"
 #include "sim/HeadlessServices.h"
 #include "sim/MatchWatch.h"
+#include "sim/SoakFigures.h"
 
 namespace {
 
@@ -23,52 +28,132 @@ std::string pathOr(const std::string& given, const RunnerOptions& options, const
     return (host::DataFolder::resolve(options.dataFolder) / fileName).string();
 }
 
+std::filesystem::path contentFolderOf(const RunnerOptions& options) {
+    return options.content.empty() ? GameContent::defaultFolder() : std::filesystem::path(options.content);
+}
+
+// What a recording of a run with `options` keeps of them.
+GameRecording recordingOf(const RunnerOptions& options) {
+    GameRecording recording;
+    recording.arena = options.arena;
+    recording.matches = options.matches;
+    recording.maxMatchSeconds = options.maxMatchSeconds;
+    recording.stats = options.stats;
+    return recording;
+}
+
+// The options that play back `replay` with its settings `recording`: the paths stay as given, the recorded store
+// keys go into a store that keeps nothing.
+RunnerOptions optionsToPlay(const host::Replay& replay, const GameRecording& recording, RunnerOptions options) {
+    options.seed = replay.header.seed;
+    options.store = ":memory:";
+    options.arena = recording.arena;
+    options.matches = recording.matches;
+    options.maxMatchSeconds = recording.maxMatchSeconds;
+    options.stats = recording.stats;
+    return options;
+}
+
 }  // namespace
 
 HeadlessRunner::Summary HeadlessRunner::run(std::ostream& out, std::ostream& problems) const {
+    if (options_.replay.empty()) return play(nullptr, out, problems);
+    const host::Replay replay = host::ReplayReader::read(options_.replay);
+    const GameRecording recording = GameRecording::of(replay, options_.replay, contentFolderOf(options_));
+    const Playback playback{replay, recording.program == GameRecording::Program::Window};
+    return HeadlessRunner(optionsToPlay(replay, recording, options_)).play(&playback, out, problems);
+}
+
+HeadlessRunner::Summary HeadlessRunner::play(const Playback* playback, std::ostream& out,
+                                             std::ostream& problems) const {
     host::SharedFields::resetAll();
     HeadlessServices services(pathOr(options_.eventLog, options_, eventLogFileName),
                               pathOr(options_.store, options_, storeFileName));
     host::Engine engine;
+    setUp(engine, services, problems);
+    FrameDriver driver = playback ? FrameDriver(engine, playback->replay, options_.replay)
+                                  : FrameDriver(engine, options_.bot);
+    std::optional<host::ReplayRecorder> recorder;
+    if (!options_.record.empty())
+        driver.record(recorder.emplace(engine, options_.record,
+                                       recordingOf(options_).header(options_.seed, contentFolderOf(options_))));
+    const Summary summary = playback && playback->isWindowSession ? runSession(engine, driver, out)
+                            : options_.arena                      ? runArena(engine, driver, out)
+                                                                  : runGame(engine, driver, out);
+    if (recorder) recorder->finish();
+    driver.expectAllPlayed();
+    return summary;
+}
+
+void HeadlessRunner::setUp(host::Engine& engine, HeadlessServices& services, std::ostream& problems) const {
     engine.setFixedFrameTime(frameSeconds);
     if (const std::optional<std::string> problem = services.installInto(engine)) problems << *problem << '\n';
     engine.random().seed(options_.seed);
     if (options_.level) engine.store().setInt("Level", *options_.level);
-    setUpGame(engine,
-              options_.content.empty() ? GameContent::defaultFolder() : std::filesystem::path(options_.content));
-    if (options_.arena) return runArena(engine, out);
+    setUpGame(engine, contentFolderOf(options_));
+}
 
-    Bot bot(engine, options_.bot);
+HeadlessRunner::Summary HeadlessRunner::runGame(host::Engine& engine, FrameDriver& driver, std::ostream& out) const {
     engine.loadSceneNow(bootSceneIndex);
     int loadsSeen = engine.loadsCompleted();
     Summary summary;
     for (int number = 1; number <= options_.matches; ++number) {
-        waitForGameScene(engine, bot, loadsSeen);
-        const MatchReport report = playMatch(engine, bot, number);
+        waitForGameScene(engine, driver, loadsSeen);
+        const MatchReport report = playMatch(engine, driver, number);
         loadsSeen = engine.loadsCompleted();
         out << report.line() << '\n' << std::flush;
+        if (options_.stats) {
+            // The next match waits for this same load, so only the last match plays on for it.
+            waitForGameScene(engine, driver, loadsSeen);
+            out << SoakFigures::of(engine).line(number) << '\n' << std::flush;
+        }
         count(report, summary);
     }
     summary.gameSeconds = engine.time().time;
     return summary;
 }
 
-void HeadlessRunner::waitForGameScene(host::Engine& engine, Bot& bot, int loadsBefore) {
+HeadlessRunner::Summary HeadlessRunner::runSession(host::Engine& engine, FrameDriver& driver,
+                                                   std::ostream& out) const {
+    engine.loadSceneNow(options_.arena ? arenaSceneIndex : bootSceneIndex);
+    Summary summary;
+    std::optional<MatchWatch> watch;
+    const auto report = [&](const MatchReport& ended) {
+        out << ended.line() << '\n' << std::flush;
+        count(ended, summary);
+        watch.reset();
+    };
+    int loadsSeen = engine.loadsCompleted();
+    int number = 0;
+    while (driver.framesLeft() > 0) {
+        driver.runFrame();
+        if (engine.loadsCompleted() != loadsSeen) {
+            loadsSeen = engine.loadsCompleted();
+            if (watch) report(watch->timedOut());
+            if (engine.activeSceneIndex() == gameSceneIndex) watch.emplace(engine, ++number);
+        } else if (watch) {
+            if (const std::optional<MatchReport> ended = watch->observe()) report(*ended);
+        }
+    }
+    if (watch) report(watch->timedOut());
+    summary.gameSeconds = engine.time().time;
+    return summary;
+}
+
+void HeadlessRunner::waitForGameScene(host::Engine& engine, FrameDriver& driver, int loadsBefore) {
     const double deadline = engine.time().time + loadBoundSeconds;
     while (engine.loadsCompleted() <= loadsBefore || engine.activeSceneIndex() != gameSceneIndex) {
         if (engine.time().time > deadline)
             throw std::runtime_error("the game scene did not load within " +
                                      std::to_string(static_cast<int>(loadBoundSeconds)) + " s of game time");
-        bot.act();
-        engine.runFrame();
+        driver.runFrame();
     }
 }
 
-MatchReport HeadlessRunner::playMatch(host::Engine& engine, Bot& bot, int number) const {
+MatchReport HeadlessRunner::playMatch(host::Engine& engine, FrameDriver& driver, int number) const {
     MatchWatch watch(engine, number);
     while (true) {
-        bot.act();
-        engine.runFrame();
+        driver.runFrame();
         if (const std::optional<MatchReport> report = watch.observe()) return *report;
         if (watch.elapsed() >= options_.maxMatchSeconds) {
             engine.loadScene(gameSceneIndex);
@@ -77,11 +162,16 @@ MatchReport HeadlessRunner::playMatch(host::Engine& engine, Bot& bot, int number
     }
 }
 
-HeadlessRunner::Summary HeadlessRunner::runArena(host::Engine& engine, std::ostream& out) const {
+HeadlessRunner::Summary HeadlessRunner::runArena(host::Engine& engine, FrameDriver& driver,
+                                                 std::ostream& out) const {
     Summary summary;
     for (int number = 1; number <= options_.matches; ++number) {
-        const ArenaMatch::Report report = ArenaMatch::play(engine, options_.bot, number, options_.maxMatchSeconds);
+        const ArenaMatch::Report report = ArenaMatch::play(engine, driver, number, options_.maxMatchSeconds);
         out << report.line() << '\n' << std::flush;
+        if (options_.stats) {
+            engine.loadSceneNow(arenaSceneIndex);  // as the next match loads it, so that the figures compare
+            out << SoakFigures::of(engine).line(number) << '\n' << std::flush;
+        }
         MatchReport counted;
         counted.result = report.result;
         count(counted, summary);

@@ -55,9 +55,12 @@ BotStyle botStyle(std::string_view option, std::string_view text) {
     refuse(option, "'fighter' or 'passive'", text);
 }
 
-constexpr std::array<std::string_view, 9> optionsWithValue{"--matches", "--seed", "--data-folder", "--event-log",
-                                                           "--store", "--content", "--max-match-seconds", "--level",
-                                                           "--bot"};
+constexpr std::array<std::string_view, 11> optionsWithValue{"--matches", "--seed", "--data-folder", "--event-log",
+                                                            "--store", "--content", "--max-match-seconds", "--level",
+                                                            "--bot", "--record", "--replay"};
+// What a replay file sets up itself, or what has no use when it plays.
+constexpr std::array<std::string_view, 9> besideReplay{"--matches", "--seed", "--store", "--max-match-seconds",
+                                                       "--level", "--bot", "--arena", "--stats", "--record"};
 
 bool takesValue(std::string_view name) {
     return std::find(optionsWithValue.begin(), optionsWithValue.end(), name) != optionsWithValue.end();
@@ -73,15 +76,26 @@ void apply(RunnerOptions& options, std::string_view name, std::string_view value
     else if (name == "--content") options.content = path(name, value);
     else if (name == "--max-match-seconds") options.maxMatchSeconds = seconds(name, value);
     else if (name == "--level") options.level = wholeNumber(name, value, 1, std::numeric_limits<int>::max());
+    else if (name == "--record") options.record = path(name, value);
+    else if (name == "--replay") options.replay = path(name, value);
     else options.bot = botStyle(name, value);
+}
+
+void refuseBesideReplay(const std::vector<std::string_view>& given) {
+    for (const std::string_view name : given)
+        if (std::find(besideReplay.begin(), besideReplay.end(), name) != besideReplay.end())
+            throw std::invalid_argument(std::string(name) +
+                                        " cannot be given with --replay, which sets the run up as it was recorded");
 }
 
 }  // namespace
 
 RunnerOptions RunnerOptions::parse(const std::vector<std::string_view>& arguments) {
     RunnerOptions options;
+    std::vector<std::string_view> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view name = arguments[i];
+        given.push_back(name);
         if (name == "--help") {
             options.help = true;
             continue;
@@ -90,12 +104,17 @@ RunnerOptions RunnerOptions::parse(const std::vector<std::string_view>& argument
             options.arena = true;
             continue;
         }
+        if (name == "--stats") {
+            options.stats = true;
+            continue;
+        }
         if (!name.starts_with("--"))
             throw std::invalid_argument("unexpected argument '" + std::string(name) + "' (see --help)");
         if (!takesValue(name)) throw std::invalid_argument("unknown option '" + std::string(name) + "' (see --help)");
         if (i + 1 == arguments.size()) throw std::invalid_argument(std::string(name) + " expects a value");
         apply(options, name, arguments[++i]);
     }
+    if (!options.replay.empty()) refuseBesideReplay(given);
     return options;
 }
 
@@ -114,5 +133,12 @@ std::string_view RunnerOptions::usage() {
            "  --level N              level to play first, stored before the first match (default: as stored)\n"
            "  --bot fighter|passive  how the bot plays (default fighter)\n"
            "  --arena                play the gun arena, loaded afresh for each match\n"
+           "  --stats                after each match, once the next scene has loaded, a line of live objects,\n"
+           "                         handles, routines, delayed calls, navigation agents, heap and peak memory;\n"
+           "                         at the end a line with the peak memory and the wall time\n"
+           "  --record FILE          write the run's input to the replay file FILE, to be played with --replay\n"
+           "  --replay FILE          play back the run recorded in FILE (by this program or the game window):\n"
+           "                         its seed, store, settings and input, with a store that keeps nothing; a\n"
+           "                         file that cannot be played stops the run with exit code 3\n"
            "  --help                 this text\n";
 }

@@ -19,6 +19,9 @@ struct RunnerOptions {
     std::optional<int> level;      // stored as "Level" before the first match
     BotStyle bot = BotStyle::Fighter;
     bool arena = false;            // play the gun arena in place of the game scene
+    bool stats = false;            // after each match, a line of what is alive and the memory in use
+    std::string record;            // empty: nothing recorded; else the replay file to write the run's input to
+    std::string replay;            // empty: the bot plays; else the replay file whose run to play back
     bool help = false;
 
     // Reads the arguments that follow the program name. A bad one throws std::invalid_argument with one message

@@ -1,5 +1,5 @@
 // The headless runner: plays whole matches with the bot and prints one line per match; a summary with the wall
-// time goes to the standard error.
+// time goes to the standard error (and, with --stats, one with the peak memory to the standard output).
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -8,18 +8,26 @@
 #include <vector>
 
 #include "content/ContentError.h"
+#include "host/ReplayError.h"
 #include "sim/HeadlessRunner.h"
+#include "sim/ProcessMemory.h"
 #include "sim/RunnerOptions.h"
 
 namespace {
 
 constexpr const char* programName = "crowd_headless";
+constexpr int replayExitCode = 3;  // the replay file cannot be played, or does not play back as recorded
 
 void printSummary(const HeadlessRunner::Summary& summary, double wallSeconds) {
     const double speedUp = wallSeconds > 0.0 ? summary.gameSeconds / wallSeconds : 0.0;
     std::fprintf(stderr, "%s: %d won, %d lost, %d timed out; %.1f s of game time in %.2f s, %.0fx real time\n",
                  programName, summary.wins, summary.losses, summary.timeouts, summary.gameSeconds, wallSeconds,
                  speedUp);
+}
+
+// The soak figures of the whole run, on the standard output after the per-match lines.
+void printStatsSummary(double wallSeconds) {
+    std::printf("stats: peak rss %ld KB, wall %.2f s\n", ProcessMemory::peakResidentKilobytes(), wallSeconds);
 }
 
 }  // namespace
@@ -39,11 +47,16 @@ int main(int argc, char** argv) {
     try {
         const auto start = std::chrono::steady_clock::now();
         const HeadlessRunner::Summary summary = HeadlessRunner(options).run(std::cout, std::cerr);
-        printSummary(summary, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (options.stats) printStatsSummary(wallSeconds);
+        printSummary(summary, wallSeconds);
         return 0;
     } catch (const ContentError& error) {
         std::cerr << error.what() << '\n';
         return 1;
+    } catch (const host::ReplayError& error) {
+        std::cerr << programName << ": " << error.what() << '\n';
+        return replayExitCode;
     } catch (const std::exception& error) {
         std::cerr << programName << ": " << error.what() << '\n';
         return 1;

@@ -36,6 +36,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(o.isScripted());
     EXPECT_FALSE(parsedOk({"--exit-after-frames", "600"}).isScripted());  // ten seconds of real time
     EXPECT_TRUE(parsedOk({"--arena"}).arena);
+    EXPECT_EQ(parsedOk({"--record", "session.replay"}).recordPath, "session.replay");
     EXPECT_TRUE(parsedOk({"--help"}).showHelp);
     EXPECT_TRUE(parsedOk({"-h"}).showHelp);
 }
@@ -75,6 +76,9 @@ TEST(AppOptionsTest, ABadArgumentGivesOneMessageNamingTheOptionAndWhatItExpects)
         {{"--bench-frames", ""}, "crowd_game: --bench-frames expects a number of frames of 1 or more, got ''"},
         {{"--demo-crowds", "65"}, "crowd_game: --demo-crowds expects a number of crowds from 1 to 64, got '65'"},
         {{"--data-folder", ""}, "crowd_game: --data-folder expects a folder path, got ''"},
+        {{"--record", ""}, "crowd_game: --record expects a replay file path, got ''"},
+        {{"--record", "a.replay", "--demo"},
+         "crowd_game: --record records the game, not the demo scene; leave out --demo"},
         {{"--fullscreen"}, "crowd_game: unknown option '--fullscreen' (see --help)"},
         {{"540"}, "crowd_game: unknown option '540' (see --help)"},
         {{"--screenshot-frame", "3"}, "crowd_game: --screenshot-frame needs --screenshot FILE.png"},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -10,8 +11,11 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "StoredPngReader.h"
+#include "host/ReplayReader.h"
+#include "host/ReplayWriter.h"
 
 // Starts the desktop program in a real window (under a virtual display when there is no display), on the demo
 // scene or the game, lets it draw some frames, and checks what its screenshot shows.
@@ -48,6 +52,10 @@ protected:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
+    // A failed test's folder stays for a look at its output.
+    void TearDown() override {
+        if (!HasFailure()) std::filesystem::remove_all(folder);
+    }
 
     // Software rendering and no sound device, so the run is the same on every machine. The display and sound
     // libraries keep allocations until exit that the leak checker of a sanitizer build cannot tell apart from ours,
@@ -59,7 +67,9 @@ protected:
     }
 
     std::optional<std::string> prefix;
-    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "crowd_game_end_to_end";
+    // One folder per test process, so that test runs of other build folders at the same time keep out of it.
+    std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / ("crowd_game_end_to_end." + std::to_string(getpid()));
 };
 
 TEST_F(EndToEndTest, TheDemoSceneShowsItsFloorCrowdsAndControls) {
@@ -189,6 +199,19 @@ TEST_F(EndToEndTest, AScriptedTapOnTheStartControlStartsAMatch) {
         shadedRivals += countIn(*image, whole, shaded) - countIn(*image, leaderboard, shaded) > 300;
     }
     EXPECT_GE(shadedRivals, 2) << "rival crowds in the 3D view";
+}
+
+TEST_F(EndToEndTest, ARecordedSessionIsWrittenWhenTheGameEnds) {
+    const std::filesystem::path file = folder / "session.replay";
+    ASSERT_EQ(run(command("--seed 7 --tap 30:540:710 --exit-after-frames 40 --record " + file.string())), 0);
+    const host::Replay replay = host::ReplayReader::read(file);
+    EXPECT_FALSE(std::filesystem::exists(host::ReplayWriter::partialPathOf(file)));
+    ASSERT_EQ(replay.frames.size(), 40u);
+    EXPECT_EQ(replay.header.seed, 7u);
+    EXPECT_EQ(replay.header.screenWidth, 1080);
+    EXPECT_EQ(replay.header.screenHeight, 1920);
+    EXPECT_EQ(replay.frames[29].events,
+              (std::vector<host::ReplayEvent>{host::InputEvent{host::InputEvent::Type::PointerDown, {540, 710}, {}}}));
 }
 
 TEST_F(EndToEndTest, ABadArgumentStopsWithExitCodeTwoAndAMessage) {

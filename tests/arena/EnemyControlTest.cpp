@@ -14,7 +14,7 @@ namespace {
 constexpr int groundLayer = 8;
 
 // A rival roaming over a ground box on the ground layer that spans the whole arena, gap included. The rival stands
-// 0.3 above the ground, as in the arena, so that its downward ray starts clear of the box's surface.
+// on the ground, as in the arena, so that its downward ray starts on the box's top face.
 class EnemyControlTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(EnemyControlTest, ARivalAtFortyWithRangeTenNeverChoosesADestinationInTheGap) {
-    build({40.0f, 0.3f, 65.0f}, 10.0f);
+    build({40.0f, 0.0f, 65.0f}, 10.0f);
     float lowest = 0.0f;
     float highest = 0.0f;
     EXPECT_GT(search(300, lowest, highest), 290);  // a destination within 1 of the rival is dropped at once
@@ -88,8 +88,8 @@ TEST_P(EnemyControlStuckTest, ASearchThatCannotSucceedEndsEachFrameAndTriesAgain
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, EnemyControlStuckTest,
-                         ::testing::Values(NoDestination{{60.0f, 0.3f, 0.0f}, 10.0f, true},    // no band within reach
-                                           NoDestination{{0.0f, 0.3f, 100.0f}, 20.0f, true},   // z band out of reach
-                                           NoDestination{{0.0f, 0.3f, 0.0f}, 10.0f, false}));  // no ground below
+                         ::testing::Values(NoDestination{{60.0f, 0.0f, 0.0f}, 10.0f, true},    // no band within reach
+                                           NoDestination{{0.0f, 0.0f, 100.0f}, 20.0f, true},   // z band out of reach
+                                           NoDestination{{0.0f, 0.0f, 0.0f}, 10.0f, false}));  // no ground below
 
 }  // namespace

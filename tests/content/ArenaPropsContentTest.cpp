@@ -127,14 +127,14 @@ TEST_F(ArenaPropsContent, RivalsHoldingTheShurikenThrowAStarWithEachShot) {
         ASSERT_EQ(thrower != nullptr, held->activeSelf());
         if (!thrower) continue;
         ++throwers;
-        host::GameObject& placed = scene().instantiate(rival, {-80.0f, 0.3f, -65.0f}, {});
+        host::GameObject& placed = scene().instantiate(rival, {-80.0f, 0.0f, -65.0f}, {});
         placed.findChild("Gun Shot Projectile")->setActive(true);
         host::GameObject* star = placed.find("Gun Shot Projectile/Star Thrower")->getComponent<ShurikenCreate>()
                                      ->shurikenClone.get();
         ASSERT_NE(star, nullptr);
         EXPECT_FALSE(star->isDescendantOf(placed));
         engine.runFrames(6);
-        EXPECT_GT(distance(star->transform().position(), {-80.0f, 0.3f, -65.0f}), 5.0f) << "it flies ahead";
+        EXPECT_GT(distance(star->transform().position(), {-80.0f, 0.0f, -65.0f}), 5.0f) << "it flies ahead";
         engine.runFor(0.4);
         EXPECT_EQ(rootsNamed("Star"), 0);
     }

@@ -1,4 +1,5 @@
 #include "host/Store.h"
+#include "host/StoreBatch.h"
 
 #include "DataFolderScratch.h"
 
@@ -15,8 +16,10 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 using host::Store;
+using host::StoreBatch;
 
 namespace {
 
@@ -34,16 +37,28 @@ struct Saved {
 int valueAt(int base, int step) { return base + step + 1; }
 std::size_t keyAt(int step) { return static_cast<std::size_t>(step) % gameKeys.size(); }
 
-// Child process: sets the keys in turn, each to a larger value than before, and reports after every set.
-[[noreturn]] void setUntilKilled(const std::string& path, int base, int reportFd) {
+// How a writer saves: one key per set, or in pairs within one batch, as a purchase saves the payment and the level.
+enum class Saving { OneByOne, InPairs };
+
+// The keys that step `step` sets.
+std::vector<std::size_t> keysAt(int step, Saving saving) {
+    if (saving == Saving::OneByOne) return {keyAt(step)};
+    return {keyAt(2 * step), keyAt(2 * step + 1)};
+}
+
+// Child process: sets the keys in turn, each to a larger value than before, and reports after every step.
+[[noreturn]] void setUntilKilled(const std::string& path, int base, Saving saving, int reportFd) {
     Store store(path);
     Saved saved;
     for (std::size_t k = 0; k < gameKeys.size(); ++k) saved.values[k] = store.getInt(gameKeys[k], 0);
     for (int step = 0;; ++step) {
         const int value = valueAt(base, step);
-        store.setInt(gameKeys[keyAt(step)], value);
+        {
+            const StoreBatch batch(store);
+            for (std::size_t k : keysAt(step, saving)) store.setInt(gameKeys[k], value);
+        }
         saved.step = step;
-        saved.values[keyAt(step)] = value;
+        for (std::size_t k : keysAt(step, saving)) saved.values[k] = value;
         if (write(reportFd, &saved, sizeof saved) != static_cast<ssize_t>(sizeof saved)) _exit(1);
     }
 }
@@ -62,43 +77,47 @@ int readReports(int fd, int wanted, Saved& last) {
 }  // namespace
 
 // A game killed at any moment while it saves loses no value it saw saved and never damages the file: after each
-// kill every key reads back as last reported, except that the one set in flight at the kill may have landed too.
-// Rounds reuse one file, as the game does from run to run.
+// kill every key reads back as last reported, except that the step in flight at the kill may have landed too, and
+// then wholly: a batch never lands in part. Rounds reuse one file, as the game does from run to run.
 TEST(StoreKillTest, KilledWhileSavingUpgradesAndGemsKeepsEverySavedValue) {
-    const DataFolderScratch scratch;
-    const std::string path = scratch.file("store.sqlite");
-    std::mt19937 chooser(20240611);
-    for (int round = 0; round < 6; ++round) {
-        SCOPED_TRACE(testing::Message() << "round " << round);
-        const int base = round * 1'000'000;
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+    for (const Saving saving : {Saving::OneByOne, Saving::InPairs}) {
+        SCOPED_TRACE(saving == Saving::OneByOne ? "one by one" : "in pairs");
+        const DataFolderScratch scratch;
+        const std::string path = scratch.file("store.sqlite");
+        std::mt19937 chooser(20240611);
+        for (int round = 0; round < 6; ++round) {
+            SCOPED_TRACE(testing::Message() << "round " << round);
+            const int base = round * 1'000'000;
+            int fds[2];
+            ASSERT_EQ(pipe(fds), 0);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                close(fds[0]);
+                setUntilKilled(path, base, saving, fds[1]);
+            }
+            close(fds[1]);
+            Saved last;
+            ASSERT_GT(readReports(fds[0], std::uniform_int_distribution<int>(1, 60)(chooser), last), 0);
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(chooser)));
+            kill(child, SIGKILL);
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped before it was killed";
+            readReports(fds[0], std::numeric_limits<int>::max(), last);
             close(fds[0]);
-            setUntilKilled(path, base, fds[1]);
-        }
-        close(fds[1]);
-        Saved last;
-        ASSERT_GT(readReports(fds[0], std::uniform_int_distribution<int>(1, 60)(chooser), last), 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(chooser)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped before it was killed";
-        readReports(fds[0], std::numeric_limits<int>::max(), last);
-        close(fds[0]);
 
-        const Store reopened(path);
-        ASSERT_FALSE(reopened.openProblem()) << *reopened.openProblem();
-        EXPECT_EQ(reopened.integrityCheck(), "ok");
-        const int inFlightStep = last.step + 1;
-        for (std::size_t k = 0; k < gameKeys.size(); ++k) {
-            const int stored = reopened.getInt(gameKeys[k], 0);
-            if (k == keyAt(inFlightStep) && stored == valueAt(base, inFlightStep)) continue;
-            EXPECT_EQ(stored, last.values[k]) << gameKeys[k];
+            const Store reopened(path);
+            ASSERT_FALSE(reopened.openProblem()) << *reopened.openProblem();
+            EXPECT_EQ(reopened.integrityCheck(), "ok");
+            const int inFlightStep = last.step + 1;
+            std::array<int, gameKeys.size()> landed = last.values;
+            for (std::size_t k : keysAt(inFlightStep, saving)) landed[k] = valueAt(base, inFlightStep);
+            std::array<int, gameKeys.size()> stored{};
+            for (std::size_t k = 0; k < gameKeys.size(); ++k) stored[k] = reopened.getInt(gameKeys[k], 0);
+            EXPECT_TRUE(stored == last.values || stored == landed) << "a step was saved in part, or a value was lost";
         }
+        EXPECT_FALSE(std::filesystem::exists(path + ".damaged-1"));
     }
-    EXPECT_FALSE(std::filesystem::exists(path + ".damaged-1"));
 }

@@ -1,5 +1,6 @@
 #include "host/DevLogCapture.h"
 #include "host/Store.h"
+#include "host/StoreBatch.h"
 
 #include "DataFolderScratch.h"
 
@@ -64,6 +65,28 @@ TEST(StoreTest, ValuesSurviveReopening) {
     }
     EXPECT_FALSE(reopened.hasKey("missing"));
     EXPECT_EQ(reopened.getInt("missing", 42), 42);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+// Sets within batches, nested or not, read back at once and are all saved once the outermost batch has ended.
+TEST(StoreTest, BatchedSetsReadBackAndAreSaved) {
+    const DataFolderScratch scratch;
+    const std::string path = scratch.file("store.db");
+    const host::DevLogCapture log;
+    {
+        Store store(path);
+        const host::StoreBatch purchase(store);
+        store.setInt("YearPoints", 60);
+        {
+            const host::StoreBatch inner(store);
+            store.setInt("Speed", 2);
+        }
+        EXPECT_EQ(store.getInt("YearPoints", 0), 60);
+        EXPECT_EQ(store.getInt("Speed", 0), 2);
+    }
+    const Store reopened(path);
+    EXPECT_EQ(reopened.getInt("YearPoints", 0), 60);
+    EXPECT_EQ(reopened.getInt("Speed", 0), 2);
     EXPECT_TRUE(log.lines().empty());
 }
 

@@ -60,4 +60,29 @@ TEST(HeadlessProgramTest, PlaysAMatchWithTheEventLogOnTheStandardOutput) {
     EXPECT_NE(finished.output.find("match 1: level 2, layout 1 ("), std::string::npos);
 }
 
+// The output without the summary line, whose wall time differs from run to run.
+std::string withoutSummary(const std::string& output) {
+    return output.substr(0, output.find("crowd_headless: "));
+}
+
+TEST(HeadlessProgramTest, PlaysARecordedRunBackAndRefusesAReplayFileThatIsNoneWithExitCode3) {
+    DataFolderScratch folder;
+    const std::string file = (folder.path() / "run.replay").string();
+    const Finished recorded =
+        runProgram("--store :memory: --event-log - --bot passive --max-match-seconds 2 --record '" + file + "'");
+    const Finished replayed = runProgram("--event-log - --replay '" + file + "'");
+
+    EXPECT_EQ(recorded.exitCode, 0);
+    EXPECT_EQ(replayed.exitCode, 0);
+    EXPECT_NE(replayed.output.find("match 1: level 1, layout 0 ("), std::string::npos) << replayed.output;
+    EXPECT_EQ(withoutSummary(replayed.output), withoutSummary(recorded.output));
+
+    DataFolderScratch::write(file, "\x89PNG\r\n\x1a\n");
+    const Finished foreign = runProgram("--replay '" + file + "'");
+    EXPECT_EQ(foreign.exitCode, 3);
+    EXPECT_EQ(foreign.output, "crowd_headless: replay '" + file +
+                                  "': is not a replay file: it looks like a PNG image (a replay file starts with the "
+                                  "line 'crowd-replay 1')\n");
+}
+
 }  // namespace

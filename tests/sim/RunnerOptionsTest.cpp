@@ -12,7 +12,8 @@ namespace {
 TEST(RunnerOptionsTest, ReadsEveryOption) {
     const RunnerOptions options = RunnerOptions::parse(
         {"--matches", "12", "--seed", "4294967295", "--data-folder", "data", "--event-log", "-", "--store", ":memory:",
-         "--content", "levels", "--max-match-seconds", "90.5", "--level", "3", "--bot", "passive", "--arena"});
+         "--content", "levels", "--max-match-seconds", "90.5", "--level", "3", "--bot", "passive", "--arena",
+         "--stats", "--record", "run.replay"});
 
     EXPECT_EQ(options.matches, 12);
     EXPECT_EQ(options.seed, 4294967295u);
@@ -24,7 +25,10 @@ TEST(RunnerOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options.level, 3);
     EXPECT_EQ(options.bot, BotStyle::Passive);
     EXPECT_TRUE(options.arena);
+    EXPECT_TRUE(options.stats);
+    EXPECT_EQ(options.record, "run.replay");
     EXPECT_FALSE(options.help);
+    EXPECT_EQ(RunnerOptions::parse({"--replay", "r", "--event-log", "-", "--content", "c"}).replay, "r");
 }
 
 TEST(RunnerOptionsTest, DefaultsPlayOneMatchWithTheFighterAndTheDataFolder) {
@@ -38,6 +42,7 @@ TEST(RunnerOptionsTest, DefaultsPlayOneMatchWithTheFighterAndTheDataFolder) {
     EXPECT_FALSE(options.level.has_value());
     EXPECT_EQ(options.bot, BotStyle::Fighter);
     EXPECT_FALSE(options.arena);
+    EXPECT_FALSE(options.stats);
     EXPECT_TRUE(RunnerOptions::parse({"--help"}).help);
 }
 
@@ -56,6 +61,12 @@ TEST(RunnerOptionsTest, ABadArgumentGivesOneMessageNamingTheOptionAndWhatItExpec
         {{"--bot", "lazy"}, "--bot expects 'fighter' or 'passive', got 'lazy'"},
         {{"--content", ""}, "--content expects a path, got ''"},
         {{"--matches", "2", "--store"}, "--store expects a value"},
+        {{"--record", ""}, "--record expects a path, got ''"},
+        {{"--replay"}, "--replay expects a value"},
+        {{"--seed", "3", "--replay", "r"},
+         "--seed cannot be given with --replay, which sets the run up as it was recorded"},
+        {{"--replay", "r", "--arena"},
+         "--arena cannot be given with --replay, which sets the run up as it was recorded"},
         {{"--speed", "2"}, "unknown option '--speed' (see --help)"},
         {{"matches"}, "unexpected argument 'matches' (see --help)"},
     };

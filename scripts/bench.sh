@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Measures the figures of the README's Benchmarks section: the game's frame cost (a full match, 12 to 96 rival
+# crowds, start-up) and whole headless matches (wall time, speed-up over real time, peak memory of one process).
+# Builds an optimised tree in build-release first. Run it on a quiet machine: other load inflates every figure.
+#   MATCHES=N scripts/bench.sh   plays N matches in the headless run (default 200)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-release -j "$(nproc)"
+
+echo "== frame cost: game update without drawing, 1/60 s frames =="
+build-release/bench/game_frame_bench
+
+matches=${MATCHES:-200}
+echo "== $matches headless matches in one process (the layouts take turns as the bot wins) =="
+lines=$(mktemp)
+trap 'rm -f "$lines"' EXIT
+build-release/src/crowd_headless --matches "$matches" --seed 1 --store :memory: --event-log /dev/null --stats \
+  >"$lines" 2>&1
+grep -E '^(stats:|crowd_headless:)' "$lines"
+# Per layout: the matches played and their game time, from lines such as
+#   match 10: level 10, layout 1 (Stone Court), win, 46.17 s, year 2222, gems +2030
+awk '/^match / { split($0, after, "layout "); layout = after[2]; sub(/ \(.*/, "", layout)
+                 time = $0; sub(/.*\), [a-z]+, /, "", time); seconds[layout] += time; count[layout]++ }
+     END { for (l in count) printf "layout %s: %d matches, %.0f s of game time, mean %.1f s\n",
+                                   l, count[l], seconds[l], seconds[l] / count[l] }' "$lines" | sort

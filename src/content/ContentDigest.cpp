@@ -1,0 +1,39 @@
+#include "content/ContentDigest.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/Fnv1a.h"
+
+namespace {
+
+std::vector<std::filesystem::path> jsonFilesIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string contentOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("the level data file '" + file.string() + "' cannot be read");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+uint64_t ContentDigest::of(const std::filesystem::path& folder) {
+    Fnv1a hash;
+    for (const std::filesystem::path& file : jsonFilesIn(folder)) {
+        const std::string bytes = contentOf(file);
+        hash.add(file.filename().string());
+        hash.add(std::string(1, '\0') + std::to_string(bytes.size()) + '\0');
+        hash.add(bytes);
+    }
+    return hash.value();
+}

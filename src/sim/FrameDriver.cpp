@@ -1,0 +1,49 @@
+#include "sim/FrameDriver.h"
+
+#include "content/GameSetup.h"
+#include "host/Engine.h"
+#include "host/ReplayError.h"
+#include "host/ReplayPlayer.h"
+#include "host/ReplayRecorder.h"
+
+FrameDriver::FrameDriver(host::Engine& engine, BotStyle style) : engine_(engine), style_(style) {}
+
+FrameDriver::FrameDriver(host::Engine& engine, const host::Replay& replay, std::string file)
+    : engine_(engine), player_(std::make_unique<host::ReplayPlayer>(engine, replay)), file_(std::move(file)) {}
+
+FrameDriver::~FrameDriver() = default;
+
+void FrameDriver::runFrame() {
+    if (player_) {
+        if (!player_->runFrame())
+            throw host::ReplayError(file_, "the run goes on past the " + std::to_string(player_->framesPlayed()) +
+                                               " recorded frames: it does not play back as it was recorded (by "
+                                               "another version of the game?)");
+        return;
+    }
+    actAsBot();
+    engine_.runFrame();
+    if (recorder_) recorder_->endFrame();
+}
+
+void FrameDriver::actAsBot() {
+    if (engine_.activeSceneIndex() != arenaSceneIndex) {
+        if (!bot_) bot_.emplace(engine_, style_);
+        return bot_->act();
+    }
+    if (arenaBotLoad_ != engine_.loadsCompleted()) {
+        arenaBot_.emplace(engine_, style_);
+        arenaBotLoad_ = engine_.loadsCompleted();
+    }
+    arenaBot_->act();
+}
+
+std::size_t FrameDriver::framesLeft() const { return player_ ? player_->framesLeft() : 0; }
+
+void FrameDriver::expectAllPlayed() const {
+    if (framesLeft() == 0) return;
+    throw host::ReplayError(file_, "the run ended after " + std::to_string(player_->framesPlayed()) + " of the " +
+                                       std::to_string(player_->framesPlayed() + player_->framesLeft()) +
+                                       " recorded frames: it does not play back as it was recorded (by another "
+                                       "version of the game?)");
+}

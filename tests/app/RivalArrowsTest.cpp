@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/UiCollector.h"
+#include "common/ColorSlots.h"
+#include "content/GameSetup.h"
+#include "host/Camera.h"
+#include "host/Engine.h"
+#include "host/GameObject.h"
+#include "host/Image.h"
+#include "host/RectTransform.h"
+#include "host/SharedFields.h"
+#include "match/GameManager.h"
+
+namespace {
+
+// Angle in degrees between two screen directions, 0 to 180.
+float degreesBetween(Vec2 a, Vec2 b) {
+    const float cross = a.x * b.y - a.y * b.x;
+    const float along = a.x * b.x + a.y * b.y;
+    return std::fabs(std::atan2(cross, along)) * 180.0f / std::numbers::pi_v<float>;
+}
+
+// The real game scene with the match running and its in-match panel shown, drawn the way the front end draws it.
+class RivalArrowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host::SharedFields::resetAll();
+        engine.setFixedFrameTime(1.0f / 60.0f);
+        setUpGame(engine);
+        engine.loadSceneNow(gameSceneIndex);
+        engine.runFrame();
+        GameManager::isGameStarted = true;
+        scene().find("Canvas")->findChild("Ingame_UI")->setActive(true);
+        engine.runFrame();
+    }
+
+    host::Scene& scene() { return engine.scene(); }
+
+    // Where the arrow points on screen as drawn: from its pivot to the middle of its top edge, its tip.
+    std::optional<Vec2> drawnDirection(const host::GameObject& arrow) {
+        const host::RectTransform& rect = *arrow.getComponent<host::RectTransform>();
+        const host::Rect laidOut = rect.screenRect();
+        for (const UiItem& item : UiCollector::collect(engine.scene())) {
+            if (item.kind != UiItem::Kind::Box || !(item.rect == laidOut) ||
+                !(item.color == arrow.getComponent<host::Image>()->color))
+                continue;
+            const Vec2 tip{laidOut.x + laidOut.width * 0.5f, laidOut.y + laidOut.height};
+            return item.placement.apply(tip) - item.placement.apply(rect.screenPosition());
+        }
+        return std::nullopt;
+    }
+
+    host::Engine engine;
+};
+
+// Each case moves one rival crowd to a place around the player's crowd on the ground and runs a frame; its arrow
+// must point across the screen from the player's crowd toward where that rival shows. The camera looks ahead and
+// down, so ahead is up the screen and to the right is right; ground diagonals come out a little flattened.
+TEST_F(RivalArrowsTest, EachArrowPointsOnScreenFromThePlayersCrowdTowardItsRival) {
+    struct Case {
+        const char* name;
+        Vec3 offset;  // from the player's crowd, on the ground
+    };
+    const Case cases[] = {
+        {"ahead", {0.0f, 0.0f, 12.0f}},      {"to the right", {12.0f, 0.0f, 0.0f}},
+        {"to the left", {-12.0f, 0.0f, 0.0f}}, {"behind", {0.0f, 0.0f, -5.0f}},
+        {"ahead left", {-8.0f, 0.0f, 8.0f}},   {"behind right", {6.0f, 0.0f, -4.0f}},
+    };
+    const host::GameObject& crowd = *scene().find("PLAYER");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const std::string color(colorSlotNames[i % colorSlotNames.size()]);
+        SCOPED_TRACE(std::string(c.name) + ", rival " + color);
+        host::GameObject& rival = *scene().find("Enemy " + color);
+        const Vec3 placed = crowd.transform().position() + c.offset;
+        rival.transform().setPosition({placed.x, rival.transform().position().y, placed.z});
+        engine.runFrame();
+
+        const host::Camera& camera = *host::Camera::main(scene());
+        const Vec3 rivalOnScreen = camera.worldToScreenPoint(placed);
+        const Vec3 crowdOnScreen = camera.worldToScreenPoint(crowd.transform().position());
+        ASSERT_GT(rivalOnScreen.z, 0.0f) << "in front of the camera";
+        const Vec2 towardRival{rivalOnScreen.x - crowdOnScreen.x, rivalOnScreen.y - crowdOnScreen.y};
+
+        const host::GameObject& arrow = *scene().find("Canvas/Ingame_UI/Arrow Parents/Arrow " + color);
+        ASSERT_TRUE(arrow.activeInHierarchy());
+        const std::optional<Vec2> pointing = drawnDirection(arrow);
+        ASSERT_TRUE(pointing.has_value()) << "the arrow is drawn";
+        EXPECT_LT(degreesBetween(*pointing, towardRival), 12.0f)
+            << "points (" << pointing->x << ", " << pointing->y << "), the rival lies (" << towardRival.x << ", "
+            << towardRival.y << ")";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+#include "DataFolderScratch.h"
+#include "host/Engine.h"
+#include "host/InputModule.h"
+#include "host/Random.h"
+#include "host/ReplayPlayer.h"
+#include "host/ReplayReader.h"
+#include "host/ReplayRecorder.h"
+#include "host/Screen.h"
+#include "host/SharedFields.h"
+#include "host/SocialClient.h"
+#include "host/Store.h"
+
+namespace {
+
+using Type = host::InputEvent::Type;
+
+// What an engine's input stage applied, frame by frame, and what its social client was told about the window.
+struct Observed {
+    std::vector<std::pair<uint64_t, host::InputEvent>> applied;  // frame number, event
+    std::vector<bool> visibility;
+
+    bool operator==(const Observed&) const = default;
+};
+
+void observe(host::Engine& engine, Observed& observed) {
+    host::InputModule::install(engine).setEventTap([&engine, &observed](const host::InputEvent& event) {
+        observed.applied.emplace_back(engine.time().frameCount, event);
+    });
+    engine.social().initialize({}, [&observed](bool shown) { observed.visibility.push_back(shown); });
+}
+
+class ReplayRecorderTest : public ::testing::Test {
+protected:
+    void SetUp() override { host::SharedFields::resetAll(); }
+    void TearDown() override { host::SharedFields::resetAll(); }
+
+    DataFolderScratch folder;
+    std::filesystem::path file = folder.path() / "session.replay";
+};
+
+// A session at uneven frame times with a finger, a key, the window hidden and shown and the screen resized is
+// recorded and played on a fresh engine: the same events reach its input stage in the same frames, the same
+// reports reach its social client, its clock and screen end the same, and its store starts from the recorded keys.
+TEST_F(ReplayRecorderTest, APlayedRecordingGivesTheInputStageTheSameEventsInTheSameFrames) {
+    host::Engine recorded;
+    recorded.store().setInt("Level", 3);
+    recorded.store().setInt("YearPoints", 250);
+    Observed live;
+    recorded.social().initialize({}, [&live](bool shown) { live.visibility.push_back(shown); });
+    host::ReplayRecorder recorder(recorded, file, {7, 42, 1080, 1920, {{"program", "test"}}, {}});
+    host::InputModule& input = *host::InputModule::find(recorded);
+    const auto runFrame = [&](float seconds) {
+        recorded.runFrame(seconds);
+        recorder.endFrame();
+    };
+    input.pointerDown({540.0f, 710.5f});
+    runFrame(0.016f);
+    input.pointerMove({600.0f, 800.0f});
+    input.keyDown(host::Key::Space);
+    recorder.noteVisibility(false);
+    recorded.social().reportVisibility(false);
+    runFrame(0.021f);
+    runFrame(2.5f);  // a long stall, longer than the engine lets one frame's scaled time be
+    host::Screen::setSize(720, 1280);
+    recorder.noteVisibility(true);
+    recorded.social().reportVisibility(true);
+    input.pointerUp({600.0f, 800.0f});
+    input.keyUp(host::Key::Space);
+    runFrame(0.0f);
+    recorder.finish();
+
+    const host::Replay replay = host::ReplayReader::read(file);
+    ASSERT_EQ(replay.frames.size(), 4u);
+    EXPECT_EQ(replay.header.seed, 42u);
+    EXPECT_EQ(replay.header.contentDigest, 7u);
+    EXPECT_EQ(replay.header.store, (std::vector<host::ReplayHeader::StoreEntry>{{"Level", 3}, {"YearPoints", 250}}));
+    EXPECT_EQ(replay.frames[2].seconds, 2.5f);
+    EXPECT_EQ(replay.frames[3].events.front(), host::ReplayEvent(host::ScreenResize{720, 1280}));
+
+    host::SharedFields::resetAll();
+    host::Screen::setSize(100, 100);
+    host::Engine played;
+    played.setFixedFrameTime(1.0f / 60.0f);
+    Observed replayed;
+    observe(played, replayed);
+    played.store().setInt("Speed", 9);  // a store that is not empty is given the recorded keys on top
+    host::ReplayPlayer player(played, replay);
+    EXPECT_EQ(played.store().entries(),
+              (std::vector<std::pair<std::string, int>>{{"Level", 3}, {"Speed", 9}, {"YearPoints", 250}}));
+    EXPECT_EQ(host::Screen::width(), 1080);
+    while (player.runFrame()) {
+    }
+
+    EXPECT_EQ(player.framesPlayed(), 4u);
+    EXPECT_EQ(replayed.applied, (std::vector<std::pair<uint64_t, host::InputEvent>>{
+                                    {1, {Type::PointerDown, {540.0f, 710.5f}, {}}},
+                                    {2, {Type::PointerMove, {600.0f, 800.0f}, {}}},
+                                    {2, {Type::KeyDown, {}, host::Key::Space}},
+                                    {4, {Type::PointerUp, {600.0f, 800.0f}, {}}},
+                                    {4, {Type::KeyUp, {}, host::Key::Space}},
+                                }));
+    EXPECT_EQ(replayed.visibility, live.visibility);
+    EXPECT_EQ(played.time().unscaledTime, recorded.time().unscaledTime);
+    EXPECT_EQ(played.time().time, recorded.time().time);
+    EXPECT_EQ(host::Screen::width(), 720);
+    EXPECT_EQ(host::Screen::height(), 1280);
+    EXPECT_EQ(played.random().range(0, 1000000), host::Random(42).range(0, 1000000));
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "host/DataFolderScratch.h"
+#include "host/Store.h"
+#include "sim/HeadlessRunner.h"
+
+namespace {
+
+// The levels the game only ever raises: the three upgrades and the level reached.
+constexpr std::array<const char*, 4> raisedKeys = {"Speed", "StartYear", "FireRate", "Level"};
+
+// The runner playing on the store and event log in `folder`, its output going to `outputFile`.
+class RunningProgram {
+public:
+    RunningProgram(const std::filesystem::path& folder, const std::vector<std::string>& options,
+                   const std::filesystem::path& outputFile) {
+        std::vector<std::string> words = {CROWD_HEADLESS_PROGRAM,
+                                          "--data-folder",
+                                          folder.string(),
+                                          "--store",
+                                          (folder / HeadlessRunner::storeFileName).string(),
+                                          "--event-log",
+                                          (folder / HeadlessRunner::eventLogFileName).string()};
+        words.insert(words.end(), options.begin(), options.end());
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        running_ = posix_spawn(&pid_, arguments[0], &actions, nullptr, arguments.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+    ~RunningProgram() {
+        if (running_) kill();
+    }
+
+    bool isRunning() const { return running_; }
+    // The wait status once it has ended.
+    int waitForEnd() {
+        int status = 0;
+        if (running_) waitpid(pid_, &status, 0);
+        running_ = false;
+        return status;
+    }
+    int kill() {
+        if (running_) ::kill(pid_, SIGKILL);
+        return waitForEnd();
+    }
+
+private:
+    pid_t pid_ = -1;
+    bool running_ = false;  // spawned and not waited for
+};
+
+// A game that has saved gems, so that the bot buys speed levels in its first menu, and upgrades that win matches
+// fast (see HeadlessMatchTest), so that levels, gems and upgrades are saved within the first seconds of each run.
+void storeAStrongStart(const std::filesystem::path& folder) {
+    host::Store store((folder / HeadlessRunner::storeFileName).string());
+    store.setInt("YearPoints", 5000);
+    store.setInt("StartYear", 100);
+    store.setInt("FireRate", 30);
+}
+
+// The line of `text` that is not a whole JSON object, if there is one; the empty string otherwise.
+std::string firstBrokenLine(const std::string& text) {
+    if (!text.empty() && text.back() != '\n') return "(the last line has no line break)";
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (!nlohmann::json::accept(line)) return line;
+    return "";
+}
+
+}  // namespace
+
+// The real runner killed at random moments (while it starts, opens the store, buys upgrades or plays), then
+// started again on the same files, as a player's game is: the store opens whole every time and is never set aside
+// as damaged, no level the game raises ever goes down, the gems never go below zero, and the event log holds whole
+// lines only. A last run on the same files plays on without a complaint. The store's own kill test checks every
+// value saved; this one checks the game's use of it.
+TEST(HeadlessKillTest, KilledAtRandomMomentsAndStartedAgainTheGameKeepsAWholeStoreAndItsProgress) {
+    const DataFolderScratch folder;
+    storeAStrongStart(folder.path());
+    const std::filesystem::path output = folder.path() / "output.txt";
+    const std::string storePath = folder.file(HeadlessRunner::storeFileName);
+    std::mt19937 chooser(20240612);
+    std::map<std::string, int> reached;
+    const auto expectNothingLost = [&] {
+        const host::Store reopened(storePath);
+        ASSERT_FALSE(reopened.openProblem()) << *reopened.openProblem();
+        EXPECT_EQ(reopened.integrityCheck(), "ok");
+        for (const char* key : raisedKeys) {
+            const int stored = reopened.getInt(key, 0);
+            EXPECT_GE(stored, reached[key]) << key;
+            reached[key] = stored;
+        }
+        EXPECT_GE(reopened.getInt("YearPoints", 0), 0);
+        EXPECT_EQ(firstBrokenLine(DataFolderScratch::read(folder.file(HeadlessRunner::eventLogFileName))), "");
+    };
+    expectNothingLost();  // takes the stored levels to start from
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        RunningProgram program(folder.path(), {"--matches", "1000"}, output);
+        ASSERT_TRUE(program.isRunning());
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(50, 1500)(chooser)));
+        const int status = program.kill();
+        ASSERT_TRUE(WIFSIGNALED(status)) << "it ended before it was killed:\n" << DataFolderScratch::read(output);
+        expectNothingLost();
+    }
+
+    RunningProgram lastRun(folder.path(), {"--matches", "1", "--max-match-seconds", "3"}, output);
+    ASSERT_TRUE(lastRun.isRunning());
+    const int status = lastRun.waitForEnd();
+    const std::string printed = DataFolderScratch::read(output);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << printed;
+    EXPECT_NE(printed.find("match 1: "), std::string::npos) << printed;
+    EXPECT_EQ(printed.find(HeadlessRunner::storeFileName), std::string::npos) << printed;
+    expectNothingLost();
+    EXPECT_GE(reached["Speed"], 1);  // the first menu bought speed levels with the stored gems
+    EXPECT_FALSE(std::filesystem::exists(storePath + ".damaged-1"));
+}
