@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-release -j "$(nproc)"
+cmake --build build-release -j "$(nproc)" --target crowd_headless game_frame_bench frame_loop_bench \
+  physics_contacts_bench physics_module_bench nav_crowd_bench
 
 echo "== frame cost: game update without drawing, 1/60 s frames =="
 build-release/bench/game_frame_bench
