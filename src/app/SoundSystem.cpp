@@ -12,10 +12,8 @@ SoundSystem::SoundSystem(Platform& platform) : platform_(platform) {
 }
 
 void SoundSystem::update(const host::Scene& scene) {
-    scene.forEachObject([this](host::GameObject& object) {
-        for (host::AudioSource* source : object.getComponents<host::AudioSource>())
-            for (const host::AudioSource::Request& request : source->takeRequests())
-                play(request.clip.name, request.volume);
+    scene.forEachComponentOfType<host::AudioSource>([this](host::AudioSource& source) {
+        for (const host::AudioSource::Request& request : source.takeRequests()) play(request.clip.name, request.volume);
     });
     feed();
 }

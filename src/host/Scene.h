@@ -57,6 +57,11 @@ public:
     std::size_t objectCount() const;
     template <class F>
     void forEachObject(F&& visit, bool includeInactive = true) const;
+    // Visits every component of type T or derived from it, on active objects or not, enabled or not, except those
+    // being removed, in no particular order; from the scene index, so cheap enough for a front end to gather
+    // from each frame.
+    template <class T, class F>
+    void forEachComponentOfType(F&& visit) const;
 
     // While building, hooks wait; finishBuilding runs the created- and enabled-hooks in scene order.
     void beginBuilding() { building_ = true; }
@@ -129,6 +134,13 @@ private:
 template <class F>
 void Scene::forEachObject(F&& visit, bool includeInactive) const {
     for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->forEachInTree(visit, includeInactive);
+}
+
+template <class T, class F>
+void Scene::forEachComponentOfType(F&& visit) const {
+    index_.forEachOfType<T>([&visit](T& candidate, const Component& component) {
+        if (!component.pendingDestroy_) visit(candidate);
+    });
 }
 
 template <class T>

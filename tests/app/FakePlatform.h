@@ -29,6 +29,13 @@ public:
     }
     RgbaImage renderText(std::string_view, int) override { return {}; }
 
+    // An event of the window itself (hidden, shown, quit), as pollEvents hands it out.
+    static PlatformEvent windowEvent(PlatformEvent::Type type) {
+        PlatformEvent event;
+        event.type = type;
+        return event;
+    }
+
     std::vector<int16_t> queued;
     std::vector<PlatformEvent> events;
 

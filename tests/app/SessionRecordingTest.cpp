@@ -17,12 +17,6 @@
 
 namespace {
 
-PlatformEvent windowEvent(PlatformEvent::Type type) {
-    PlatformEvent event;
-    event.type = type;
-    return event;
-}
-
 // The real game fed by a window-less platform, recorded as the desktop program records it.
 class SessionRecordingTest : public ::testing::Test {
 protected:
@@ -50,8 +44,8 @@ TEST_F(SessionRecordingTest, TheWindowsInputAndVisibilityAreRecordedAndPlayBackT
         events.record(recorder);
         engine.loadSceneNow(bootSceneIndex);
         for (int frame = 1; frame <= 120; ++frame) {
-            if (frame == 40) platform.events = {windowEvent(PlatformEvent::Type::Hidden)};
-            if (frame == 70) platform.events = {windowEvent(PlatformEvent::Type::Shown)};
+            if (frame == 40) platform.events = {FakePlatform::windowEvent(PlatformEvent::Type::Hidden)};
+            if (frame == 70) platform.events = {FakePlatform::windowEvent(PlatformEvent::Type::Shown)};
             ASSERT_TRUE(events.handleBefore(frame));
             engine.runFrame(frame % 2 == 0 ? 0.02f : 0.013f);
             recorder.endFrame();

@@ -10,12 +10,6 @@
 
 namespace {
 
-PlatformEvent windowEvent(PlatformEvent::Type type) {
-    PlatformEvent event;
-    event.type = type;
-    return event;
-}
-
 // The real game from the boot scene, fed by a window-less platform of 540 x 960 points.
 class WindowEventsTest : public ::testing::Test {
 protected:
@@ -46,7 +40,7 @@ TEST_F(WindowEventsTest, HidingTheWindowStopsGameTimeAndShowingItAgainRestartsIt
     runFrames(events, 10);  // past the boot scene, into the game
     ASSERT_EQ(engine.timeScale(), 1.0f);
 
-    platform.events = {windowEvent(PlatformEvent::Type::Hidden)};  // hidden or minimised
+    platform.events = {FakePlatform::windowEvent(PlatformEvent::Type::Hidden)};  // hidden or minimised
     runFrames(events, 1);
     EXPECT_FALSE(events.isShown());
     EXPECT_EQ(engine.timeScale(), 0.0f);
@@ -54,7 +48,7 @@ TEST_F(WindowEventsTest, HidingTheWindowStopsGameTimeAndShowingItAgainRestartsIt
     runFrames(events, 30);
     EXPECT_EQ(engine.time().time, hiddenAt);
 
-    platform.events = {windowEvent(PlatformEvent::Type::Shown)};  // shown, restored or focused again
+    platform.events = {FakePlatform::windowEvent(PlatformEvent::Type::Shown)};  // shown, restored or focused again
     runFrames(events, 1);
     EXPECT_TRUE(events.isShown());
     EXPECT_EQ(engine.timeScale(), 1.0f);
@@ -76,7 +70,7 @@ TEST_F(WindowEventsTest, AScriptedTapOnTheStartControlStartsTheMatch) {
 
 TEST_F(WindowEventsTest, AQuitRequestEndsTheLoop) {
     WindowEvents events(platform, engine, {});
-    platform.events = {windowEvent(PlatformEvent::Type::Quit)};
+    platform.events = {FakePlatform::windowEvent(PlatformEvent::Type::Quit)};
     EXPECT_FALSE(events.handleBefore(1));
 }
 

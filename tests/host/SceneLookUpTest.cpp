@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,24 @@ TEST_F(SceneLookUpTest, TypeLookUpsFindDerivedTypesOnActiveObjectsWhileEnabledIn
     GameObject& copy = scene.instantiate(c);
     copy.addComponent<RoundShape>();
     EXPECT_EQ(namesOf(scene.findObjectsOfType<Shape>()), (std::vector<std::string>{"b", "c"}));
+}
+
+// Gathering every component of a type takes inactive objects and disabled components too, not one being removed.
+TEST_F(SceneLookUpTest, GatheringComponentsOfATypeTakesAllButThoseBeingRemoved) {
+    GameObject& hidden = scene.createObject("hidden");
+    GameObject& shown = scene.createObject("shown");
+    Shape& onHidden = hidden.addComponent<Shape>();
+    RoundShape& disabled = shown.addComponent<RoundShape>();
+    RoundShape& going = shown.addComponent<RoundShape>();
+    hidden.setActive(false);
+    disabled.setEnabled(false);
+    scene.destroy(going);
+    std::vector<Shape*> gathered;
+    scene.forEachComponentOfType<Shape>([&gathered](Shape& shape) { gathered.push_back(&shape); });
+    std::sort(gathered.begin(), gathered.end());
+    std::vector<Shape*> expected{&onHidden, &disabled};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(gathered, expected);
 }
 
 // A type whose first component appeared only after the type had been looked up is found from then on.
