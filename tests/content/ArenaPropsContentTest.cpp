@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "RepoContentScene.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,21 +19,15 @@
 
 namespace {
 
-constexpr float frameTime = 1.0f / 60;
-
 // The gun arena built from the repo's level data, past its first frame, with the player moved onto the props.
-class ArenaPropsContent : public ::testing::Test {
+class ArenaPropsContent : public RepoContentScene {
 protected:
     void SetUp() override {
-        host::SharedFields::resetAll();
-        engine.setFixedFrameTime(frameTime);
-        setUpGame(engine, CROWD_CONTENT_DIR);
-        engine.loadSceneNow(arenaSceneIndex);
-        engine.runFrame();
+        RepoContentScene::SetUp();
+        loadAndRunFirstFrame(arenaSceneIndex);
         player = scene().findWithTag("Player");
         ASSERT_NE(player, nullptr);
     }
-    host::Scene& scene() { return engine.scene(); }
 
     // Objects at the scene root with this name (dropped and broken copies land there).
     int rootsNamed(std::string_view name) {
@@ -44,7 +40,6 @@ protected:
         player->transform().setPosition({p.x, player->transform().position().y, p.z});
     }
 
-    host::Engine engine;
     host::GameObject* player = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "RepoContentScene.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -33,28 +35,15 @@
 
 namespace {
 
-constexpr float frameTime = 1.0f / 60;
-
 // The gun arena built from the repo's level data, past its first frame.
-class ArenaScene : public ::testing::Test {
+class ArenaScene : public RepoContentScene {
 protected:
     void SetUp() override {
-        host::SharedFields::resetAll();
-        engine.setFixedFrameTime(frameTime);
-        setUpGame(engine, CROWD_CONTENT_DIR);
-        engine.loadSceneNow(arenaSceneIndex);
-        engine.runFrame();
-    }
-    host::Scene& scene() { return engine.scene(); }
-    host::GameObject& object(std::string_view path) {
-        host::GameObject* found = scene().find(path);
-        EXPECT_NE(found, nullptr) << path;
-        return found ? *found : *scene().find("Canvas");
+        RepoContentScene::SetUp();
+        loadAndRunFirstFrame(arenaSceneIndex);
     }
     bool screenOpen(const char* name) { return scene().findWithTag("UI")->findChild(name)->activeSelf(); }
     std::vector<host::GameObject*> rivals() { return scene().findAllWithTag("Enemy"); }
-
-    host::Engine engine;
 };
 
 TEST_F(ArenaScene, TheInterfaceHoldsTheCountTheMarkersAndTheEndScreens) {
@@ -157,14 +146,11 @@ TEST_F(ArenaScene, TheEndScreensRestartThroughTheBootSceneIntoTheGame) {
     EXPECT_EQ(engine.activeSceneIndex(), gameSceneIndex);
 }
 
-TEST(ArenaEntry, TheMainMenusArenaControlLoadsTheArena) {
-    host::SharedFields::resetAll();
-    host::Engine engine;
-    engine.setFixedFrameTime(frameTime);
-    setUpGame(engine, CROWD_CONTENT_DIR);
-    engine.loadSceneNow(gameSceneIndex);
-    engine.runFrame();
-    host::GameObject* control = engine.scene().find("Canvas/MainMenu_UI/GunArena");
+using ArenaEntry = RepoContentScene;
+
+TEST_F(ArenaEntry, TheMainMenusArenaControlLoadsTheArena) {
+    loadAndRunFirstFrame(gameSceneIndex);
+    host::GameObject* control = scene().find("Canvas/MainMenu_UI/GunArena");
     ASSERT_NE(control, nullptr);
     control->getComponent<host::Button>()->click();
     engine.runFrames(2);  // the load at the end of the first, the arena's first frame in the second

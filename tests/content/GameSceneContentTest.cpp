@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "RepoContentScene.h"
+
 #include <set>
 #include <string>
 #include <string_view>
@@ -62,24 +64,11 @@ namespace {
 constexpr int rivalCount = 6;
 
 // The game scene built from the repo's level data, loaded for the stored level number and past its first frame.
-class GameScene : public ::testing::Test {
+class GameScene : public RepoContentScene {
 protected:
-    void SetUp() override {
-        host::SharedFields::resetAll();
-        engine.setFixedFrameTime(1.0f / 60);
-        setUpGame(engine, CROWD_CONTENT_DIR);
-    }
     void load(int levelNumber) {
         engine.store().setInt("Level", levelNumber);
-        engine.loadSceneNow(gameSceneIndex);
-        engine.runFrame();
-    }
-
-    host::Scene& scene() { return engine.scene(); }
-    host::GameObject& object(std::string_view path) {
-        host::GameObject* found = scene().find(path);
-        EXPECT_NE(found, nullptr) << path;
-        return found ? *found : *scene().find("Canvas");
+        loadAndRunFirstFrame(gameSceneIndex);
     }
     template <class T>
     T& component(std::string_view path) {
@@ -87,8 +76,6 @@ protected:
         EXPECT_NE(found, nullptr) << path;
         return *found;
     }
-
-    host::Engine engine;
 };
 
 template <std::size_t N>
