@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "common/Vec3.h"
-#include "host/Random.h"
+#include "host/base/Random.h"
 
 // The layout both contacts benchmarks measure: static unit boxes scattered over a square, at the same density at
 // every size, and trigger spheres of radius 0.5 circling their homes among them.

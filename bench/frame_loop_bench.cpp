@@ -1,7 +1,7 @@
 // Cost of one frame of the engine loop with many objects, some of them updating and running routines.
 #include <benchmark/benchmark.h>
 
-#include "host/Engine.h"
+#include "host/core/Engine.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ContactsBenchLayout.h"
-#include "host/PhysicsWorld.h"
+#include "host/physics/world/PhysicsWorld.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "ContactsBenchLayout.h"
-#include "host/Collider.h"
-#include "host/Engine.h"
-#include "host/NavAgent.h"
-#include "host/PhysicsModule.h"
+#include "host/physics/Collider.h"
+#include "host/core/Engine.h"
+#include "host/navigation/NavAgent.h"
+#include "host/physics/PhysicsModule.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "host/ReplayError.h"
-#include "host/ReplayReader.h"
+#include "host/replay/ReplayError.h"
+#include "host/replay/ReplayReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     try {

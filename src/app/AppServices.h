@@ -1,7 +1,7 @@
 #pragma once
 #include <filesystem>
 
-#include "host/EventLog.h"
+#include "host/services/EventLog.h"
 
 namespace host {
 class Engine;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "host/Animator.h"
-#include "host/FrameTime.h"
-#include "host/GameObject.h"
+#include "host/view/Animator.h"
+#include "host/core/FrameTime.h"
+#include "host/core/GameObject.h"
 
 namespace {
 Vec3 alongCircle(float degrees) {

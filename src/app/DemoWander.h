@@ -1,6 +1,6 @@
 #pragma once
 #include "common/Vec3.h"
-#include "host/Component.h"
+#include "host/core/Component.h"
 
 // Demo scene: walks a crowd round a circle, facing where it goes, and makes its members throw every few seconds.
 class DemoWander : public host::ComponentOf<DemoWander> {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "host/ReplayHeader.h"
+#include "host/replay/ReplayHeader.h"
 
 struct AppOptions;
 

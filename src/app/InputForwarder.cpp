@@ -2,7 +2,7 @@
 
 #include "app/PlatformEvent.h"
 #include "app/ScreenMapping.h"
-#include "host/InputModule.h"
+#include "host/input/InputModule.h"
 
 bool InputForwarder::forward(const PlatformEvent& event, const ScreenMapping& mapping, host::InputModule& input) {
     using Type = PlatformEvent::Type;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "common/Vec3.h"
-#include "host/PrimitiveShape.h"
+#include "host/view/PrimitiveShape.h"
 
 // The triangles of a primitive shape in object units (sizes as PrimitiveShape lists them), with outward normals.
 // Triangles wind counter-clockwise seen from outside in a right-handed frame; the world's left-handed axes make

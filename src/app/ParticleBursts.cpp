@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/ParticleEffect.h"
+#include "host/view/ParticleEffect.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "common/Vec2.h"
-#include "host/Keyboard.h"
+#include "host/input/Keyboard.h"
 
 // One thing the platform reports: a pointer (the mouse's left button, or the first finger on a touch screen), a key,
 // the window being hidden, shown or resized, or the user asking to quit.

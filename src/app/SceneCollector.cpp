@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "host/Animator.h"
-#include "host/FrameTime.h"
-#include "host/MeshRenderer.h"
-#include "host/ParticleEffect.h"
-#include "host/Scene.h"
+#include "host/view/Animator.h"
+#include "host/core/FrameTime.h"
+#include "host/view/MeshRenderer.h"
+#include "host/view/ParticleEffect.h"
+#include "host/core/Scene.h"
 
 namespace {
 

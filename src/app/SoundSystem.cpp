@@ -1,8 +1,8 @@
 #include "app/SoundSystem.h"
 
 #include "app/Platform.h"
-#include "host/AudioSource.h"
-#include "host/Scene.h"
+#include "host/view/AudioSource.h"
+#include "host/core/Scene.h"
 
 SoundSystem::SoundSystem(Platform& platform) : platform_(platform) {
     const int rate = platform_.audioSampleRate();

@@ -3,8 +3,8 @@
 
 #include "app/UiPlacement.h"
 #include "common/Color.h"
-#include "host/LabelStyle.h"
-#include "host/Rect.h"
+#include "host/ui/LabelStyle.h"
+#include "host/base/Rect.h"
 
 // One thing the UI pass draws, in logical screen pixels (origin bottom-left): a filled box, or a text placed in
 // its rectangle by the alignment; then moved by its placement (the turns of its rectangle and those above it).

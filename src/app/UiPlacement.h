@@ -4,7 +4,7 @@
 #include "common/Quat.h"
 #include "common/Vec2.h"
 #include "common/Vec3.h"
-#include "host/Rect.h"
+#include "host/base/Rect.h"
 
 // Where a UI item is drawn: a map of the screen plane from where the rectangles lay it out, unturned, to where it
 // shows. It gathers the turns and scalings of the item's rectangle and of the rectangles above it, each about its

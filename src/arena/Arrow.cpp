@@ -1,6 +1,6 @@
 #include "arena/Arrow.h"
 
-#include "host/Scene.h"
+#include "host/core/Scene.h"
 
 void Arrow::OnCreated() {
     criminalList = scene().findWithTag("Criminals");

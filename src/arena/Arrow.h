@@ -1,8 +1,8 @@
 #pragma once
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/MeshRenderer.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/view/MeshRenderer.h"
+#include "host/core/Ref.h"
 
 // A guide arrow: its parent turns toward the nearest criminal, toward the judge once a criminal has been
 // collected, or toward whatever an emergency call names. Shown during the tutorial and during an emergency.

@@ -1,7 +1,7 @@
 #include "arena/AttackInRange.h"
 
 #include "arena/ShotRange.h"
-#include "host/FrameTime.h"
+#include "host/core/FrameTime.h"
 
 void AttackInRange::OnFirstFrame() {
     counter = shootDelay;

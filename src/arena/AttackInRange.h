@@ -1,5 +1,5 @@
 #pragma once
-#include "host/Component.h"
+#include "host/core/Component.h"
 
 // A trigger volume around an arena shooter: a target (the player or a rival) entering it makes the shooter shoot
 // once, shootDelay seconds later. A target leaving it starts the count-down again.

@@ -2,8 +2,8 @@
 
 #include "arena/AttackInRange.h"
 #include "arena/ShotRange.h"
-#include "host/FrameTime.h"
-#include "host/GameObject.h"
+#include "host/core/FrameTime.h"
+#include "host/core/GameObject.h"
 
 void AttackInRangeChild::OnFirstFrame() {
     counter = shootDelay;

@@ -1,9 +1,9 @@
 #include "arena/CameraShake.h"
 
-#include "host/Engine.h"
-#include "host/FrameTime.h"
-#include "host/Random.h"
-#include "host/Transform.h"
+#include "host/core/Engine.h"
+#include "host/core/FrameTime.h"
+#include "host/base/Random.h"
+#include "host/core/Transform.h"
 #include "match/GameManager.h"
 
 void CameraShake::OnCreated() { originalPosition = transform().localPosition(); }

@@ -1,6 +1,6 @@
 #pragma once
 #include "common/Vec3.h"
-#include "host/Component.h"
+#include "host/core/Component.h"
 
 // Shakes the arena camera after each of the player's attacks, strongest at once and fading out.
 class CameraShake : public host::ComponentOf<CameraShake> {

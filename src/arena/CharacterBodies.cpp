@@ -1,8 +1,8 @@
 #include "arena/CharacterBodies.h"
 
-#include "host/Collider.h"
-#include "host/GameObject.h"
-#include "host/Rigidbody.h"
+#include "host/physics/Collider.h"
+#include "host/core/GameObject.h"
+#include "host/physics/Rigidbody.h"
 
 void CharacterBodies::Set(host::GameObject& character, bool kinematic) {
     for (host::Rigidbody* body : character.getComponentsInChildren<host::Rigidbody>(true))

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
 
 // On the arena player: shows one of its four weapons (and the matching display model), a random one at the start
 // and the one of each weapon pickup touched.

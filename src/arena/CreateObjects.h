@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "common/Vec3.h"
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
 
 // Creates two random objects at its first frame and two more once its countdown has run down to one second.
 class CreateObjects : public host::ComponentOf<CreateObjects> {

@@ -1,8 +1,8 @@
 #include "arena/CustomCollider.h"
 
 #include "arena/PlayerWeapon.h"
-#include "host/Collider.h"
-#include "host/GameObject.h"
+#include "host/physics/Collider.h"
+#include "host/core/GameObject.h"
 
 void CustomCollider::OnDisabled() { isAttacked = false; }
 

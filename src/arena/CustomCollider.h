@@ -1,5 +1,5 @@
 #pragma once
-#include "host/Component.h"
+#include "host/core/Component.h"
 
 // An extra trigger volume of the player's weapon, a direct child of the PlayerWeapon hit volume: reports the first
 // rival it touches in each activation to that weapon.

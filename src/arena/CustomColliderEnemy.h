@@ -1,5 +1,5 @@
 #pragma once
-#include "host/Component.h"
+#include "host/core/Component.h"
 
 // An extra trigger volume of an arena rival's shot, a direct child of the GunShotProjectile object: reports every
 // collider tagged "Enemy" or "Player" it touches to that shot.

@@ -1,6 +1,6 @@
 #include "arena/DestroyObject.h"
 
-#include "host/Scene.h"
+#include "host/core/Scene.h"
 
 namespace {
 constexpr float removeAfterSeconds = 2.0f;

@@ -1,5 +1,5 @@
 #pragma once
-#include "host/Component.h"
+#include "host/core/Component.h"
 
 // Removes its object two seconds after its first frame.
 class DestroyObject : public host::ComponentOf<DestroyObject> {

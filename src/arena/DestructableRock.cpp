@@ -1,8 +1,8 @@
 #include "arena/DestructableRock.h"
 
 #include "arena/DeveloperKeys.h"
-#include "host/Engine.h"
-#include "host/Scene.h"
+#include "host/core/Engine.h"
+#include "host/core/Scene.h"
 
 void DestructableRock::OnUpdate() {
     if (!DeveloperKeys::IsHeld(engine(), host::Key::C)) return;

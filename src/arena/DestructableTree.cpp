@@ -1,8 +1,8 @@
 #include "arena/DestructableTree.h"
 
 #include "arena/CoinDrop.h"
-#include "host/Engine.h"
-#include "host/Scene.h"
+#include "host/core/Engine.h"
+#include "host/core/Scene.h"
 
 namespace {
 constexpr float brokenTreeSeconds = 2.0f;

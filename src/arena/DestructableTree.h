@@ -1,7 +1,7 @@
 #pragma once
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
 
 // A tree that breaks into its broken version (for two seconds) and scatters coins.
 class DestructableTree : public host::ComponentOf<DestructableTree> {

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
 
 // A breakable prop of the gun arena (chest, crate): a "Destroyer" touching it breaks it once; it drops one random
 // pickup, leaves its broken version in its place and pushes the loose pieces on the "Chest" layer away.

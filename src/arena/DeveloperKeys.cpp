@@ -1,6 +1,6 @@
 #include "arena/DeveloperKeys.h"
 
-#include "host/InputModule.h"
+#include "host/input/InputModule.h"
 
 bool DeveloperKeys::WentDown(const host::Engine& engine, host::Key key) {
     const host::InputModule* input = host::InputModule::find(engine);

@@ -1,5 +1,5 @@
 #pragma once
-#include "host/Keyboard.h"
+#include "host/input/Keyboard.h"
 
 namespace host {
 class Engine;

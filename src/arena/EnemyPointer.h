@@ -1,5 +1,5 @@
 #pragma once
-#include "host/Component.h"
+#include "host/core/Component.h"
 
 // Marks a rival's pointer object in the arena content; it has no behaviour of its own.
 class EnemyPointer : public host::ComponentOf<EnemyPointer> {};

@@ -1,8 +1,8 @@
 #include "arena/EnemyRagdoll.h"
 
 #include "arena/CharacterBodies.h"
-#include "host/Animator.h"
-#include "host/GameObject.h"
+#include "host/view/Animator.h"
+#include "host/core/GameObject.h"
 
 void EnemyRagdoll::OnFirstFrame() { CharacterBodies::Set(gameObject(), true); }
 

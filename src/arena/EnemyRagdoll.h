@@ -1,5 +1,5 @@
 #pragma once
-#include "host/Component.h"
+#include "host/core/Component.h"
 
 // The ragdoll switch of an arena rival: its bodies stay kinematic until RagdollActivate lets it fall.
 class EnemyRagdoll : public host::ComponentOf<EnemyRagdoll> {

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
-#include "host/Routine.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
+#include "host/core/Routine.h"
 
 // A second form of an arena rival's shot: its children are the visible shot, shown for 0.3 seconds by Shoot().
 // The player it touches is hit once per shot; every rival it touches is removed without a death model.

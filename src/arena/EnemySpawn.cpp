@@ -1,8 +1,8 @@
 #include "arena/EnemySpawn.h"
 
-#include "host/Engine.h"
-#include "host/Random.h"
-#include "host/Scene.h"
+#include "host/core/Engine.h"
+#include "host/base/Random.h"
+#include "host/core/Scene.h"
 
 void EnemySpawn::OnCreated() {
     enemyParent = scene().find("Enemy Spawn Points");

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
 
 // Places the arena's rivals when the scene is created: each template goes to a randomly drawn free spawn slot (a
 // child of "Enemy Spawn Points"); a template whose two draws both find used slots is left out.

@@ -1,9 +1,9 @@
 #include "arena/ExplodeEvolution.h"
 
 #include "arena/RandomKick.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/Rigidbody.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
+#include "host/physics/Rigidbody.h"
 
 void ExplodeEvolution::OnFirstFrame() {
     if (auto* body = gameObject().getComponent<host::Rigidbody>())

@@ -1,6 +1,6 @@
 #pragma once
 #include "common/Vec3.h"
-#include "host/Component.h"
+#include "host/core/Component.h"
 
 // Throws its object's rigid body at its first frame, each axis drawn between its own bounds.
 class ExplodeEvolution : public host::ComponentOf<ExplodeEvolution> {

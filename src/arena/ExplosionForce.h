@@ -1,5 +1,5 @@
 #pragma once
-#include "host/Component.h"
+#include "host/core/Component.h"
 
 // Marks an object of the arena content as an explosion source; it has no behaviour of its own.
 class ExplosionForce : public host::ComponentOf<ExplosionForce> {};

@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
-#include "host/Shared.h"
-#include "host/Text.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
+#include "host/core/Shared.h"
+#include "host/ui/Text.h"
 
 // The gun arena's match counter: how many rivals are still in play and how many the player's weapon has knocked
 // out. The rivals are counted at the first frame, after their placement.

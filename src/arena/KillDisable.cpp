@@ -1,6 +1,6 @@
 #include "arena/KillDisable.h"
 
-#include "host/GameObject.h"
+#include "host/core/GameObject.h"
 
 namespace {
 constexpr float disableAfterSeconds = 2.0f;

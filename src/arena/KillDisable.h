@@ -1,5 +1,5 @@
 #pragma once
-#include "host/Component.h"
+#include "host/core/Component.h"
 
 // Switches its object off two seconds after each time it is switched on.
 class KillDisable : public host::ComponentOf<KillDisable> {

@@ -1,7 +1,7 @@
 #pragma once
-#include "host/Component.h"
-#include "host/ParticleEffect.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/view/ParticleEffect.h"
+#include "host/core/Ref.h"
 
 // The gun arena's player character: wears armor that absorbs one hit, and is knocked out by any other hit.
 class Player : public host::ComponentOf<Player> {

@@ -1,8 +1,8 @@
 #pragma once
-#include "host/Animator.h"
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
+#include "host/view/Animator.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
 
 class PlayerController;
 

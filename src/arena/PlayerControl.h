@@ -1,5 +1,5 @@
 #pragma once
-#include "host/Component.h"
+#include "host/core/Component.h"
 
 // A small contact handler of the arena player: removes the objects named "k" and "y" it touches and counts its
 // collisions with objects tagged "dusman".

@@ -1,6 +1,6 @@
 #include "arena/PlayerFollow.h"
 
-#include "host/Scene.h"
+#include "host/core/Scene.h"
 
 void PlayerFollow::OnFirstFrame() { player = scene().findWithTag("Player"); }
 

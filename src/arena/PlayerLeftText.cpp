@@ -4,7 +4,7 @@
 
 #include "arena/EndScreens.h"
 #include "arena/GameControl.h"
-#include "host/GameObject.h"
+#include "host/core/GameObject.h"
 
 namespace {
 constexpr float firstRefreshDelay = 0.5f;

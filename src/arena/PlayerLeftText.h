@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "host/Component.h"
-#include "host/Ref.h"
-#include "host/Text.h"
+#include "host/core/Component.h"
+#include "host/core/Ref.h"
+#include "host/ui/Text.h"
 
 // The players-left display of the gun arena; opens the win screen once no rival is left.
 class PlayerLeftText : public host::ComponentOf<PlayerLeftText> {

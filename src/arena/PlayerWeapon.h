@@ -2,10 +2,10 @@
 #include <array>
 
 #include "common/Vec3.h"
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
-#include "host/Text.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
+#include "host/ui/Text.h"
 
 // The hit volume of the arena player's weapon, inside the container "Gun Shot Projectile" that each release of the
 // stick switches on. Every activation swings once: it shakes the camera, plays the attack animation and knocks out

@@ -1,6 +1,6 @@
 #include "arena/RandomKick.h"
 
-#include "host/Random.h"
+#include "host/base/Random.h"
 
 Vec3 RandomKick::Between(host::Random& random, Vec3 min, Vec3 max) {
     const float x = random.range(min.x, max.x);

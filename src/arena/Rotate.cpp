@@ -1,6 +1,6 @@
 #include "arena/Rotate.h"
 
-#include "host/FrameTime.h"
-#include "host/Transform.h"
+#include "host/core/FrameTime.h"
+#include "host/core/Transform.h"
 
 void Rotate::OnUpdate() { transform().rotate(eulerAngles * (speed * time().deltaTime)); }

@@ -1,6 +1,6 @@
 #pragma once
 #include "common/Vec3.h"
-#include "host/Component.h"
+#include "host/core/Component.h"
 
 // Spins its object about its own axes.
 class Rotate : public host::ComponentOf<Rotate> {

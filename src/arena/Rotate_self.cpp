@@ -1,7 +1,7 @@
 #include "arena/Rotate_self.h"
 
-#include "host/FrameTime.h"
-#include "host/Transform.h"
+#include "host/core/FrameTime.h"
+#include "host/core/Transform.h"
 
 void Rotate_self::OnUpdate() {
     num += time().deltaTime * speed;

@@ -1,5 +1,5 @@
 #pragma once
-#include "host/Component.h"
+#include "host/core/Component.h"
 
 // Turns its object about the world's vertical axis, with fixed tilts about x and z.
 class Rotate_self : public host::ComponentOf<Rotate_self> {

@@ -1,6 +1,6 @@
 #include "arena/ShrikenModel.h"
 
-#include "host/FrameTime.h"
-#include "host/Transform.h"
+#include "host/core/FrameTime.h"
+#include "host/core/Transform.h"
 
 void ShrikenModel::OnUpdate() { transform().translate(Vec3::forward() * (speedShruiken * time().deltaTime)); }

@@ -1,5 +1,5 @@
 #pragma once
-#include "host/Component.h"
+#include "host/core/Component.h"
 
 // A thrown star: flies straight along its own forward axis.
 class ShrikenModel : public host::ComponentOf<ShrikenModel> {

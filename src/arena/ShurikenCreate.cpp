@@ -1,6 +1,6 @@
 #include "arena/ShurikenCreate.h"
 
-#include "host/Scene.h"
+#include "host/core/Scene.h"
 
 void ShurikenCreate::OnEnabled() {
     if (!shuriken) return;

@@ -1,7 +1,7 @@
 #pragma once
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
 
 // Throws a star each time it is switched on: a copy of the star template at its own pose, gone after 0.45 s.
 class ShurikenCreate : public host::ComponentOf<ShurikenCreate> {

@@ -1,8 +1,8 @@
 #include "arena/Test.h"
 
-#include "host/Collider.h"
-#include "host/DevLog.h"
-#include "host/GameObject.h"
+#include "host/physics/Collider.h"
+#include "host/base/DevLog.h"
+#include "host/core/GameObject.h"
 
 void Test::OnTriggerStay(host::Collider& other) {
     const host::GameObject& touching = other.gameObject();

@@ -1,5 +1,5 @@
 #pragma once
-#include "host/Component.h"
+#include "host/core/Component.h"
 
 // Developer aid: logs "test hit" while a player or rival stays in its trigger.
 class Test : public host::ComponentOf<Test> {

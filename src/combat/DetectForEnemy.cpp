@@ -1,8 +1,8 @@
 #include "combat/DetectForEnemy.h"
 
 #include "common/EraTable.h"
-#include "host/Collider.h"
-#include "host/FrameTime.h"
+#include "host/physics/Collider.h"
+#include "host/core/FrameTime.h"
 #include "match/GameManager.h"
 #include "movement/EnemyController.h"
 #include "years/EnemyAnimatorHandler.h"

@@ -1,12 +1,12 @@
 #pragma once
 #include <vector>
 
-#include "host/AudioClip.h"
-#include "host/AudioSource.h"
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
-#include "host/Routine.h"
+#include "host/view/AudioClip.h"
+#include "host/view/AudioSource.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
+#include "host/core/Routine.h"
 
 class EnemyAnimatorHandler;
 class EnemyChangeEra;

@@ -1,13 +1,13 @@
 #pragma once
 #include <vector>
 
-#include "host/AudioClip.h"
-#include "host/AudioSource.h"
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
-#include "host/Routine.h"
-#include "host/Shared.h"
+#include "host/view/AudioClip.h"
+#include "host/view/AudioSource.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
+#include "host/core/Routine.h"
+#include "host/core/Shared.h"
 
 class AnimatorHandler;
 class ChangeEra;

@@ -1,7 +1,7 @@
 #pragma once
 #include "content/ArenaContent.h"
-#include "host/GameObject.h"
-#include "host/Scene.h"
+#include "host/core/GameObject.h"
+#include "host/core/Scene.h"
 
 // Builds the gun arena's characters. Both kinds have the model with its animator as their first child, "Weapons"
 // with the sword, shovel, shuriken and rifle in that order, and the inactive lying "Death Model" as their last

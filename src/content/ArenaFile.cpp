@@ -7,7 +7,7 @@
 
 #include "arena/EnemyControl.h"
 #include "content/JsonDocument.h"
-#include "host/NavMeshSettings.h"
+#include "host/navigation/mesh/NavMeshSettings.h"
 
 namespace {
 

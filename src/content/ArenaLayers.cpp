@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "content/GameLayers.h"
-#include "host/PhysicsLayers.h"
+#include "host/physics/world/PhysicsLayers.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "host/GameObject.h"
-#include "host/Scene.h"
+#include "host/core/GameObject.h"
+#include "host/core/Scene.h"
 
 class CoinPickUp;
 class CollectingObe;

@@ -1,7 +1,7 @@
 #pragma once
 #include "content/LevelLayout.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
 
 // Camp objects and their broken versions. A camp object is a box of its kind's size standing on the ground,
 // tagged "Destructable", with a static trigger collider and a Destructable that breaks it into the broken

@@ -1,9 +1,9 @@
 #pragma once
 #include "content/EconomyContent.h"
 #include "content/SceneTemplates.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
-#include "host/Scene.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
+#include "host/core/Scene.h"
 
 class ShopSystem;
 

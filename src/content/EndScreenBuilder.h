@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "host/GameObject.h"
+#include "host/core/GameObject.h"
 
 class GameManager;
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "host/PhysicsLayers.h"
+#include "host/physics/world/PhysicsLayers.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "content/ContentDigest.h"
-#include "host/ReplayError.h"
-#include "host/ReplayFormat.h"
+#include "host/replay/ReplayError.h"
+#include "host/replay/ReplayFormat.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/Replay.h"
+#include "host/replay/Replay.h"
 
 // What a replay file of the game keeps about its run besides the input, written as the file's settings: the
 // program that recorded it, whether it started in the gun arena and, for a headless run, its match count, time

@@ -1,7 +1,7 @@
 #pragma once
 #include "content/GemContent.h"
 #include "content/SceneTemplates.h"
-#include "host/Scene.h"
+#include "host/core/Scene.h"
 
 // Attaches the gem rewards to the game scene once the levels and "Canvas" are built: the flying gem image
 // template "Flying Gem" under "Templates", GemPickUpAnimations on "Canvas" flying to the in-match gem icon, and

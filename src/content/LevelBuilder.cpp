@@ -6,7 +6,7 @@
 #include "content/CampBuilder.h"
 #include "content/GameLayers.h"
 #include "content/SceneParts.h"
-#include "host/BoxCollider.h"
+#include "host/physics/BoxCollider.h"
 
 namespace {
 

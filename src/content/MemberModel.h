@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "common/Color.h"
-#include "host/GameObject.h"
+#include "host/core/GameObject.h"
 
 // Builds one crowd member model: the bone chain with the weapon holder and the head holder at the paths the era
 // switch looks for, a head, all seven outfits and weapons (and, for the player's members, all five head

@@ -1,7 +1,7 @@
 #pragma once
 #include "common/Color.h"
 #include "common/Vec3.h"
-#include "host/PrimitiveShape.h"
+#include "host/view/PrimitiveShape.h"
 
 // How one visible part of a model looks and where it sits in its parent: a primitive in a colour, placed by a
 // local position, its size in world units under an unscaled parent (whatever the primitive's own size), and Euler

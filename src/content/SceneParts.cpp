@@ -1,7 +1,7 @@
 #include "content/SceneParts.h"
 
-#include "host/MeshRenderer.h"
-#include "host/Scene.h"
+#include "host/view/MeshRenderer.h"
+#include "host/core/Scene.h"
 
 namespace scene_parts {
 

@@ -5,8 +5,8 @@
 #include "common/Color.h"
 #include "common/Vec3.h"
 #include "content/PartLook.h"
-#include "host/GameObject.h"
-#include "host/PrimitiveShape.h"
+#include "host/core/GameObject.h"
+#include "host/view/PrimitiveShape.h"
 
 // Small steps that every scene builder repeats: named children, paths of children, placed objects and visible
 // parts.

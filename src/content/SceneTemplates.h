@@ -2,8 +2,8 @@
 #include <array>
 
 #include "common/EraTable.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
 
 // The templates of the game scene, held under the inactive root object "Templates" and copied during play.
 struct SceneTemplates {

@@ -1,7 +1,7 @@
 #pragma once
 #include "content/SceneContent.h"
 #include "content/SceneTemplates.h"
-#include "host/Scene.h"
+#include "host/core/Scene.h"
 
 // Builds the templates of the game scene under the inactive root object "Templates": the ragdoll body, each era's
 // thrown object, the world gem, the four power-ups and the broken camp objects.

@@ -1,8 +1,8 @@
 #pragma once
 #include "common/Vec3.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
-#include "host/Scene.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
+#include "host/core/Scene.h"
 #include "years/MemberDress.h"
 
 // What the player's and the rival crowd handlers share: showing the formation, sizing the attack range and

@@ -7,8 +7,8 @@
 #include "common/MemberPaths.h"
 #include "crowds/CollectAlly.h"
 #include "crowds/CrowdFormation.h"
-#include "host/DevLog.h"
-#include "host/Scene.h"
+#include "host/base/DevLog.h"
+#include "host/core/Scene.h"
 #include "years/ChangeEra.h"
 
 void CrowdHandlerPlayer::OnCreated() {

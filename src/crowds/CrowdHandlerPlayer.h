@@ -1,8 +1,8 @@
 #pragma once
-#include "host/BoxCollider.h"
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
+#include "host/physics/BoxCollider.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
 #include "years/MemberDress.h"
 
 class ChangeEra;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/Scene.h"
+#include "host/core/Scene.h"
 
 namespace {
 constexpr float removalDelaySeconds = 2.0f;

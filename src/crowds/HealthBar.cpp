@@ -3,7 +3,7 @@
 #include "common/YearMath.h"
 #include "crowds/CollectAlly.h"
 #include "crowds/CrowdHandlerPlayer.h"
-#include "host/Scene.h"
+#include "host/core/Scene.h"
 
 void HealthBar::OnCreated() { crowdHandlerPlayer = scene().findObjectOfType<CrowdHandlerPlayer>(); }
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
-#include "host/Slider.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
+#include "host/ui/Slider.h"
 
 class CollectAlly;
 class CrowdHandlerPlayer;

@@ -6,9 +6,9 @@
 
 #include "common/EraTable.h"
 #include "common/MemberPaths.h"
-#include "host/DevLog.h"
-#include "host/Engine.h"
-#include "host/Random.h"
+#include "host/base/DevLog.h"
+#include "host/core/Engine.h"
+#include "host/base/Random.h"
 
 namespace {
 

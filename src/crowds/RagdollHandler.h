@@ -1,9 +1,9 @@
 #pragma once
 #include "common/Vec3.h"
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
-#include "host/Rigidbody.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
+#include "host/physics/Rigidbody.h"
 
 // On the ragdoll body template: dresses and arms a fallen member for its crowd's era, throws it by a random push
 // and removes it a few seconds later.

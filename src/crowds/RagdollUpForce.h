@@ -1,7 +1,7 @@
 #pragma once
-#include "host/Component.h"
-#include "host/Ref.h"
-#include "host/Rigidbody.h"
+#include "host/core/Component.h"
+#include "host/core/Ref.h"
+#include "host/physics/Rigidbody.h"
 
 // On a body with a rigid body: each time it is enabled, sets it spinning at random and throws it upward.
 class RagdollUpForce : public host::ComponentOf<RagdollUpForce> {

@@ -5,11 +5,11 @@
 
 #include "combat/EnemyDetect.h"
 #include "economy/GemPickUpAnimations.h"
-#include "host/Collider.h"
-#include "host/Engine.h"
-#include "host/FrameTime.h"
-#include "host/HapticsClient.h"
-#include "host/Scene.h"
+#include "host/physics/Collider.h"
+#include "host/core/Engine.h"
+#include "host/core/FrameTime.h"
+#include "host/services/HapticsClient.h"
+#include "host/core/Scene.h"
 #include "hud/SoundPlayer.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include "common/Vec3.h"
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
 
 // A world gem: spins in place, hops to a landing point once `Target` is set, and on a touch by the player's crowd
 // hands its position to the scene's gem flight and disappears.

@@ -4,11 +4,11 @@
 #include <climits>
 
 #include "economy/YearPoints.h"
-#include "host/DevLog.h"
-#include "host/Engine.h"
-#include "host/FrameTime.h"
-#include "host/Random.h"
-#include "host/Scene.h"
+#include "host/base/DevLog.h"
+#include "host/core/Engine.h"
+#include "host/core/FrameTime.h"
+#include "host/base/Random.h"
+#include "host/core/Scene.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "economy/InstantiateGem.h"
 
 #include "economy/GemMovement.h"
-#include "host/Scene.h"
+#include "host/core/Scene.h"
 
 void InstantiateGem::OnEnabled() { Success(); }
 

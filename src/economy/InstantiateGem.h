@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
 
 // Launches a set of world gems each time it is enabled: one copy of `gem` per landing point, all hopping at once
 // from `coinInitialPos`.

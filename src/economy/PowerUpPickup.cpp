@@ -2,11 +2,11 @@
 
 #include "combat/EnemyDetect.h"
 #include "economy/PlayerPowerUps.h"
-#include "host/Collider.h"
-#include "host/DeviceClient.h"
-#include "host/Engine.h"
-#include "host/HapticsClient.h"
-#include "host/Scene.h"
+#include "host/physics/Collider.h"
+#include "host/services/DeviceClient.h"
+#include "host/core/Engine.h"
+#include "host/services/HapticsClient.h"
+#include "host/core/Scene.h"
 #include "hud/SoundPlayer.h"
 
 void PowerUpPickup::OnTriggerEnter(host::Collider& other) {

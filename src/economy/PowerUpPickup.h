@@ -1,5 +1,5 @@
 #pragma once
-#include "host/Component.h"
+#include "host/core/Component.h"
 
 // A power-up pickup with a trigger volume: touched by the player's crowd it buzzes, plays the power-up sound,
 // gives the boost of its type to the crowd's PlayerPowerUps and disappears. Types: 0 speed, 1 years, 2 damage,

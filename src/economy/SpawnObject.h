@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
 
 // Places pickups on the arena's spawn points during the match: every 30 seconds one copy of each object template
 // ("chest") on a free slot of "Object Spawn Points", every 10 seconds one copy of each power-up template on a free

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "economy/InGameGemCount.h"
-#include "host/Engine.h"
-#include "host/Store.h"
+#include "host/core/Engine.h"
+#include "host/store/Store.h"
 
 namespace {
 

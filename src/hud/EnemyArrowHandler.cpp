@@ -1,7 +1,7 @@
 #include "hud/EnemyArrowHandler.h"
 
-#include "host/GameObject.h"
-#include "host/Scene.h"
+#include "host/core/GameObject.h"
+#include "host/core/Scene.h"
 #include "hud/Window_QuestPointer.h"
 #include "years/EnemyChangeEra.h"
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "host/Component.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/Ref.h"
 
 class Window_QuestPointer;
 

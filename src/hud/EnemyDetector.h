@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
 
 // Keeps, for each rival crowd present at its first frame, whether the crowd is inside this object's trigger volume.
 class EnemyDetector : public host::ComponentOf<EnemyDetector> {

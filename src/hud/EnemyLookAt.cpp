@@ -1,7 +1,7 @@
 #include "hud/EnemyLookAt.h"
 
-#include "host/DevLog.h"
-#include "host/Scene.h"
+#include "host/base/DevLog.h"
+#include "host/core/Scene.h"
 #include "years/EnemyChangeEra.h"
 
 void EnemyLookAt::OnCreated() {

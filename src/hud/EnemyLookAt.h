@@ -2,9 +2,9 @@
 #include <array>
 
 #include "common/ColorSlots.h"
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
 
 // Turns one interface arrow per colour slot toward its rival crowd, by way of an invisible guide child of this
 // object that looks at the crowd. The arrow of a slot without a crowd, or whose crowd is gone, is hidden for good.

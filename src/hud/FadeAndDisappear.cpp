@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "host/FrameTime.h"
-#include "host/GameObject.h"
+#include "host/core/FrameTime.h"
+#include "host/core/GameObject.h"
 
 void FadeAndDisappear::OnCreated() { image = gameObject().getComponent<host::Image>(); }
 

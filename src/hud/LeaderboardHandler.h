@@ -5,10 +5,10 @@
 
 #include "common/Color.h"
 #include "common/ColorSlots.h"
-#include "host/Component.h"
-#include "host/Image.h"
-#include "host/Ref.h"
-#include "host/Text.h"
+#include "host/core/Component.h"
+#include "host/ui/Image.h"
+#include "host/core/Ref.h"
+#include "host/ui/Text.h"
 
 class EnemyChangeEra;
 class EnemyYear;

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
 
 // Shows one prepared pop-up message at a time; a newer one replaces an older one at once.
 class PopTextHandler : public host::ComponentOf<PopTextHandler> {

@@ -1,6 +1,6 @@
 #include "hud/SoundPlayer.h"
 
-#include "host/GameObject.h"
+#include "host/core/GameObject.h"
 
 void SoundPlayer::OnCreated() { audioSource = gameObject().getComponent<host::AudioSource>(); }
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "host/Component.h"
-#include "host/Ref.h"
-#include "host/RectTransform.h"
+#include "host/core/Component.h"
+#include "host/core/Ref.h"
+#include "host/ui/RectTransform.h"
 
 // Keeps an interface element's anchored position within a share of the screen size, after all frame updates.
 class UIArrowRestricter : public host::ComponentOf<UIArrowRestricter> {

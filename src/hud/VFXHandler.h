@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/ParticleEffect.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/view/ParticleEffect.h"
+#include "host/core/Ref.h"
 
 // A crowd's particle effects, and the celebration effects shown on a win.
 class VFXHandler : public host::ComponentOf<VFXHandler> {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "host/Component.h"
+#include "host/core/Component.h"
 
 // On-screen diagnostic: the smoothed real frame time and the frame rate, drawn as a label each frame.
 class FPSDisplayer : public host::ComponentOf<FPSDisplayer> {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "host/Scene.h"
+#include "host/core/Scene.h"
 
 namespace {
 constexpr float loseScreenDelaySeconds = 2.0f;

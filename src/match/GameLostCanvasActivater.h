@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
-#include "host/Text.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
+#include "host/ui/Text.h"
 
 // Opens the loss screen two seconds after the loss, with the match's gem text. Sits on an object other
 // than the player's crowd, which is removed in the frame of the loss.

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
-#include "host/Shared.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
+#include "host/core/Shared.h"
 
 class PlayerYear;
 

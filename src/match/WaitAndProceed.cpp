@@ -1,6 +1,6 @@
 #include "match/WaitAndProceed.h"
 
-#include "host/Engine.h"
+#include "host/core/Engine.h"
 
 namespace {
 constexpr int gameSceneIndex = 1;

@@ -1,6 +1,6 @@
 #pragma once
-#include "host/Component.h"
-#include "host/Routine.h"
+#include "host/core/Component.h"
+#include "host/core/Routine.h"
 
 // Once active, leads into a fresh match: loads the game scene at the end of its first frame.
 class WaitAndProceed : public host::ComponentOf<WaitAndProceed> {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/Quat.h"
-#include "host/FrameTime.h"
-#include "host/Transform.h"
+#include "host/core/FrameTime.h"
+#include "host/core/Transform.h"
 #include "match/GameManager.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "host/Component.h"
+#include "host/core/Component.h"
 
 // Spins its object about its vertical axis until the match starts, then eases it back to its rest orientation
 // (the identity rotation) and leaves it there for good, at the latest one second after the start.

@@ -4,9 +4,9 @@
 
 #include "common/Quat.h"
 #include "crowds/CrowdHandlerPlayer.h"
-#include "host/DevLog.h"
-#include "host/FrameTime.h"
-#include "host/Scene.h"
+#include "host/base/DevLog.h"
+#include "host/core/FrameTime.h"
+#include "host/core/Scene.h"
 #include "match/GameManager.h"
 
 void CameraFollow::OnCreated() {

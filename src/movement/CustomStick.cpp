@@ -1,8 +1,8 @@
 #include "movement/CustomStick.h"
 
-#include "host/GameObject.h"
-#include "host/PointerEventData.h"
-#include "host/RectTransform.h"
+#include "host/core/GameObject.h"
+#include "host/ui/PointerEventData.h"
+#include "host/ui/RectTransform.h"
 
 namespace {
 constexpr Color hiddenKnob{1.0f, 1.0f, 1.0f, 0.0f};

@@ -1,10 +1,10 @@
 #pragma once
 #include "common/Vec2.h"
 #include "common/Vec3.h"
-#include "host/Image.h"
-#include "host/OnScreenControl.h"
-#include "host/PointerHandler.h"
-#include "host/Ref.h"
+#include "host/ui/Image.h"
+#include "host/input/OnScreenControl.h"
+#include "host/ui/PointerHandler.h"
+#include "host/core/Ref.h"
 
 namespace host {
 class RectTransform;

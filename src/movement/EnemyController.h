@@ -2,10 +2,10 @@
 #include <cstdint>
 
 #include "common/Vec3.h"
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/NavAgent.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/navigation/NavAgent.h"
+#include "host/core/Ref.h"
 
 // Moves a rival crowd over the navigation mesh: wanders from one random arena point to the next, chases the
 // player's crowd while it is within sight, pins the crowd to the shared ground height and tells the members

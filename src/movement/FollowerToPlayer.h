@@ -1,9 +1,9 @@
 #pragma once
 #include "common/Quat.h"
 #include "common/Vec3.h"
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
 
 // On a child of the player's crowd object: follows its parent across the ground without swinging round when the
 // parent turns; an effect also keeps a fixed world orientation.

@@ -1,9 +1,9 @@
 #pragma once
 #include "common/Vec3.h"
-#include "host/Component.h"
-#include "host/InputAction.h"
-#include "host/Ref.h"
-#include "host/Shared.h"
+#include "host/core/Component.h"
+#include "host/input/InputAction.h"
+#include "host/core/Ref.h"
+#include "host/core/Shared.h"
 
 namespace host {
 class CharacterMover;

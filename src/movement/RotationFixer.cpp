@@ -1,6 +1,6 @@
 #include "movement/RotationFixer.h"
 
-#include "host/Transform.h"
+#include "host/core/Transform.h"
 
 void RotationFixer::OnUpdate() { Hold(); }
 

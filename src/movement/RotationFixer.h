@@ -1,6 +1,6 @@
 #pragma once
 #include "common/Vec3.h"
-#include "host/Component.h"
+#include "host/core/Component.h"
 
 // Holds its object at a fixed world orientation, whatever its parent does.
 class RotationFixer : public host::ComponentOf<RotationFixer> {

@@ -5,8 +5,8 @@
 #include "arena/CoinPickUp.h"
 #include "arena/GameControl.h"
 #include "content/GameSetup.h"
-#include "host/Engine.h"
-#include "host/Store.h"
+#include "host/core/Engine.h"
+#include "host/store/Store.h"
 #include "sim/FrameDriver.h"
 
 namespace {

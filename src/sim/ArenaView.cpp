@@ -5,7 +5,7 @@
 #include "crowds/CollectAlly.h"
 #include "crowds/CollectAllyEnemy.h"
 #include "crowds/Destructable.h"
-#include "host/Scene.h"
+#include "host/core/Scene.h"
 #include "years/EnemyYear.h"
 #include "years/PlayerYear.h"
 

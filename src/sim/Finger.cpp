@@ -1,6 +1,6 @@
 #include "sim/Finger.h"
 
-#include "host/InputModule.h"
+#include "host/input/InputModule.h"
 
 void Finger::press(Vec2 at) {
     if (isDown_) lift();

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "host/EventLog.h"
+#include "host/services/EventLog.h"
 
 namespace host {
 class Engine;

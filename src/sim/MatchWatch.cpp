@@ -1,7 +1,7 @@
 #include "sim/MatchWatch.h"
 
 #include "economy/YearPoints.h"
-#include "host/Engine.h"
+#include "host/core/Engine.h"
 #include "match/GameManager.h"
 #include "years/PlayerYear.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "host/Ref.h"
+#include "host/core/Ref.h"
 #include "sim/MatchReport.h"
 
 namespace host {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "economy/PowerUpPickup.h"
-#include "host/Scene.h"
+#include "host/core/Scene.h"
 
 namespace {
 

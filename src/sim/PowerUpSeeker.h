@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "common/Vec3.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
 
 namespace host {
 class Scene;

@@ -1,8 +1,8 @@
 #include "sim/SoakFigures.h"
 
-#include "host/Engine.h"
-#include "host/HandleOwner.h"
-#include "host/NavigationModule.h"
+#include "host/core/Engine.h"
+#include "host/core/HandleOwner.h"
+#include "host/navigation/NavigationModule.h"
 #include "sim/ProcessMemory.h"
 
 SoakFigures SoakFigures::of(host::Engine& engine) {

@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "host/Animator.h"
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
-#include "host/Routine.h"
+#include "host/view/Animator.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
+#include "host/core/Routine.h"
 
 class PlayerController;
 

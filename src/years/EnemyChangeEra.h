@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "common/EraTable.h"
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
 #include "years/MemberDress.h"
 
 class EnemyAnimatorHandler;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "common/EraTable.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
 
 // Look-ups and switches shared by the era components of the player's and the rival crowds: member slots by name,
 // holders by path, and per member one object of each era (or head accessory) of which at most one is shown.

@@ -1,7 +1,7 @@
 #include "years/MovementRotationProjectile.h"
 
-#include "host/FrameTime.h"
-#include "host/Scene.h"
+#include "host/core/FrameTime.h"
+#include "host/core/Scene.h"
 
 void MovementRotationProjectile::OnFirstFrame() {
     scene().destroy(gameObject(), destroyTimer);

@@ -1,8 +1,8 @@
 #pragma once
 #include "common/Vec3.h"
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
 
 // On the root of a thrown-object template: homes on its target while its model spins, and removes itself on
 // arrival, when the target is gone, or after its lifetime. Visual only.

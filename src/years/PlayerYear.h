@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "host/Animator.h"
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/ProgressionStatus.h"
-#include "host/Ref.h"
-#include "host/Text.h"
+#include "host/view/Animator.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/services/ProgressionStatus.h"
+#include "host/core/Ref.h"
+#include "host/ui/Text.h"
 
 class CollectAlly;
 class EnemyYear;

@@ -4,9 +4,9 @@
 #include "app/InputForwarder.h"
 #include "app/PlatformEvent.h"
 #include "app/ScreenMapping.h"
-#include "host/Button.h"
-#include "host/InputModule.h"
-#include "host/SharedFields.h"
+#include "host/ui/Button.h"
+#include "host/input/InputModule.h"
+#include "host/core/SharedFields.h"
 #include "host/UiTestScene.h"
 
 using namespace host;

@@ -7,12 +7,12 @@
 #include "app/GameSetup.h"
 #include "app/WindowEvents.h"
 #include "content/GameSetup.h"
-#include "host/Engine.h"
-#include "host/Random.h"
-#include "host/ReplayPlayer.h"
-#include "host/ReplayReader.h"
-#include "host/ReplayRecorder.h"
-#include "host/SharedFields.h"
+#include "host/core/Engine.h"
+#include "host/base/Random.h"
+#include "host/replay/ReplayPlayer.h"
+#include "host/replay/ReplayReader.h"
+#include "host/replay/ReplayRecorder.h"
+#include "host/core/SharedFields.h"
 #include "match/GameManager.h"
 
 namespace {

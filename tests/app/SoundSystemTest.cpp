@@ -6,9 +6,9 @@
 
 #include "FakePlatform.h"
 #include "app/SoundSystem.h"
-#include "host/AudioSource.h"
-#include "host/Engine.h"
-#include "host/SharedFields.h"
+#include "host/view/AudioSource.h"
+#include "host/core/Engine.h"
+#include "host/core/SharedFields.h"
 
 using namespace host;
 

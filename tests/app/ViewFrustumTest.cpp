@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/ViewFrustum.h"
-#include "host/Camera.h"
-#include "host/Engine.h"
-#include "host/SharedFields.h"
+#include "host/view/Camera.h"
+#include "host/core/Engine.h"
+#include "host/core/SharedFields.h"
 
 using namespace host;
 

@@ -4,7 +4,7 @@
 
 #include "PropsScene.h"
 #include "arena/Arrow.h"
-#include "host/MeshRenderer.h"
+#include "host/view/MeshRenderer.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "PropsScene.h"
 #include "arena/CollectingObe.h"
-#include "host/Collider.h"
-#include "host/Random.h"
+#include "host/physics/Collider.h"
+#include "host/base/Random.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "PropsScene.h"
 #include "arena/DestructableRock.h"
-#include "host/InputModule.h"
+#include "host/input/InputModule.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "PropsScene.h"
 #include "arena/DestructableTree.h"
-#include "host/Random.h"
-#include "host/Rigidbody.h"
+#include "host/base/Random.h"
+#include "host/physics/Rigidbody.h"
 
 namespace {
 

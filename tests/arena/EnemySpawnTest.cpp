@@ -4,9 +4,9 @@
 
 #include "arena/EnemySpawn.h"
 #include "arena/GameControl.h"
-#include "host/Engine.h"
-#include "host/Random.h"
-#include "host/SharedFields.h"
+#include "host/core/Engine.h"
+#include "host/base/Random.h"
+#include "host/core/SharedFields.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "PropsScene.h"
 #include "arena/Explode.h"
 #include "arena/ExplodeEvolution.h"
-#include "host/Random.h"
-#include "host/Rigidbody.h"
+#include "host/base/Random.h"
+#include "host/physics/Rigidbody.h"
 
 namespace {
 

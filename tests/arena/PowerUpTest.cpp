@@ -2,8 +2,8 @@
 
 #include "PropsScene.h"
 #include "arena/PowerUp.h"
-#include "host/Collider.h"
-#include "host/DevLogCapture.h"
+#include "host/physics/Collider.h"
+#include "host/base/DevLogCapture.h"
 #include "movement/PlayerController.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "common/Vec3.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/PhysicsModule.h"
-#include "host/SharedFields.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
+#include "host/physics/PhysicsModule.h"
+#include "host/core/SharedFields.h"
 
 namespace propstest {
 

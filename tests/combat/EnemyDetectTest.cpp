@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "DetectorScene.h"
-#include "host/Rigidbody.h"
-#include "host/Store.h"
+#include "host/physics/Rigidbody.h"
+#include "host/store/Store.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "content/GameSetup.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/Scene.h"
-#include "host/SharedFields.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
+#include "host/core/Scene.h"
+#include "host/core/SharedFields.h"
 
 // An engine set up with the game's scenes from the repo's level data, at the runner's fixed frame time.
 class RepoContentScene : public ::testing::Test {

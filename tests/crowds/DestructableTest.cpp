@@ -5,10 +5,10 @@
 
 #include "common/Quat.h"
 #include "crowds/Destructable.h"
-#include "host/BoxCollider.h"
-#include "host/Engine.h"
-#include "host/MeshRenderer.h"
-#include "host/SharedFields.h"
+#include "host/physics/BoxCollider.h"
+#include "host/core/Engine.h"
+#include "host/view/MeshRenderer.h"
+#include "host/core/SharedFields.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "crowds/RagdollUpForce.h"
-#include "host/Engine.h"
-#include "host/Random.h"
-#include "host/Rigidbody.h"
+#include "host/core/Engine.h"
+#include "host/base/Random.h"
+#include "host/physics/Rigidbody.h"
 
 namespace {
 

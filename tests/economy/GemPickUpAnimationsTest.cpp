@@ -3,8 +3,8 @@
 #include <map>
 
 #include "economy/GemScene.h"
-#include "host/Random.h"
-#include "host/Store.h"
+#include "host/base/Random.h"
+#include "host/store/Store.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "economy/EconomyScene.h"
 #include "economy/PowerUpPickup.h"
-#include "host/RecordingDevice.h"
-#include "host/RecordingHaptics.h"
+#include "host/services/RecordingDevice.h"
+#include "host/services/RecordingHaptics.h"
 
 namespace {
 

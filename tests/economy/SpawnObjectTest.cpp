@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "economy/SpawnObject.h"
-#include "host/Engine.h"
-#include "host/Shared.h"
+#include "host/core/Engine.h"
+#include "host/core/Shared.h"
 #include "match/GameManager.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "host/DevLogCapture.h"
-#include "host/NavCrowd.h"
+#include "host/base/DevLogCapture.h"
+#include "host/navigation/mesh/NavCrowd.h"
 #include "NavTestArena.h"
 
 #include <gtest/gtest.h>

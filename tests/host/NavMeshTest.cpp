@@ -1,5 +1,5 @@
-#include "host/DevLogCapture.h"
-#include "host/NavMesh.h"
+#include "host/base/DevLogCapture.h"
+#include "host/navigation/mesh/NavMesh.h"
 #include "NavTestArena.h"
 
 #include <gtest/gtest.h>

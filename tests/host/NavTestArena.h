@@ -1,5 +1,5 @@
 #pragma once
-#include "host/NavMeshGeometry.h"
+#include "host/navigation/mesh/NavMeshGeometry.h"
 
 #include <cmath>
 

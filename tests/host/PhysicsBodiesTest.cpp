@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "host/PhysicsWorld.h"
+#include "host/physics/world/PhysicsWorld.h"
 
 namespace host {
 namespace {

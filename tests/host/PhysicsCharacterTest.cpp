@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "host/PhysicsWorld.h"
+#include "host/physics/world/PhysicsWorld.h"
 
 namespace host {
 namespace {

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "host/PhysicsWorld.h"
-#include "host/Random.h"
+#include "host/physics/world/PhysicsWorld.h"
+#include "host/base/Random.h"
 
 namespace host {
 namespace {

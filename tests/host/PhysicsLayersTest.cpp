@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/PhysicsLayers.h"
+#include "host/physics/world/PhysicsLayers.h"
 
 namespace host {
 namespace {

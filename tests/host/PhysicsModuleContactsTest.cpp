@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "PhysicsModuleScene.h"
-#include "host/NavAgent.h"
+#include "host/navigation/NavAgent.h"
 
 namespace physicstest {
 namespace {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "host/CharacterMover.h"
-#include "host/Collider.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/PhysicsModule.h"
-#include "host/Rigidbody.h"
+#include "host/physics/CharacterMover.h"
+#include "host/physics/Collider.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
+#include "host/physics/PhysicsModule.h"
+#include "host/physics/Rigidbody.h"
 
 namespace physicstest {
 

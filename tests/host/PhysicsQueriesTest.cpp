@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "host/PhysicsWorld.h"
+#include "host/physics/world/PhysicsWorld.h"
 
 namespace host {
 namespace {

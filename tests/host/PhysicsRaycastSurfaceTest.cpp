@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "host/PhysicsWorld.h"
+#include "host/physics/world/PhysicsWorld.h"
 
 // Rays that start on a collider's surface, a hair's breadth off it, or inside it: ground probes start there.
 namespace host {

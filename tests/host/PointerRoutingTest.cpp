@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "UiTestScene.h"
-#include "host/InputModule.h"
-#include "host/SharedFields.h"
+#include "host/input/InputModule.h"
+#include "host/core/SharedFields.h"
 
 using namespace host;
 using uitest::pointerLog;

@@ -1,4 +1,4 @@
-#include "host/Random.h"
+#include "host/base/Random.h"
 
 #include <gtest/gtest.h>
 

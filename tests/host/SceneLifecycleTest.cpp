@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "host/Engine.h"
+#include "host/core/Engine.h"
 
 using namespace host;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "host/Engine.h"
-#include "host/Shared.h"
+#include "host/core/Engine.h"
+#include "host/core/Shared.h"
 
 using namespace host;
 

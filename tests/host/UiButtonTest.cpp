@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "UiTestScene.h"
-#include "host/Button.h"
-#include "host/InputModule.h"
-#include "host/SharedFields.h"
+#include "host/ui/Button.h"
+#include "host/input/InputModule.h"
+#include "host/core/SharedFields.h"
 
 using namespace host;
 

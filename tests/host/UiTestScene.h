@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "host/Canvas.h"
-#include "host/Engine.h"
-#include "host/Image.h"
-#include "host/PointerEventData.h"
-#include "host/PointerHandler.h"
-#include "host/RectTransform.h"
+#include "host/ui/Canvas.h"
+#include "host/core/Engine.h"
+#include "host/ui/Image.h"
+#include "host/ui/PointerEventData.h"
+#include "host/ui/PointerHandler.h"
+#include "host/ui/RectTransform.h"
 
 // Building blocks for UI tests: canvases, images at screen rectangles, and a handler that logs what it receives.
 namespace uitest {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "host/Engine.h"
-#include "host/SharedFields.h"
+#include "host/core/Engine.h"
+#include "host/core/SharedFields.h"
 #include "hud/FadeAndDisappear.h"
 
 using namespace host;

@@ -9,12 +9,12 @@
 #include <string_view>
 
 #include "common/ColorSlots.h"
-#include "host/Camera.h"
-#include "host/Canvas.h"
-#include "host/Engine.h"
-#include "host/Image.h"
-#include "host/RectTransform.h"
-#include "host/SharedFields.h"
+#include "host/view/Camera.h"
+#include "host/ui/Canvas.h"
+#include "host/core/Engine.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
+#include "host/core/SharedFields.h"
 #include "hud/EnemyArrowHandler.h"
 #include "hud/EnemyLookAt.h"
 #include "hud/Window_QuestPointer.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "host/Engine.h"
-#include "host/SharedFields.h"
+#include "host/core/Engine.h"
+#include "host/core/SharedFields.h"
 #include "hud/FadeAndDisappear.h"
 #include "hud/PopTextHandler.h"
 #include "match/GameManager.h"

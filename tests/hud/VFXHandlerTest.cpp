@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "host/Engine.h"
-#include "host/SharedFields.h"
+#include "host/core/Engine.h"
+#include "host/core/SharedFields.h"
 #include "hud/VFXHandler.h"
 #include "match/GameManager.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/YearMath.h"
-#include "host/Engine.h"
+#include "host/core/Engine.h"
 #include "match/MatchScene.h"
 #include "match/WaitAndProceed.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "StickScene.h"
-#include "host/PhysicsModule.h"
+#include "host/physics/PhysicsModule.h"
 
 namespace {
 

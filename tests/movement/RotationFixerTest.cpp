@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "common/Quat.h"
-#include "host/Engine.h"
-#include "host/SharedFields.h"
+#include "host/core/Engine.h"
+#include "host/core/SharedFields.h"
 #include "movement/RotationFixer.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "arena/GameControl.h"
 #include "content/GameSetup.h"
-#include "host/Engine.h"
-#include "host/SharedFields.h"
+#include "host/core/Engine.h"
+#include "host/core/SharedFields.h"
 #include "sim/ArenaMatch.h"
 #include "sim/HeadlessRunner.h"
 

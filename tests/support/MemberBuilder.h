@@ -10,9 +10,9 @@
 #include "common/EraTable.h"
 #include "common/MemberPaths.h"
 #include "common/Vec3.h"
-#include "host/GameObject.h"
-#include "host/Rigidbody.h"
-#include "host/Scene.h"
+#include "host/core/GameObject.h"
+#include "host/physics/Rigidbody.h"
+#include "host/core/Scene.h"
 
 namespace member_builder {
 

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "host/Animator.h"
-#include "host/Engine.h"
-#include "host/Random.h"
-#include "host/SharedFields.h"
+#include "host/view/Animator.h"
+#include "host/core/Engine.h"
+#include "host/base/Random.h"
+#include "host/core/SharedFields.h"
 #include "movement/PlayerController.h"
 #include "years/AnimatorHandler.h"
 #include "years/EnemyAnimatorHandler.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "common/EraTable.h"
-#include "host/Animator.h"
-#include "host/Engine.h"
-#include "host/SharedFields.h"
+#include "host/view/Animator.h"
+#include "host/core/Engine.h"
+#include "host/core/SharedFields.h"
 #include "support/MemberBuilder.h"
 #include "years/EnemyAnimatorHandler.h"
 #include "years/EnemyChangeEra.h"

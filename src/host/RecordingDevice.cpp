@@ -1,9 +1,0 @@
-#include "host/RecordingDevice.h"
-
-namespace host {
-
-void RecordingDevice::vibrate() {
-    ++vibrationCount_;
-}
-
-} // namespace host

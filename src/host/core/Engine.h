@@ -1,0 +1,84 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "host/core/EngineModule.h"
+#include "host/services/EngineServices.h"
+#include "host/core/FrameTime.h"
+#include "host/core/Scene.h"
+#include "host/core/SceneRegistry.h"
+
+namespace host {
+
+// The frame loop: time, the running scene, the scene registry, plugged-in modules and the services.
+// One frame, in this order: time; physics steps (hooks, world, contacts); input; first frames; updates;
+// delayed calls and routines, then navigation; late updates; drawing and UI draw hooks; end-of-frame
+// routines; removal of destroyed objects and a requested scene load.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Scene& scene() { return *scene_; }
+    const FrameTime& time() const { return time_; }
+    SceneRegistry& scenes() { return registry_; }
+    EngineServices& services() { return services_; }
+    Store& store() { return *services_.store; }
+    Random& random() { return *services_.random; }
+    AnalyticsClient& analytics() { return *services_.analytics; }
+    AttributionClient& attribution() { return *services_.attribution; }
+    DeviceClient& device() { return *services_.device; }
+    HapticsClient& haptics() { return *services_.haptics; }
+    SocialClient& social() { return *services_.social; }
+
+    // Every frame then advances by exactly `seconds` of real time (tests, headless runs, benchmarks).
+    void setFixedFrameTime(std::optional<float> seconds) { fixedFrameTime_ = seconds; }
+    void setTimeScale(float scale) { time_.timeScale = scale < 0.0f ? 0.0f : scale; }
+    float timeScale() const { return time_.timeScale; }
+
+    // Runs one frame; `realDeltaSeconds` is ignored in fixed-frame-time mode.
+    void runFrame(float realDeltaSeconds = 0.0f);
+    void runFrames(int count);
+    // Runs frames until `seconds` of scaled time have passed (fixed-frame-time mode).
+    void runFor(double seconds);
+
+    // Loads a scene at the end of the current frame.
+    void loadScene(int buildIndex) { pendingLoad_ = buildIndex; }
+    // Loads a scene now (start-up and tests).
+    void loadSceneNow(int buildIndex);
+    int activeSceneIndex() const { return activeSceneIndex_; }
+    int loadsCompleted() const { return loadsCompleted_; }
+
+    template <class M>
+    M& addModule(std::unique_ptr<M> module) {
+        M& added = *module;
+        modules_.push_back(std::move(module));
+        return added;
+    }
+    template <class M>
+    M* module() const {
+        for (const auto& m : modules_)
+            if (auto* typed = dynamic_cast<M*>(m.get())) return typed;
+        return nullptr;
+    }
+
+private:
+    void advanceTime(float realDeltaSeconds);
+    void runPhysicsSteps();
+
+    EngineServices services_;
+    SceneRegistry registry_;
+    std::vector<std::unique_ptr<EngineModule>> modules_;
+    std::unique_ptr<Scene> scene_;
+    FrameTime time_;
+    std::optional<float> fixedFrameTime_;
+    double physicsAccumulator_ = 0.0;
+    std::optional<int> pendingLoad_;
+    int activeSceneIndex_ = -1;
+    int loadsCompleted_ = 0;
+};
+
+}  // namespace host

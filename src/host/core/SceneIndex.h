@@ -1,0 +1,120 @@
+#pragma once
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "host/core/Component.h"
+
+namespace host {
+
+class GameObject;
+
+// The scene's components by their concrete type and its objects by tag, so that the scene-wide look-ups by type
+// and by tag visit only their candidates instead of every object. It owns nothing: the scene adds each component
+// as it is attached and each tag as it is set, and takes them out before they go. Objects with the default tag
+// "Untagged" are not listed. Candidates come in no particular order; the scene filters and orders them.
+class SceneIndex {
+public:
+    static constexpr std::string_view defaultTag = "Untagged";
+
+    SceneIndex();
+    ~SceneIndex();
+    SceneIndex(const SceneIndex&) = delete;
+    SceneIndex& operator=(const SceneIndex&) = delete;
+
+    void addComponent(Component& component);
+    void removeComponent(Component& component);
+    // `object` now carries the tag it has; `previousTag` is the one it had.
+    void retag(GameObject& object, std::string_view previousTag);
+    void removeObject(GameObject& object);
+
+    // Visits every listed component whose type is T or derives from T, as visit(asT, asComponent).
+    template <class T, class F>
+    void forEachOfType(F&& visit) const;
+    // The listed objects that carry `tag` (empty for the default tag, which is not listed).
+    const std::vector<GameObject*>& withTag(std::string_view tag) const;
+
+    // Where an object stands in scene order (roots in order, each object before its children, children in order):
+    // its sibling indices from the root down; for a component, then its place among its object's components.
+    // Comparing two paths compares their scene order.
+    static std::vector<std::size_t> scenePath(const GameObject& object);
+    static std::vector<std::size_t> scenePath(const Component& component);
+    // The second of each pair, in the scene order of the first (an object or a component).
+    template <class Item, class T>
+    static std::vector<T*> inSceneOrder(std::vector<std::pair<const Item*, T*>> found);
+
+private:
+    // The components of one concrete type.
+    struct Bucket {
+        std::vector<Component*> members;
+    };
+    // The buckets whose type derives from one looked-up type, as far as they have been checked.
+    struct TypeMatches {
+        std::vector<const Bucket*> matching;
+        std::vector<const Bucket*> undecided;  // empty when checked: nothing to test the type on yet
+        std::size_t bucketsSeen = 0;           // buckets_ before this index were sorted into the lists above
+    };
+
+    void list(GameObject& object);
+    void unlist(GameObject& object, std::string_view tag);
+    template <class T>
+    const std::vector<const Bucket*>& bucketsOf() const;
+    template <class T>
+    static bool holdsType(const Bucket& bucket);
+
+    std::vector<std::unique_ptr<Bucket>> buckets_;  // in the order their types first appeared
+    std::unordered_map<std::type_index, Bucket*> bucketOfType_;
+    mutable std::unordered_map<std::type_index, TypeMatches> matchesOf_;
+    std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;
+};
+
+template <class T>
+bool SceneIndex::holdsType(const Bucket& bucket) {
+    return componentCast<T>(bucket.members.front()) != nullptr;
+}
+
+template <class T>
+const std::vector<const SceneIndex::Bucket*>& SceneIndex::bucketsOf() const {
+    TypeMatches& matches = matchesOf_[std::type_index(typeid(T))];
+    std::erase_if(matches.undecided, [&matches](const Bucket* bucket) {
+        if (bucket->members.empty()) return false;
+        if (holdsType<T>(*bucket)) matches.matching.push_back(bucket);
+        return true;
+    });
+    for (; matches.bucketsSeen < buckets_.size(); ++matches.bucketsSeen) {
+        const Bucket& bucket = *buckets_[matches.bucketsSeen];
+        if (bucket.members.empty())
+            matches.undecided.push_back(&bucket);
+        else if (holdsType<T>(bucket))
+            matches.matching.push_back(&bucket);
+    }
+    return matches.matching;
+}
+
+template <class Item, class T>
+std::vector<T*> SceneIndex::inSceneOrder(std::vector<std::pair<const Item*, T*>> found) {
+    std::vector<std::pair<std::vector<std::size_t>, T*>> keyed;
+    keyed.reserve(found.size());
+    for (const auto& [item, result] : found)
+        keyed.emplace_back(found.size() > 1 ? scenePath(*item) : std::vector<std::size_t>{}, result);
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<T*> ordered;
+    ordered.reserve(keyed.size());
+    for (const auto& entry : keyed) ordered.push_back(entry.second);
+    return ordered;
+}
+
+template <class T, class F>
+void SceneIndex::forEachOfType(F&& visit) const {
+    for (const Bucket* bucket : bucketsOf<T>())
+        for (Component* member : bucket->members) visit(*componentCast<T>(member), *member);
+}
+
+}  // namespace host

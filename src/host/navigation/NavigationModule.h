@@ -1,0 +1,88 @@
+#pragma once
+#include "common/Vec3.h"
+#include "host/core/EngineModule.h"
+#include "host/base/Handle.h"
+#include "host/navigation/mesh/NavAgentId.h"
+#include "host/navigation/mesh/NavCrowd.h"
+#include "host/navigation/mesh/NavMesh.h"
+#include "host/navigation/mesh/NavMeshSettings.h"
+#include "host/core/Ref.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace host {
+
+class NavAgent;
+class NavMeshSource;
+
+// Navigation for the running scene: once the scene is built, a navigation mesh from its active NavMeshSources and
+// one crowd walking it with the scene's NavAgents. After the routines of every frame the crowd moves and each agent
+// sets its object's x and z to its place on the mesh (the object's y is the game's). An object the game moved on
+// its own since then (x or z) takes its agent along: the agent is warped there, or leaves the crowd while the
+// object is off the mesh, and joins again once it is back on it.
+//
+// Sources and agents belong to the module while they are active and enabled; it holds them by presence-checked
+// handles, so add the module to the engine before building a scene. Sources added after the build change the mesh
+// only at the next rebuild().
+class NavigationModule : public EngineModule {
+public:
+    explicit NavigationModule(NavMeshSettings settings = {});
+    ~NavigationModule() override;
+
+    void afterRoutines(float deltaTime) override;
+    void sceneBuilt() override;
+    void sceneUnloading() override;
+
+    // Builds the mesh from the sources now (nothing without sources) and puts every agent on it at its object's
+    // position; agents lose their paths.
+    void rebuild();
+    const NavMesh& mesh() const { return mesh_; }
+    // The crowd over the mesh; null while there is no mesh.
+    const NavCrowd* crowd() const { return crowd_.get(); }
+
+    // Called by NavMeshSource and NavAgent when they become active and enabled, and when they stop being so.
+    void addSource(NavMeshSource& source);
+    void removeSource(const NavMeshSource& source);
+    void join(NavAgent& agent);
+    void leave(const NavAgent& agent);
+
+    // Called by NavAgent; see there.
+    bool setDestination(const NavAgent& agent, Vec3 target);
+    bool warp(NavAgent& agent, Vec3 position);
+    std::optional<Vec3> destination(const NavAgent& agent) const;
+    // The agent's id in crowd(); a false id while it is not walking the mesh.
+    NavAgentId crowdId(const NavAgent& agent) const;
+
+private:
+    // An agent of the scene and its place in the crowd.
+    struct Member {
+        Ref<NavAgent> agent;
+        NavAgentId id;                   // false while there is no mesh or the object is off it
+        Vec3 placed;                     // the object's position when the module last placed it or followed it
+        std::optional<Vec3> destination; // mesh point of the last accepted destination
+        bool reportedOffMesh = false;    // the developer log has been told it could not join
+    };
+
+    Member* find(const NavAgent& agent);
+    const Member* find(const NavAgent& agent) const;
+    NavMeshGeometry sourceGeometry() const;
+    bool addToCrowd(Member& member, const NavAgent& agent, Vec3 position);
+    void dropRemovedAgents();
+    void prepare(Member& member, NavAgent& agent);
+    void followObject(Member& member, NavAgent& agent);
+    void placeObject(Member& member, NavAgent& agent);
+    void dropMesh();
+    void reportNoMesh();
+
+    NavMeshSettings settings_;
+    NavMesh mesh_;
+    std::unique_ptr<NavCrowd> crowd_; // over mesh_, while it is built
+    std::vector<Ref<NavMeshSource>> sources_;
+    std::map<Handle, Member> members_; // by the agent component's handle
+    bool reportedNoMesh_ = false;      // the developer log has been told there is no mesh
+};
+
+} // namespace host

@@ -1,0 +1,244 @@
+#include "host/navigation/mesh/NavCrowd.h"
+
+#include "host/base/DevLog.h"
+
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+#include <new>
+#include <optional>
+#include <vector>
+
+namespace host {
+
+namespace {
+
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+// The crowd's spatial grid and recovery searches are sized for agents up to this radius; larger ones still work.
+constexpr float tunedAgentRadius = 3.0f;
+// DetourCrowd slows agents down into the path end and never quite reaches it; this close counts as arrived.
+constexpr float arrivalTolerance = 0.05f;
+constexpr int maxStraightPathPoints = 256; // as long as a crowd agent's corridor can be
+
+// A point put onto the mesh, with the polygon it lies on.
+struct MeshPoint {
+    dtPolyRef polygon = 0;
+    float position[3] = {};
+};
+
+Vec3 toVec3(const float* v) { return {v[0], v[1], v[2]}; }
+
+float pathLength(Vec3 start, const float* points, int count) {
+    float length = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        const Vec3 next = toVec3(points + 3 * i);
+        length += distance(start, next);
+        start = next;
+    }
+    return length;
+}
+
+bool isMovingToTarget(unsigned char targetState) {
+    return targetState == DT_CROWDAGENT_TARGET_REQUESTING || targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+           targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH || targetState == DT_CROWDAGENT_TARGET_VALID;
+}
+
+// True once the end of the agent's full path is among its next corners and within the stopping distance.
+bool reachedPathEnd(const dtCrowdAgent& agent, float stoppingDistance) {
+    if (agent.targetState != DT_CROWDAGENT_TARGET_VALID) return false;
+    if (agent.ncorners == 0) return true; // the crowd drops corners it already stands on
+    if ((agent.cornerFlags[agent.ncorners - 1] & DT_STRAIGHTPATH_END) == 0) return false;
+    return pathLength(toVec3(agent.npos), agent.cornerVerts, agent.ncorners) <=
+           std::max(stoppingDistance, arrivalTolerance);
+}
+
+dtCrowdAgentParams toDetour(const NavAgentParams& params) {
+    dtCrowdAgentParams detour{};
+    detour.radius = params.radius;
+    detour.height = params.height;
+    detour.maxAcceleration = params.acceleration;
+    detour.maxSpeed = params.speed;
+    detour.collisionQueryRange = params.radius * 12.0f;
+    detour.pathOptimizationRange = params.radius * 30.0f;
+    detour.separationWeight = 2.0f;
+    detour.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
+                         DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    return detour;
+}
+
+void capSpeed(float* velocity, float maxSpeed) {
+    const float speed = toVec3(velocity).length();
+    if (speed <= maxSpeed) return;
+    const float scale = maxSpeed / speed;
+    std::for_each(velocity, velocity + 3, [scale](float& v) { v *= scale; });
+}
+
+} // namespace
+
+struct NavCrowd::Impl {
+    // One agent place; ids name a slot and its generation.
+    struct Slot {
+        std::uint32_t generation = 1; // advanced whenever the slot's agent is removed
+        int detourIndex = -1;         // the agent's index in the DetourCrowd; -1 while the slot is free
+        float stoppingDistance = 0.0f;
+    };
+
+    std::vector<unsigned char> tile;                    // this crowd's copy of the mesh data (Detour links into it)
+    Owned<dtNavMesh> mesh{dtAllocNavMesh(), dtFreeNavMesh}; // declared before the crowd, which uses it
+    Owned<dtCrowd> crowd{dtAllocCrowd(), dtFreeCrowd};
+    float searchExtents[3] = {};
+    std::vector<Slot> slots;
+    std::string error;
+
+    Impl(const std::vector<unsigned char>& tileData, int maxAgents, Vec3 extents)
+        : tile(tileData), searchExtents{extents.x, extents.y, extents.z}, slots(static_cast<std::size_t>(maxAgents)) {
+        if (!mesh || !crowd || dtStatusFailed(mesh->init(tile.data(), static_cast<int>(tile.size()), 0)) ||
+            !crowd->init(maxAgents, tunedAgentRadius, mesh.get())) {
+            throw std::bad_alloc();
+        }
+    }
+
+    Slot& slot(NavAgentId id) {
+        assert(id.slot < slots.size() && slots[id.slot].generation == id.generation &&
+               slots[id.slot].detourIndex >= 0 && "NavCrowd: the agent is not in this crowd");
+        return slots[id.slot];
+    }
+
+    dtCrowdAgent& agent(NavAgentId id) { return *crowd->getEditableAgent(slot(id).detourIndex); }
+
+    std::optional<MeshPoint> onMesh(Vec3 point) const {
+        const float center[3] = {point.x, point.y, point.z};
+        MeshPoint found;
+        if (dtStatusFailed(crowd->getNavMeshQuery()->findNearestPoly(center, searchExtents, crowd->getFilter(0),
+                                                                     &found.polygon, found.position)) ||
+            found.polygon == 0) {
+            return std::nullopt;
+        }
+        return found;
+    }
+
+    NavAgentId refuse(std::string reason) {
+        error = std::move(reason);
+        DevLog::write("navigation agent not added: " + error);
+        return {};
+    }
+
+    float distanceAlongPath(const dtCrowdAgent& walker) const {
+        const dtPathCorridor& corridor = walker.corridor;
+        float points[3 * maxStraightPathPoints];
+        int count = 0;
+        crowd->getNavMeshQuery()->findStraightPath(corridor.getPos(), corridor.getTarget(), corridor.getPath(),
+                                                   corridor.getPathCount(), points, nullptr, nullptr, &count,
+                                                   maxStraightPathPoints);
+        return pathLength(toVec3(corridor.getPos()), points, count);
+    }
+
+    void stopIfArrived(const Slot& place) {
+        dtCrowdAgent& walker = *crowd->getEditableAgent(place.detourIndex);
+        if (!reachedPathEnd(walker, place.stoppingDistance)) return;
+        crowd->resetMoveTarget(place.detourIndex);
+        std::fill(walker.vel, walker.vel + 3, 0.0f);
+        std::fill(walker.nvel, walker.nvel + 3, 0.0f);
+    }
+};
+
+NavCrowd::NavCrowd(const NavMesh& mesh, int maxAgents, Vec3 searchExtents) {
+    assert(mesh.isBuilt() && "NavCrowd: the navigation mesh is not built");
+    assert(maxAgents > 0);
+    impl_ = std::make_unique<Impl>(mesh.tileData_, maxAgents, searchExtents);
+}
+
+NavCrowd::~NavCrowd() = default;
+NavCrowd::NavCrowd(NavCrowd&&) noexcept = default;
+NavCrowd& NavCrowd::operator=(NavCrowd&&) noexcept = default;
+
+NavAgentId NavCrowd::addAgent(Vec3 position, const NavAgentParams& params) {
+    const auto free = std::find_if(impl_->slots.begin(), impl_->slots.end(),
+                                   [](const Impl::Slot& slot) { return slot.detourIndex < 0; });
+    if (free == impl_->slots.end()) {
+        return impl_->refuse("the crowd is full (" + std::to_string(impl_->slots.size()) + " agents)");
+    }
+    const auto start = impl_->onMesh(position);
+    if (!start) return impl_->refuse("no navigation mesh near the start position");
+    const dtCrowdAgentParams detourParams = toDetour(params);
+    free->detourIndex = impl_->crowd->addAgent(start->position, &detourParams);
+    assert(free->detourIndex >= 0); // the crowd has as many places as there are slots
+    free->stoppingDistance = params.stoppingDistance;
+    return {static_cast<std::uint32_t>(free - impl_->slots.begin()), free->generation};
+}
+
+void NavCrowd::removeAgent(NavAgentId agent) {
+    Impl::Slot& slot = impl_->slot(agent);
+    impl_->crowd->removeAgent(slot.detourIndex);
+    slot.detourIndex = -1;
+    slot.generation = slot.generation == UINT32_MAX ? 1 : slot.generation + 1;
+}
+
+bool NavCrowd::contains(NavAgentId agent) const {
+    return agent.slot < impl_->slots.size() && impl_->slots[agent.slot].generation == agent.generation &&
+           impl_->slots[agent.slot].detourIndex >= 0;
+}
+
+int NavCrowd::agentCount() const {
+    return static_cast<int>(std::count_if(impl_->slots.begin(), impl_->slots.end(),
+                                          [](const Impl::Slot& slot) { return slot.detourIndex >= 0; }));
+}
+
+const std::string& NavCrowd::error() const { return impl_->error; }
+
+void NavCrowd::setParams(NavAgentId agent, const NavAgentParams& params) {
+    Impl::Slot& slot = impl_->slot(agent);
+    const dtCrowdAgentParams detourParams = toDetour(params);
+    impl_->crowd->updateAgentParameters(slot.detourIndex, &detourParams);
+    slot.stoppingDistance = params.stoppingDistance;
+    capSpeed(impl_->agent(agent).vel, params.speed);
+}
+
+bool NavCrowd::setDestination(NavAgentId agent, Vec3 destination) {
+    const int index = impl_->slot(agent).detourIndex;
+    const auto target = impl_->onMesh(destination);
+    return target && impl_->crowd->requestMoveTarget(index, target->polygon, target->position);
+}
+
+// DetourCrowd has no teleport: the agent is added afresh at the new place and sent on to its old target.
+bool NavCrowd::warp(NavAgentId agent, Vec3 position) {
+    Impl::Slot& slot = impl_->slot(agent);
+    const auto place = impl_->onMesh(position);
+    if (!place) return false;
+    const dtCrowdAgent& old = impl_->agent(agent);
+    const dtCrowdAgentParams params = old.params;
+    const bool hadTarget = isMovingToTarget(old.targetState);
+    MeshPoint target{old.targetRef, {old.targetPos[0], old.targetPos[1], old.targetPos[2]}};
+    impl_->crowd->removeAgent(slot.detourIndex);
+    slot.detourIndex = impl_->crowd->addAgent(place->position, &params);
+    if (hadTarget) impl_->crowd->requestMoveTarget(slot.detourIndex, target.polygon, target.position);
+    return true;
+}
+
+Vec3 NavCrowd::position(NavAgentId agent) const { return toVec3(impl_->agent(agent).npos); }
+
+Vec3 NavCrowd::velocity(NavAgentId agent) const { return toVec3(impl_->agent(agent).vel); }
+
+bool NavCrowd::hasPath(NavAgentId agent) const { return isMovingToTarget(impl_->agent(agent).targetState); }
+
+float NavCrowd::remainingDistance(NavAgentId agent) const {
+    const dtCrowdAgent& walker = impl_->agent(agent);
+    if (walker.targetState == DT_CROWDAGENT_TARGET_VALID) return impl_->distanceAlongPath(walker);
+    if (isMovingToTarget(walker.targetState)) return distance(toVec3(walker.npos), toVec3(walker.targetPos));
+    return 0.0f;
+}
+
+void NavCrowd::update(float dt) {
+    impl_->crowd->update(dt, nullptr);
+    for (const Impl::Slot& slot : impl_->slots) {
+        if (slot.detourIndex >= 0) impl_->stopIfArrived(slot);
+    }
+}
+
+} // namespace host

@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "common/Vec3.h"
+#include "host/physics/world/ColliderBox.h"
+
+class btDbvt;
+struct btDbvtNode;
+
+namespace host {
+
+// The moving colliders' tree: Bullet's dynamic bounding-volume tree. Each leaf is kept larger than its collider's
+// box, so moves that stay inside it leave the tree as it is; the colliders' own boxes are kept beside the tree.
+class MovingColliderTree {
+public:
+    using SlotVisitor = std::function<void(uint32_t slot)>;
+    using PairVisitor = std::function<void(uint32_t slotA, uint32_t slotB)>;
+
+    MovingColliderTree();
+    ~MovingColliderTree();
+    MovingColliderTree(const MovingColliderTree&) = delete;
+    MovingColliderTree& operator=(const MovingColliderTree&) = delete;
+
+    void insert(uint32_t slot, const ColliderBox& box);
+    // Returns true when the collider left its leaf and the leaf was placed anew.
+    bool move(uint32_t slot, const ColliderBox& box);
+    void remove(uint32_t slot);
+
+    const ColliderBox& colliderBox(uint32_t slot) const { return entries_[slot].box; }
+    ColliderBox leafBox(uint32_t slot) const;
+
+    // Each pair of colliders whose boxes, one grown by `reach`, overlap; once.
+    void forEachOverlappingPair(float reach, const PairVisitor& visit);
+    // Each collider, by slot.
+    void forEachCollider(const SlotVisitor& visit) const;
+    void forEachInBox(const ColliderBox& box, const SlotVisitor& visit) const;
+    void forEachOnRay(Vec3 from, Vec3 to, const SlotVisitor& visit) const;
+
+private:
+    struct Entry {
+        btDbvtNode* leaf = nullptr; // null while the slot is not in the tree
+        ColliderBox box;            // the collider's own box
+    };
+
+    std::unique_ptr<btDbvt> tree_;
+    std::vector<Entry> entries_; // by collider slot
+};
+
+} // namespace host

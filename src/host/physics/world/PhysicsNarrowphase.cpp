@@ -1,0 +1,149 @@
+#include "host/physics/world/PhysicsNarrowphase.h"
+
+#include <cassert>
+#include <utility>
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+#include <btBulletCollisionCommon.h>
+
+#include "host/physics/world/LocalRay.h"
+#include "host/physics/world/PhysicsConversions.h"
+
+namespace host {
+
+namespace {
+
+// Dispatcher that lets the dynamics step collide and respond only to pairs the world's rule allows.
+class RuledDispatcher : public btCollisionDispatcher {
+public:
+    RuledDispatcher(btCollisionConfiguration* configuration, PhysicsNarrowphase::PairRule rule)
+        : btCollisionDispatcher(configuration), rule_(std::move(rule)) {}
+
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        return rule_(*a, *b) && btCollisionDispatcher::needsCollision(a, b);
+    }
+    bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override {
+        return rule_(*a, *b) && btCollisionDispatcher::needsResponse(a, b);
+    }
+
+private:
+    PhysicsNarrowphase::PairRule rule_; // whether two objects may collide physically
+};
+
+// Notes whether any contact point between two shapes lies within the reach.
+class ReachResult : public btManifoldResult {
+public:
+    ReachResult(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b, float reach)
+        : btManifoldResult(a, b), reach_(reach) {
+        m_closestPointDistanceThreshold = reach;
+    }
+
+    void addContactPoint(const btVector3&, const btVector3&, btScalar distance) override {
+        reached_ = reached_ || distance <= reach_;
+    }
+    bool reached() const { return reached_; }
+
+private:
+    float reach_;          // largest distance that still counts
+    bool reached_ = false; // a contact point within reach was found
+};
+
+bool isSphereOrBox(const btCollisionObject& object) {
+    const int type = object.getCollisionShape()->getShapeType();
+    return type == SPHERE_SHAPE_PROXYTYPE || type == BOX_SHAPE_PROXYTYPE;
+}
+
+// The stretch of `ray`, given in the shape's frame, inside the shape.
+std::optional<LocalRay::Span> spanThrough(const btCollisionShape& shape, const LocalRay& ray) {
+    switch (shape.getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE:
+        return ray.throughBox(fromBullet(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin()));
+    case SPHERE_SHAPE_PROXYTYPE:
+        return ray.throughSphere(static_cast<const btSphereShape&>(shape).getRadius());
+    case CAPSULE_SHAPE_PROXYTYPE: {
+        const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+        return ray.throughCapsule(capsule.getRadius(), capsule.getHalfHeight());
+    }
+    default:
+        assert(false && "physics colliders are boxes, spheres or capsules");
+        return std::nullopt;
+    }
+}
+
+const btConvexShape& convexShapeOf(const btCollisionObject& object) {
+    assert(object.getCollisionShape()->isConvex() && "physics colliders are convex");
+    return *static_cast<const btConvexShape*>(object.getCollisionShape());
+}
+
+} // namespace
+
+PhysicsNarrowphase::PhysicsNarrowphase(PairRule allowsResponse)
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dynamicsDispatcher_(std::make_unique<RuledDispatcher>(configuration_.get(), std::move(allowsResponse))),
+      sphereBox_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
+      boxSphere_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
+      touchDispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())) {
+    boxSphere_->m_swapped = true;
+    touchDispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox_.get());
+    touchDispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere_.get());
+}
+
+PhysicsNarrowphase::~PhysicsNarrowphase() = default;
+
+bool PhysicsNarrowphase::within(const btCollisionObject& a, const btCollisionObject& b, float reach) {
+    return isSphereOrBox(a) && isSphereOrBox(b) ? algorithmFinds(a, b, reach) : gjkFinds(a, b, reach);
+}
+
+bool PhysicsNarrowphase::algorithmFinds(const btCollisionObject& a, const btCollisionObject& b, float reach) {
+    const btCollisionObjectWrapper wrapA(nullptr, a.getCollisionShape(), &a, a.getWorldTransform(), -1, -1);
+    const btCollisionObjectWrapper wrapB(nullptr, b.getCollisionShape(), &b, b.getWorldTransform(), -1, -1);
+    btCollisionAlgorithm* algorithm =
+        touchDispatcher_->findAlgorithm(&wrapA, &wrapB, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+    ReachResult result(&wrapA, &wrapB, reach);
+    algorithm->processCollision(&wrapA, &wrapB, btDispatcherInfo(), &result);
+    algorithm->~btCollisionAlgorithm();
+    touchDispatcher_->freeCollisionAlgorithm(algorithm);
+    return result.reached();
+}
+
+bool PhysicsNarrowphase::gjkFinds(const btCollisionObject& a, const btCollisionObject& b, float reach) {
+    const btConvexShape& shapeA = convexShapeOf(a);
+    const btConvexShape& shapeB = convexShapeOf(b);
+    const btVector3 guess = b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin();
+    btGjkEpaSolver2::sResults result;
+    // Overlapping cores touch for sure; separated ones are apart by the distance less both margins.
+    if (!btGjkEpaSolver2::Distance(&shapeA, a.getWorldTransform(), &shapeB, b.getWorldTransform(), guess, result)) {
+        return result.status == btGjkEpaSolver2::sResults::Penetrating;
+    }
+    return result.distance - shapeA.getMargin() - shapeB.getMargin() <= reach;
+}
+
+std::optional<RayHit> PhysicsNarrowphase::castRay(const btCollisionObject& target, Vec3 from, Vec3 to) {
+    const float length = distance(from, to);
+    const Vec3 direction = (to - from) / length;
+    const btTransform& pose = target.getWorldTransform();
+    const LocalRay ray(fromBullet(pose.invXform(toBullet(from))),
+                       fromBullet(pose.getBasis().transpose() * toBullet(direction)));
+    const std::optional<LocalRay::Span> span = spanThrough(*target.getCollisionShape(), ray);
+    if (!span || span->exit <= leavingTolerance || span->enter > length) return std::nullopt;
+    if (span->enter < 0.0f) return RayHit{0, from, -direction, 0.0f};
+    return RayHit{0, fromBullet(pose * toBullet(ray.at(span->enter))),
+                  fromBullet(pose.getBasis() * toBullet(span->entryNormal)), span->enter};
+}
+
+std::optional<RayHit> PhysicsNarrowphase::castShape(const btCollisionObject& caster, Vec3 from, Vec3 motion,
+                                                    const btCollisionObject& target) {
+    const btQuaternion rotation = caster.getWorldTransform().getRotation();
+    const btTransform start(rotation, toBullet(from));
+    const btTransform end(rotation, toBullet(from + motion));
+    btCollisionWorld::ClosestConvexResultCallback result(start.getOrigin(), end.getOrigin());
+    btCollisionWorld::objectQuerySingle(&convexShapeOf(caster), start, end,
+                                        const_cast<btCollisionObject*>(&target), target.getCollisionShape(),
+                                        target.getWorldTransform(), result, 0.0f);
+    if (!result.hasHit()) return std::nullopt;
+    return RayHit{0, fromBullet(result.m_hitPointWorld), fromBullet(result.m_hitNormalWorld.normalized()),
+                  result.m_closestHitFraction * motion.length()};
+}
+
+} // namespace host

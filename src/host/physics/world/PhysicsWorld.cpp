@@ -1,0 +1,395 @@
+#include "host/physics/world/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cassert>
+#include <utility>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "host/physics/world/ColliderRecord.h"
+#include "host/physics/world/ContactTracker.h"
+#include "host/physics/world/ExplosionPush.h"
+#include "host/physics/world/PhysicsConversions.h"
+#include "host/physics/world/PhysicsDynamics.h"
+#include "host/physics/world/PhysicsNarrowphase.h"
+#include "host/physics/world/PhysicsSlotMap.h"
+#include "host/physics/world/PhysicsTrees.h"
+
+namespace host {
+
+namespace {
+
+constexpr int slideIterations = 4;      // sweeps per character move
+constexpr float skinWidth = 0.005f;     // gap a character keeps to what it slides along
+constexpr float groundProbe = 0.05f;    // how far below a character ground still counts
+constexpr float groundNormalY = 0.7f;   // steepest ground: smallest upward part of its normal
+constexpr float leavingSurface = 1e-3f; // hits whose normal does not face the motion by this much are passed by
+constexpr float minMotion = 1e-5f;      // shorter moves are not swept
+
+bool sharesBody(const ColliderDesc& a, const ColliderDesc& b) { return a.body != 0 && a.body == b.body; }
+
+} // namespace
+
+class PhysicsWorld::Impl {
+public:
+    Impl()
+        : narrowphase_([this](const btCollisionObject& a, const btCollisionObject& b) {
+              return a.hasContactResponse() && b.hasContactResponse() && mayInteract(recordOf(a), recordOf(b));
+          }),
+          dynamics_(narrowphase_) {}
+
+    ColliderRecord& collider(ColliderId id) { return colliders_[id]; }
+    ColliderRecord& bodyCollider(BodyId id) { return colliders_[bodies_[id]]; }
+    btRigidBody& rigidBody(BodyId id) { return *bodyCollider(id).rigidBody(); }
+
+    ColliderId addCollider(const ColliderDesc& desc) {
+        const ColliderId id = colliders_.insert(ColliderRecord(desc, colliders_.nextIndex()));
+        ColliderRecord& record = colliders_[id];
+        restartContacts(record);
+        attach(record);
+        return id;
+    }
+
+    void removeCollider(ColliderId id) {
+        ColliderRecord& record = colliders_[id];
+        detach(record);
+        if (record.bodyId) bodies_.erase(record.bodyId);
+        colliders_.erase(id);
+    }
+
+    bool contains(ColliderId id) const { return colliders_.contains(id); }
+    bool contains(BodyId id) const { return bodies_.contains(id); }
+
+    // Takes the collider out of the trees and the simulation, applies `change`, and puts it back where it belongs.
+    template <class Change>
+    void reattach(ColliderRecord& record, Change&& change) {
+        detach(record);
+        change();
+        attach(record);
+    }
+
+    void restartContacts(ColliderRecord& record) { record.contactEpoch = ++lastContactEpoch_; }
+
+    // Brings the tree leaf and the simulation's box of a placed collider up to date.
+    void refreshBounds(ColliderRecord& record) {
+        refreshLeaf(record);
+        if (PhysicsDynamics::holds(record.object())) dynamics_.refreshBounds(record.object());
+    }
+
+    BodyId addRigidBody(ColliderId id, float mass, bool kinematic) {
+        ColliderRecord& record = colliders_[id];
+        assert(!record.rigidBody() && "the collider already has a rigid body");
+        reattach(record, [&] { record.makeRigidBody(mass, kinematic); });
+        record.bodyId = bodies_.insert(id);
+        return record.bodyId;
+    }
+
+    void removeRigidBody(BodyId id) {
+        ColliderRecord& record = bodyCollider(id);
+        reattach(record, [&] { record.dropRigidBody(); });
+        record.bodyId = {};
+        bodies_.erase(id);
+    }
+
+    void stepDynamics(float dt) {
+        dynamics_.step(dt);
+        bodies_.forEach([this](ColliderId id) {
+            ColliderRecord& record = colliders_[id];
+            if (record.isDynamicBody() && record.object().isActive()) refreshLeaf(record);
+        });
+    }
+
+    const ContactEvents& updateContacts() {
+        std::vector<ContactTracker::Pair> touching;
+        trees_.forEachCandidatePair([&](uint32_t slotA, uint32_t slotB) { addIfTouching(slotA, slotB, touching); });
+        return tracker_.update(std::move(touching), [this](const ContactTracker::Pair& pair) { return drewApart(pair); });
+    }
+
+    std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
+                                  bool hitTriggers) const {
+        const Vec3 end = origin + direction.normalized() * maxDistance;
+        if (maxDistance <= 0.0f || end == origin) return std::nullopt;
+        std::optional<RayHit> nearest;
+        trees_.forEachOnRay(origin, end, [&](uint32_t slot) {
+            const ColliderRecord& record = colliders_.at(slot);
+            if (isQueried(record, layerMask, hitTriggers)) {
+                keepNearest(nearest, PhysicsNarrowphase::castRay(record.object(), origin, end), record);
+            }
+        });
+        return nearest;
+    }
+
+    std::vector<uint64_t> overlapSphere(Vec3 centre, float radius, uint32_t layerMask, bool hitTriggers) {
+        std::vector<uint64_t> keys;
+        if (radius < 0.0f) return keys;
+        btSphereShape sphere(radius);
+        btCollisionObject probe;
+        probe.setCollisionShape(&sphere);
+        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBullet(centre)));
+        trees_.forEachInBox(ColliderBox{centre, centre}.grown(radius), [&](uint32_t slot) {
+            const ColliderRecord& record = colliders_.at(slot);
+            if (isQueried(record, layerMask, hitTriggers) && narrowphase_.within(probe, record.object(), 0.0f)) {
+                keys.push_back(record.settings().userData);
+            }
+        });
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    }
+
+    // Where the shape centre of `mover` ends after sliding from `from` by `displacement`.
+    Vec3 slide(const ColliderRecord& mover, Vec3 from, Vec3 displacement) const {
+        Vec3 centre = from;
+        Vec3 remaining = displacement;
+        for (int sweep = 0; sweep < slideIterations && remaining.length() > minMotion; ++sweep) {
+            const std::optional<RayHit> hit = firstObstacle(mover, centre, remaining);
+            if (!hit) return centre + remaining;
+            const float share = std::max(0.0f, hit->distance - skinWidth) / remaining.length();
+            centre += remaining * share;
+            const Vec3 left = remaining * (1.0f - share);
+            remaining = left - hit->normal * dot(left, hit->normal);
+        }
+        return centre;
+    }
+
+    bool isGrounded(const ColliderRecord& mover) const {
+        const std::optional<RayHit> hit = firstObstacle(mover, mover.shapeCentre(), {0.0f, -groundProbe, 0.0f});
+        return hit && hit->normal.y > groundNormalY;
+    }
+
+    PhysicsLayers& layers() { return layers_; }
+    PhysicsDynamics& dynamics() { return dynamics_; }
+
+private:
+    const ColliderRecord& recordOf(const btCollisionObject& object) const {
+        return colliders_.at(static_cast<uint32_t>(object.getUserIndex()));
+    }
+
+    static uint32_t slotOf(const ColliderRecord& record) { return static_cast<uint32_t>(record.object().getUserIndex()); }
+
+    // Triggers only take part in the simulation as bodies of their own.
+    static bool belongsInDynamics(const ColliderRecord& record) {
+        return !record.settings().isTrigger || record.rigidBody() != nullptr;
+    }
+
+    // Enabled colliders are in the trees; solid ones and bodies also in the simulation.
+    void attach(ColliderRecord& record) {
+        if (!record.settings().enabled) return;
+        trees_.insert(slotOf(record), record.settings().isStatic, record.worldBox());
+        if (belongsInDynamics(record)) dynamics_.add(record.object());
+    }
+
+    void detach(ColliderRecord& record) {
+        if (!record.settings().enabled) return;
+        trees_.remove(slotOf(record), record.settings().isStatic);
+        if (PhysicsDynamics::holds(record.object())) dynamics_.remove(record.object());
+    }
+
+    void refreshLeaf(ColliderRecord& record) {
+        if (record.settings().enabled) trees_.move(slotOf(record), record.settings().isStatic, record.worldBox());
+    }
+
+    // Colliders of one body never meet, and the layer matrix must allow the pair.
+    bool mayInteract(const ColliderRecord& a, const ColliderRecord& b) const {
+        return !sharesBody(a.settings(), b.settings()) && layers_.collides(a.settings().layer, b.settings().layer);
+    }
+
+    // Contacts are reported where at least one collider belongs to a body.
+    bool mayReport(const ColliderRecord& a, const ColliderRecord& b) const {
+        return (a.settings().body != 0 || b.settings().body != 0) && mayInteract(a, b);
+    }
+
+    void addIfTouching(uint32_t slotA, uint32_t slotB, std::vector<ContactTracker::Pair>& touching) {
+        if (slotB < slotA) std::swap(slotA, slotB);
+        const ColliderRecord& a = colliders_.at(slotA);
+        const ColliderRecord& b = colliders_.at(slotB);
+        if (!mayReport(a, b) || !narrowphase_.within(a.object(), b.object(), contactOffset)) return;
+        touching.push_back(touchingPair(slotA, a, slotB, b));
+    }
+
+    static ContactTracker::Pair touchingPair(uint32_t slotA, const ColliderRecord& a, uint32_t slotB,
+                                             const ColliderRecord& b) {
+        ContactEvent event{a.settings().userData, b.settings().userData, a.settings().isTrigger, b.settings().isTrigger};
+        if (event.second < event.first) {
+            std::swap(event.first, event.second);
+            std::swap(event.firstIsTrigger, event.secondIsTrigger);
+        }
+        return {slotA, slotB, a.contactEpoch, b.contactEpoch, event};
+    }
+
+    bool drewApart(const ContactTracker::Pair& pair) {
+        const ColliderRecord* a = colliders_.find(pair.slotA);
+        const ColliderRecord* b = colliders_.find(pair.slotB);
+        return a && b && a->contactEpoch == pair.epochA && b->contactEpoch == pair.epochB && mayReport(*a, *b);
+    }
+
+    static bool isQueried(const ColliderRecord& record, uint32_t layerMask, bool hitTriggers) {
+        return (layerMask & PhysicsLayers::mask(record.settings().layer)) != 0 &&
+               (hitTriggers || !record.settings().isTrigger);
+    }
+
+    static void keepNearest(std::optional<RayHit>& nearest, std::optional<RayHit> hit, const ColliderRecord& record) {
+        if (!hit || (nearest && nearest->distance <= hit->distance)) return;
+        hit->userData = record.settings().userData;
+        nearest = hit;
+    }
+
+    // First solid static collider or solid body met by `mover` swept from `from` by `motion`, facing the motion.
+    std::optional<RayHit> firstObstacle(const ColliderRecord& mover, Vec3 from, Vec3 motion) const {
+        const ColliderBox swept = mover.worldBox().moved(from - mover.shapeCentre()).sweptBy(motion);
+        const Vec3 direction = motion.normalized();
+        std::optional<RayHit> first;
+        trees_.forEachInBox(swept.grown(skinWidth), [&](uint32_t slot) {
+            const ColliderRecord& other = colliders_.at(slot);
+            if (&other == &mover || !other.blocksCharacters() || !mayInteract(mover, other)) return;
+            std::optional<RayHit> hit = PhysicsNarrowphase::castShape(mover.object(), from, motion, other.object());
+            if (hit && dot(hit->normal, direction) < -leavingSurface) keepNearest(first, hit, other);
+        });
+        return first;
+    }
+
+    PhysicsLayers layers_;
+    PhysicsNarrowphase narrowphase_;                        // exact pair tests; its dispatcher serves the dynamics
+    PhysicsSlotMap<ColliderRecord, ColliderId> colliders_;  // outlives the dynamics world that holds their objects
+    PhysicsSlotMap<ColliderId, BodyId> bodies_;             // the collider of each rigid body
+    PhysicsTrees trees_{contactOffset};                     // static and moving trees over enabled colliders
+    PhysicsDynamics dynamics_;                              // the rigid-body simulation
+    ContactTracker tracker_;                                // last step's pairs and this step's messages
+    uint64_t lastContactEpoch_ = 0;                         // source of fresh contact epochs
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsLayers& PhysicsWorld::layers() { return impl_->layers(); }
+
+const PhysicsLayers& PhysicsWorld::layers() const { return impl_->layers(); }
+
+ColliderId PhysicsWorld::addCollider(const ColliderDesc& desc) {
+    assert(PhysicsLayers::isValid(desc.layer) && "physics layer index out of range");
+    return impl_->addCollider(desc);
+}
+
+void PhysicsWorld::removeCollider(ColliderId id) { impl_->removeCollider(id); }
+
+bool PhysicsWorld::contains(ColliderId id) const { return impl_->contains(id); }
+
+void PhysicsWorld::setPose(ColliderId id, Vec3 position, Quat rotation, Vec3 scale) {
+    ColliderRecord& record = impl_->collider(id);
+    if (scale == record.settings().scale) {
+        record.setPose(position, rotation, scale);
+        impl_->refreshBounds(record);
+    } else {
+        impl_->reattach(record, [&] { record.setPose(position, rotation, scale); });
+    }
+}
+
+void PhysicsWorld::setEnabled(ColliderId id, bool enabled) {
+    ColliderRecord& record = impl_->collider(id);
+    if (record.settings().enabled == enabled) return;
+    impl_->reattach(record, [&] { record.setEnabled(enabled); });
+    impl_->restartContacts(record);
+}
+
+void PhysicsWorld::setTrigger(ColliderId id, bool isTrigger) {
+    ColliderRecord& record = impl_->collider(id);
+    if (record.settings().isTrigger == isTrigger) return;
+    impl_->reattach(record, [&] { record.setTrigger(isTrigger); });
+    impl_->restartContacts(record);
+}
+
+void PhysicsWorld::setLayer(ColliderId id, int layer) {
+    assert(PhysicsLayers::isValid(layer) && "physics layer index out of range");
+    impl_->collider(id).setLayer(layer);
+}
+
+void PhysicsWorld::setBoxSize(ColliderId id, Vec3 halfExtents) {
+    ColliderRecord& record = impl_->collider(id);
+    impl_->reattach(record, [&] { record.setBoxSize(halfExtents); });
+}
+
+void PhysicsWorld::setShape(ColliderId id, const ColliderDesc& shape) {
+    ColliderRecord& record = impl_->collider(id);
+    impl_->reattach(record, [&] { record.setShape(shape); });
+}
+
+void PhysicsWorld::setBody(ColliderId id, uint32_t body) { impl_->collider(id).setBody(body); }
+
+const ContactEvents& PhysicsWorld::updateContacts() { return impl_->updateContacts(); }
+
+std::optional<RayHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
+                                            bool hitTriggers) const {
+    return impl_->raycast(origin, direction, maxDistance, layerMask, hitTriggers);
+}
+
+std::vector<uint64_t> PhysicsWorld::overlapSphere(Vec3 centre, float radius, uint32_t layerMask,
+                                                  bool hitTriggers) const {
+    return impl_->overlapSphere(centre, radius, layerMask, hitTriggers);
+}
+
+CharacterMove PhysicsWorld::moveCharacter(ColliderId id, Vec3 displacement) {
+    ColliderRecord& mover = impl_->collider(id);
+    const Vec3 centreOffset = mover.shapeCentre() - mover.position();
+    const Vec3 centre = impl_->slide(mover, mover.shapeCentre(), displacement);
+    setPose(id, centre - centreOffset, mover.rotation(), mover.settings().scale);
+    return {mover.position(), impl_->isGrounded(mover)};
+}
+
+BodyId PhysicsWorld::addRigidBody(ColliderId collider, float mass, bool kinematic) {
+    return impl_->addRigidBody(collider, mass, kinematic);
+}
+
+void PhysicsWorld::removeRigidBody(BodyId id) { impl_->removeRigidBody(id); }
+
+bool PhysicsWorld::contains(BodyId id) const { return impl_->contains(id); }
+
+void PhysicsWorld::setKinematic(BodyId id, bool kinematic) {
+    ColliderRecord& record = impl_->bodyCollider(id);
+    impl_->reattach(record, [&] { record.setKinematic(kinematic); });
+}
+
+void PhysicsWorld::setUseGravity(BodyId id, bool useGravity) {
+    btRigidBody& body = impl_->rigidBody(id);
+    const int flags = body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
+    body.setFlags(useGravity ? flags : flags | BT_DISABLE_WORLD_GRAVITY);
+    body.setGravity(useGravity ? toBullet(gravity()) : btVector3(0.0f, 0.0f, 0.0f));
+}
+
+Vec3 PhysicsWorld::velocity(BodyId id) const { return fromBullet(impl_->rigidBody(id).getLinearVelocity()); }
+
+void PhysicsWorld::setVelocity(BodyId id, Vec3 velocity) {
+    btRigidBody& body = impl_->rigidBody(id);
+    body.setLinearVelocity(toBullet(velocity));
+    body.activate(true);
+}
+
+void PhysicsWorld::addVelocityChange(BodyId id, Vec3 change) { setVelocity(id, velocity(id) + change); }
+
+Vec3 PhysicsWorld::angularVelocity(BodyId id) const { return fromBullet(impl_->rigidBody(id).getAngularVelocity()); }
+
+void PhysicsWorld::setAngularVelocity(BodyId id, Vec3 radiansPerSecond) {
+    btRigidBody& body = impl_->rigidBody(id);
+    body.setAngularVelocity(toBullet(radiansPerSecond));
+    body.activate(true);
+}
+
+void PhysicsWorld::addExplosionForce(BodyId id, float force, Vec3 centre, float radius, float upwardsModifier) {
+    btRigidBody& body = impl_->rigidBody(id);
+    const Vec3 push = explosionPush(fromBullet(body.getCenterOfMassPosition()), force, centre, radius, upwardsModifier);
+    if (push == Vec3::zero()) return;
+    body.applyCentralImpulse(toBullet(push));
+    body.activate(true);
+}
+
+void PhysicsWorld::setGravity(Vec3 gravity) { impl_->dynamics().setGravity(gravity); }
+
+Vec3 PhysicsWorld::gravity() const { return impl_->dynamics().gravity(); }
+
+void PhysicsWorld::stepDynamics(float dt) { impl_->stepDynamics(dt); }
+
+BodyPose PhysicsWorld::bodyPose(BodyId id) const {
+    const ColliderRecord& record = impl_->bodyCollider(id);
+    return {record.position(), record.rotation()};
+}
+
+} // namespace host

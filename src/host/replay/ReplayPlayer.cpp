@@ -1,0 +1,38 @@
+#include "host/replay/ReplayPlayer.h"
+
+#include "host/core/Engine.h"
+#include "host/input/InputModule.h"
+#include "host/base/Random.h"
+#include "host/view/Screen.h"
+#include "host/services/SocialClient.h"
+#include "host/store/Store.h"
+
+namespace host {
+
+ReplayPlayer::ReplayPlayer(Engine& engine, const Replay& replay)
+    : engine_(engine), input_(InputModule::install(engine)), replay_(replay) {
+    const ReplayHeader& header = replay.header;
+    engine.random().seed(header.seed);
+    Screen::setSize(header.screenWidth, header.screenHeight);
+    for (const ReplayHeader::StoreEntry& entry : header.store) engine.store().setInt(entry.key, entry.value);
+    engine.setFixedFrameTime(std::nullopt);
+}
+
+bool ReplayPlayer::runFrame() {
+    if (next_ == replay_.frames.size()) return false;
+    const ReplayFrame& frame = replay_.frames[next_++];
+    for (const ReplayEvent& event : frame.events) apply(event);
+    engine_.runFrame(frame.seconds);
+    return true;
+}
+
+void ReplayPlayer::apply(const ReplayEvent& event) {
+    if (const auto* input = std::get_if<InputEvent>(&event))
+        input_.queue(*input);
+    else if (const auto* visibility = std::get_if<VisibilityChange>(&event))
+        engine_.social().reportVisibility(visibility->shown);
+    else
+        Screen::setSize(std::get<ScreenResize>(event).width, std::get<ScreenResize>(event).height);
+}
+
+}  // namespace host

@@ -1,0 +1,9 @@
+#include "host/services/RecordingDevice.h"
+
+namespace host {
+
+void RecordingDevice::vibrate() {
+    ++vibrationCount_;
+}
+
+} // namespace host
