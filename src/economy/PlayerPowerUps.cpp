@@ -20,9 +20,7 @@ namespace {
 constexpr float boostedTimerCoeff = 0.5f;  // the attack interval's factor while the fire-rate boost lasts
 constexpr float normalTimerCoeff = 1.0f;
 
-host::GameObject* childOf(const host::Ref<host::GameObject>& parent, const char* name) {
-    return parent ? parent->findChild(name) : nullptr;
-}
+using host::childOf;
 
 host::Image* imageOf(const host::Ref<host::GameObject>& object) {
     return object ? object->getComponent<host::Image>() : nullptr;

@@ -39,9 +39,7 @@ host::Text* levelTextOf(const host::GameObject* level) {
     return level->child(levelTextChildIndex).getComponent<host::Text>();
 }
 
-host::GameObject* childOf(const host::Ref<host::GameObject>& parent, const char* name) {
-    return parent ? parent->findChild(name) : nullptr;
-}
+using host::childOf;
 
 int lastChildIndexOf(const host::Ref<host::GameObject>& panel) {
     return panel ? static_cast<int>(panel->childCount()) - 1 : 0;

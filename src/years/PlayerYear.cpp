@@ -24,9 +24,7 @@ namespace {
 constexpr float winScreenDelaySeconds = 4.0f;
 
 // The child `name` of `parent`, or null when the parent is missing.
-host::GameObject* childOf(const host::Ref<host::GameObject>& parent, const char* name) {
-    return parent ? parent->findChild(name) : nullptr;
-}
+using host::childOf;
 
 host::Text* valueTextOf(const host::Ref<host::GameObject>& textFrame) {
     host::GameObject* value = childOf(textFrame, "Text_Value");

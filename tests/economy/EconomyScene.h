@@ -26,6 +26,7 @@
 #include "match/GameManager.h"
 #include "movement/PlayerController.h"
 #include "support/MemberBuilder.h"
+#include "support/PopTextSlots.h"
 #include "years/PlayerYear.h"
 
 namespace economy_scene {
@@ -82,12 +83,7 @@ inline void buildMatchObject(host::Scene& scene) {
     host::GameObject& match = scene.createObject("Match");
     match.addComponent<YearPoints>();
     match.addComponent<ShopSystem>();
-    auto& popTexts = match.addComponent<PopTextHandler>();
-    for (int i = 0; i < 6; ++i) {
-        host::GameObject& popText = scene.createObject("Pop " + std::to_string(i), &match);
-        popText.setActive(false);
-        popTexts.popTexts.emplace_back(popText);
-    }
+    pop_text_slots::add(scene, match);
     match.addComponent<host::AudioSource>();
     match.addComponent<SoundPlayer>().powerUpSFX = {"power-up"};
 }

@@ -30,6 +30,7 @@
 #include "match/GameLostCanvasActivater.h"
 #include "match/GameManager.h"
 #include "support/MemberBuilder.h"
+#include "support/PopTextSlots.h"
 #include "years/EnemyChangeEra.h"
 #include "years/EnemyYear.h"
 #include "years/PlayerYear.h"
@@ -111,12 +112,7 @@ inline void buildMatchObject(host::Scene& scene) {
     match.addComponent<YearPoints>();
     match.addComponent<GameLostCanvasActivater>();
     match.addComponent<ShopSystem>();
-    auto& popTexts = match.addComponent<PopTextHandler>();
-    for (int i = 0; i < 6; ++i) {
-        host::GameObject& popText = scene.createObject("Pop " + std::to_string(i), &match);
-        popText.setActive(false);
-        popTexts.popTexts.emplace_back(popText);
-    }
+    pop_text_slots::add(scene, match);
     auto& leaderboard = match.addComponent<LeaderboardHandler>();
     for (int line = 0; line < 4; ++line)
         leaderboard.texts.emplace_back(

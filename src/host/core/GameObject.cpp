@@ -40,6 +40,10 @@ GameObject* GameObject::findChild(std::string_view name) const {
     return nullptr;
 }
 
+GameObject* childOf(const Ref<GameObject>& parent, std::string_view name) {
+    return parent ? parent->findChild(name) : nullptr;
+}
+
 GameObject* GameObject::find(std::string_view path) const {
     const GameObject* current = this;
     while (current && !path.empty()) {

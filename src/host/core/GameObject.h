@@ -96,6 +96,9 @@ private:
     mutable std::size_t siblingHint_ = 0;    // where siblingIndex found this object last
 };
 
+// The child named `name` of an object that may be missing; null when the object or the child is.
+GameObject* childOf(const Ref<GameObject>& parent, std::string_view name);
+
 template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from host::Component");
