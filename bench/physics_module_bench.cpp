@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "ContactsBenchLayout.h"
+#include "host/BoxCollider.h"
 #include "host/Collider.h"
 #include "host/Engine.h"
 #include "host/NavAgent.h"
 #include "host/PhysicsModule.h"
+#include "host/SphereCollider.h"
 
 namespace {
 

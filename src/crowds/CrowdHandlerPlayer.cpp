@@ -7,6 +7,7 @@
 #include "common/MemberPaths.h"
 #include "crowds/CollectAlly.h"
 #include "crowds/CrowdFormation.h"
+#include "host/BoxCollider.h"
 #include "host/DevLog.h"
 #include "host/Scene.h"
 #include "years/ChangeEra.h"

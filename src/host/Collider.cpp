@@ -1,8 +1,8 @@
 #include "host/Collider.h"
 
-#include "host/CharacterMover.h"
+#include <algorithm>
+
 #include "host/GameObject.h"
-#include "host/NavAgent.h"
 #include "host/PhysicsModule.h"
 #include "host/Rigidbody.h"
 
@@ -11,7 +11,9 @@ namespace host {
 namespace {
 
 bool isBody(const GameObject& object) {
-    return object.getComponent<Rigidbody>() || object.getComponent<CharacterMover>() || object.getComponent<NavAgent>();
+    return std::ranges::any_of(object.components(), [](const std::unique_ptr<Component>& c) {
+        return (c->hookMask() & BodyMark) != 0 && !c->isPendingDestroy();
+    });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "PropsScene.h"
 #include "arena/CoinPickUp.h"
 #include "host/Collider.h"
+#include "host/SphereCollider.h"
 #include "host/Store.h"
 #include "host/Text.h"
 

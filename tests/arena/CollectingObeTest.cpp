@@ -5,6 +5,7 @@
 
 #include "PropsScene.h"
 #include "arena/CollectingObe.h"
+#include "host/BoxCollider.h"
 #include "host/Collider.h"
 #include "host/Random.h"
 

@@ -7,12 +7,13 @@
 #include "PropsScene.h"
 #include "arena/Destructables.h"
 #include "common/Quat.h"
-#include "host/Collider.h"
+#include "host/BoxCollider.h"
 #include "host/DevLogCapture.h"
 #include "host/ExplosionPush.h"
 #include "host/InputModule.h"
 #include "host/Random.h"
 #include "host/Rigidbody.h"
+#include "host/SphereCollider.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "PropsScene.h"
 #include "arena/PowerUp.h"
+#include "host/BoxCollider.h"
 #include "host/Collider.h"
 #include "host/DevLogCapture.h"
 #include "movement/PlayerController.h"

@@ -2,6 +2,7 @@
 
 #include "economy/EconomyScene.h"
 #include "economy/PowerUpPickup.h"
+#include "host/BoxCollider.h"
 #include "host/RecordingDevice.h"
 #include "host/RecordingHaptics.h"
 

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "PhysicsModuleScene.h"
+#include "host/BoxCollider.h"
+#include "host/SphereCollider.h"
 
 namespace physicstest {
 namespace {

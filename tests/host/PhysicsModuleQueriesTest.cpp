@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "PhysicsModuleScene.h"
+#include "host/BoxCollider.h"
+#include "host/SphereCollider.h"
 
 namespace physicstest {
 namespace {

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "host/BoxCollider.h"
 #include "host/CharacterMover.h"
 #include "host/Collider.h"
 #include "host/Engine.h"
 #include "host/GameObject.h"
 #include "host/PhysicsModule.h"
 #include "host/Rigidbody.h"
+#include "host/SphereCollider.h"
 
 namespace physicstest {
 
