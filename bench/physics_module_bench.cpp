@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "ContactsBenchLayout.h"
+#include "host/physics/BoxCollider.h"
 #include "host/physics/Collider.h"
 #include "host/core/Engine.h"
 #include "host/navigation/NavAgent.h"
 #include "host/physics/PhysicsModule.h"
+#include "host/physics/SphereCollider.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "common/MemberPaths.h"
 #include "crowds/CollectAlly.h"
 #include "crowds/CrowdFormation.h"
+#include "host/physics/BoxCollider.h"
 #include "host/base/DevLog.h"
 #include "host/core/Scene.h"
 #include "years/ChangeEra.h"

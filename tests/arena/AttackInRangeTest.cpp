@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ArenaScene.h"
+#include "host/physics/BoxCollider.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "PropsScene.h"
 #include "arena/CoinPickUp.h"
 #include "host/physics/Collider.h"
+#include "host/physics/SphereCollider.h"
 #include "host/store/Store.h"
 #include "host/ui/Text.h"
 

@@ -5,6 +5,7 @@
 
 #include "PropsScene.h"
 #include "arena/CollectingObe.h"
+#include "host/physics/BoxCollider.h"
 #include "host/physics/Collider.h"
 #include "host/base/Random.h"
 

@@ -7,12 +7,13 @@
 #include "PropsScene.h"
 #include "arena/Destructables.h"
 #include "common/Quat.h"
-#include "host/physics/Collider.h"
+#include "host/physics/BoxCollider.h"
 #include "host/base/DevLogCapture.h"
 #include "host/physics/world/ExplosionPush.h"
 #include "host/input/InputModule.h"
 #include "host/base/Random.h"
 #include "host/physics/Rigidbody.h"
+#include "host/physics/SphereCollider.h"
 
 namespace {
 

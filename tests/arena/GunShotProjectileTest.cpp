@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ArenaScene.h"
+#include "host/physics/BoxCollider.h"
 
 namespace {
 

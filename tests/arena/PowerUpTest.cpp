@@ -2,6 +2,7 @@
 
 #include "PropsScene.h"
 #include "arena/PowerUp.h"
+#include "host/physics/BoxCollider.h"
 #include "host/physics/Collider.h"
 #include "host/base/DevLogCapture.h"
 #include "movement/PlayerController.h"

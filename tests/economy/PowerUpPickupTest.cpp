@@ -2,6 +2,7 @@
 
 #include "economy/EconomyScene.h"
 #include "economy/PowerUpPickup.h"
+#include "host/physics/BoxCollider.h"
 #include "host/services/RecordingDevice.h"
 #include "host/services/RecordingHaptics.h"
 

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "PhysicsModuleScene.h"
+#include "host/physics/BoxCollider.h"
+#include "host/physics/SphereCollider.h"
 
 namespace physicstest {
 namespace {

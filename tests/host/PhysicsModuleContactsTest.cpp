@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "PhysicsModuleScene.h"
+#include "host/physics/BoxCollider.h"
 #include "host/navigation/NavAgent.h"
+#include "host/physics/SphereCollider.h"
 
 namespace physicstest {
 namespace {
@@ -52,6 +54,9 @@ TEST(PhysicsModuleContactsTest, MessagesGoToTheActiveAndEnabledComponentsOfTheCo
     EXPECT_EQ(world.step(), (Messages{"box enter range", "range enter box"})) << "not to the body's object";
 }
 
+// Any component class that declares the body mark makes its object a body; the physics knows no kind by name.
+class MarkedBody : public host::ComponentOf<MarkedBody>, public host::BodyMarker {};
+
 TEST(PhysicsModuleContactsTest, OnlyPairsOfDifferentBodiesWithAtLeastOneBodyAreReported) {
     const struct {
         const char* name;
@@ -89,6 +94,14 @@ TEST(PhysicsModuleContactsTest, OnlyPairsOfDifferentBodiesWithAtLeastOneBodyAreR
              w.logged("a", Vec3::zero(), &crowd).addComponent<host::SphereCollider>().setTrigger(true);
              GameObject& member = w.object("member", Vec3::zero(), &crowd);
              w.logged("b", {0.5f, 0.0f, 0.0f}, &member).addComponent<host::SphereCollider>().setTrigger(true);
+         },
+         false},
+        {"a child of an object whose component only carries the body mark",
+         [](PhysicsScene& w) {
+             GameObject& marked = w.object("marked", Vec3::zero());
+             marked.addComponent<MarkedBody>();
+             w.logged("a", Vec3::zero(), &marked).addComponent<host::SphereCollider>().setTrigger(true);
+             w.logged("b", {0.5f, 0.0f, 0.0f}, &marked).addComponent<host::SphereCollider>().setTrigger(true);
          },
          false},
         {"below a child that is a body of its own",

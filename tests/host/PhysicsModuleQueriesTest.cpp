@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "PhysicsModuleScene.h"
+#include "host/physics/BoxCollider.h"
+#include "host/physics/SphereCollider.h"
 
 namespace physicstest {
 namespace {

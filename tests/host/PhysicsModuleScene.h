@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "host/physics/BoxCollider.h"
 #include "host/physics/CharacterMover.h"
 #include "host/physics/Collider.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/physics/PhysicsModule.h"
 #include "host/physics/Rigidbody.h"
+#include "host/physics/SphereCollider.h"
 
 namespace physicstest {
 

@@ -35,6 +35,42 @@ public:
     void OnLateUpdate() override { note("late"); }
 };
 
+// Counts the runs of its delayed operation in a count outside the component, so that a run after the component
+// has gone shows as a number and not only as a read of freed memory.
+class CountedCall : public ComponentOf<CountedCall> {
+public:
+    inline static int runs = 0;
+    void count() { ++runs; }
+};
+
+// At the update of frame `startFrame`, starts one zero-length wait of the kind given and notes the frame at which
+// it ends.
+class ZeroWaitStarter : public ComponentOf<ZeroWaitStarter> {
+public:
+    enum class Kind { InvokeZero, WaitZeroSeconds, WaitZeroFrames };
+    Kind kind = Kind::InvokeZero;
+    uint64_t startFrame = 2;
+    uint64_t endedAtFrame = 0;
+
+    void ended() { endedAtFrame = time().frameCount; }
+    Routine waitZeroSeconds() {
+        co_await WaitSeconds{0.0f};
+        ended();
+    }
+    Routine waitZeroFrames() {
+        co_await WaitFrames{0};
+        ended();
+    }
+    void OnUpdate() override {
+        if (time().frameCount != startFrame) return;
+        switch (kind) {
+            case Kind::InvokeZero: invoke(&ZeroWaitStarter::ended, 0.0f); break;
+            case Kind::WaitZeroSeconds: startRoutine(waitZeroSeconds()); break;
+            case Kind::WaitZeroFrames: startRoutine(waitZeroFrames()); break;
+        }
+    }
+};
+
 class RoutineAndDelayTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -106,6 +142,39 @@ TEST_F(RoutineAndDelayTest, CancelledDelayedCallsDoNotRun) {
     EXPECT_FALSE(waiter->isInvoking(&Waiter::delayed));
     engine.runFrames(3);
     EXPECT_TRUE(withoutLateUpdates().empty());
+}
+
+TEST_F(RoutineAndDelayTest, ZeroLengthWaitsStartedInAnUpdateEndAtTheNextFrame) {
+    using Kind = ZeroWaitStarter::Kind;
+    for (const Kind kind : {Kind::InvokeZero, Kind::WaitZeroSeconds, Kind::WaitZeroFrames}) {
+        ZeroWaitStarter& starter = engine.scene().createObject("starter").addComponent<ZeroWaitStarter>();
+        starter.kind = kind;
+        starter.startFrame = engine.time().frameCount + 2;
+        engine.runFrames(2);
+        EXPECT_EQ(starter.endedAtFrame, 0u) << "kind " << static_cast<int>(kind) << " ended in its own frame";
+        engine.runFrame();
+        EXPECT_EQ(starter.endedAtFrame, starter.startFrame + 1) << "kind " << static_cast<int>(kind);
+    }
+}
+
+// A delayed call belongs to its component: once the component is removed (on its own, with its object or with an
+// ancestor of its object) the call never runs, though nothing cancelled it.
+TEST_F(RoutineAndDelayTest, ADelayedCallNeverRunsOnceItsComponentIsRemoved) {
+    enum class Removal { Component, Object, Parent };
+    for (const Removal removal : {Removal::Component, Removal::Object, Removal::Parent}) {
+        GameObject& parent = engine.scene().createObject("parent");
+        CountedCall& caller = engine.scene().createObject("caller", &parent).addComponent<CountedCall>();
+        CountedCall::runs = 0;
+        caller.invoke(&CountedCall::count, 0.05f);
+        switch (removal) {
+            case Removal::Component: engine.scene().destroy(caller); break;
+            case Removal::Object: engine.scene().destroy(caller.gameObject()); break;
+            case Removal::Parent: engine.scene().destroy(parent); break;
+        }
+        engine.runFrames(10);
+        EXPECT_EQ(CountedCall::runs, 0) << "removal " << static_cast<int>(removal);
+        EXPECT_EQ(engine.scene().delayedCalls().pendingCount(), 0u);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "host/core/BodyMarker.h"
 #include "host/core/HandleOwner.h"
 #include "host/core/Ref.h"
 #include "host/core/Routine.h"
@@ -20,13 +21,15 @@ class Transform;
 struct FrameTime;
 
 // Which per-frame hooks a component type overrides; the scene only calls those. ContactHook stands for any of the
-// contact messages, which the physics only sends to components that take them.
+// contact messages, which the physics only sends to components that take them. BodyMark is no hook: the class
+// derives from BodyMarker, so its object is a body.
 enum HookBit : uint32_t {
     UpdateHook = 1u << 0,
     LateUpdateHook = 1u << 1,
     PhysicsStepHook = 1u << 2,
     DrawUIHook = 1u << 3,
     ContactHook = 1u << 4,
+    BodyMark = 1u << 5,
 };
 
 // Identity of a component class for the fast type tests of asType: the address of this variable, one per class.
@@ -51,6 +54,8 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // Set once the component is to be removed at the end of the frame; look-ups skip it from then on.
+    bool isPendingDestroy() const { return pendingDestroy_; }
 
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
@@ -141,6 +146,7 @@ public:
             mask |= PhysicsStepHook;
         if constexpr (!std::is_same_v<decltype(&Derived::OnDrawUI), decltype(&Component::OnDrawUI)>) mask |= DrawUIHook;
         if constexpr (overridesContactHook()) mask |= ContactHook;
+        if constexpr (std::is_base_of_v<BodyMarker, Derived>) mask |= BodyMark;
         return mask;
     }
     void* asType(const void* typeKey) override {

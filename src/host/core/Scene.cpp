@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "host/view/Camera.h"
 #include "host/core/CloneContext.h"
 #include "host/core/Engine.h"
 
@@ -257,19 +256,6 @@ void Scene::removeFromHookLists(Component& c) {
     if (mask & LateUpdateHook) lateUpdates_.remove(&c, c.order_);
     if (mask & PhysicsStepHook) physicsSteps_.remove(&c, c.order_);
     if (mask & DrawUIHook) drawUI_.remove(&c, c.order_);
-}
-
-void Scene::addEnabledCamera(Camera& camera) {
-    const uint64_t order = camera.order_;
-    const auto later = std::find_if(enabledCameras_.begin(), enabledCameras_.end(), [order](const Ref<Camera>& c) {
-        const Camera* listed = c.get();
-        return listed && listed->order_ > order;
-    });
-    enabledCameras_.insert(later, Ref<Camera>(camera));
-}
-
-void Scene::removeEnabledCamera(const Camera& camera) {
-    std::erase_if(enabledCameras_, [&camera](const Ref<Camera>& c) { return !c || c.get() == &camera; });
 }
 
 void Scene::runPhysicsStepHooks() {

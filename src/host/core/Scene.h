@@ -9,13 +9,11 @@
 #include "host/core/DelayedCalls.h"
 #include "host/core/GameObject.h"
 #include "host/core/HookList.h"
-#include "host/core/Ref.h"
 #include "host/core/RoutineScheduler.h"
 #include "host/core/SceneIndex.h"
 
 namespace host {
 
-class Camera;
 class Engine;
 
 // Owns the scene objects of the running scene (and those kept across loads), runs their hooks in
@@ -81,12 +79,6 @@ public:
     // Removes every object not kept across loads.
     void clearForLoad();
 
-    // The cameras that are active and enabled, in their creation order (scene order for a built scene). Camera's
-    // enabled- and disabled-hooks keep the list, so that finding the main camera walks no scene tree.
-    void addEnabledCamera(Camera& camera);
-    void removeEnabledCamera(const Camera& camera);
-    const std::vector<Ref<Camera>>& enabledCameras() const { return enabledCameras_; }
-
     RoutineScheduler& routines() { return routines_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
 
@@ -128,7 +120,6 @@ private:
     RoutineScheduler routines_;
     DelayedCalls delayedCalls_;
     SceneIndex index_;
-    std::vector<Ref<Camera>> enabledCameras_;
 };
 
 template <class F>

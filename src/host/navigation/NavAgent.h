@@ -10,7 +10,7 @@ class NavigationModule;
 // The navigation agent of a scene object: walks the scene's navigation mesh to a destination and moves its object
 // there, after the routines of each frame. It sets the object's x and z and leaves its y, and its rotation, to the
 // game. While it is active and enabled it belongs to the engine's NavigationModule; without a mesh it stays put.
-class NavAgent : public ComponentOf<NavAgent> {
+class NavAgent : public ComponentOf<NavAgent>, public BodyMarker {
 public:
     float speed = NavAgentParams{}.speed;               // top speed, units per second
     float acceleration = NavAgentParams{}.acceleration; // units per second squared

@@ -6,7 +6,7 @@ namespace host {
 
 // A character's body and its own capsule collider (like a CapsuleCollider): moved only by move(), sliding along solid
 // static colliders and solid rigid bodies; never pushed by the simulation.
-class CharacterMover : public ComponentOf<CharacterMover, Collider> {
+class CharacterMover : public ComponentOf<CharacterMover, Collider>, public BodyMarker {
 public:
     float radius() const;
     void setRadius(float radius);

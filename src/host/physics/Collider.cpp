@@ -1,8 +1,8 @@
 #include "host/physics/Collider.h"
 
-#include "host/physics/CharacterMover.h"
+#include <algorithm>
+
 #include "host/core/GameObject.h"
-#include "host/navigation/NavAgent.h"
 #include "host/physics/PhysicsModule.h"
 #include "host/physics/Rigidbody.h"
 
@@ -11,7 +11,9 @@ namespace host {
 namespace {
 
 bool isBody(const GameObject& object) {
-    return object.getComponent<Rigidbody>() || object.getComponent<CharacterMover>() || object.getComponent<NavAgent>();
+    return std::ranges::any_of(object.components(), [](const std::unique_ptr<Component>& c) {
+        return (c->hookMask() & BodyMark) != 0 && !c->isPendingDestroy();
+    });
 }
 
 } // namespace

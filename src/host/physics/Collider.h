@@ -12,7 +12,7 @@ class Rigidbody;
 
 // Base of the colliders: a shape on its object, sized by the object's scale, that takes part in the scene's physics
 // while it is active and enabled (the enabled switch is the component's own). It belongs to the nearest body at or
-// above its object (Rigidbody, CharacterMover, NavAgent); two colliders of one body never touch, and a pair where
+// above its object (a component marked by BodyMarker: rigid body, character mover, navigation agent); two colliders of one body never touch, and a pair where
 // neither has a body is not reported. Contact messages go to the components of its own object.
 // The physics layer is the object's layer (GameObject::layer()).
 class Collider : public Component {
@@ -28,8 +28,8 @@ public:
 
     // The rigid body this collider belongs to, if its body is one.
     Ref<Rigidbody> attachedRigidbody() const;
-    // The object of the body this collider belongs to: the nearest at or above its own object with a Rigidbody, a
-    // CharacterMover or a NavAgent; null when it has none.
+    // The object of the body this collider belongs to: the nearest at or above its own object with a component
+    // marked as a body (see BodyMarker); null when it has none.
     GameObject* bodyObject() const;
 
     // What the physics world needs to know of this collider's shape and switches (pose, layer and body aside).
@@ -54,8 +54,3 @@ private:
 };
 
 } // namespace host
-
-// Every shape comes with the base, so that code including this header sees all the colliders.
-#include "host/physics/BoxCollider.h"
-#include "host/physics/CapsuleCollider.h"
-#include "host/physics/SphereCollider.h"

@@ -12,7 +12,7 @@ class PhysicsModule;
 // The simulation moves the body with the first moving (non-static) collider on its own object; mass and useGravity
 // are read when it starts. Its other colliders follow their objects. Without such a collider it only keeps values,
 // and it hands them to the simulation when one comes.
-class Rigidbody : public ComponentOf<Rigidbody> {
+class Rigidbody : public ComponentOf<Rigidbody>, public BodyMarker {
 public:
     float mass = 1.0f;
     bool useGravity = true;

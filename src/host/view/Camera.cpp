@@ -15,16 +15,10 @@ constexpr float smallestDepth = 1e-6f;
 }  // namespace
 
 Camera* Camera::main(const Scene& scene) {
-    for (const Ref<Camera>& listed : scene.enabledCameras()) {
-        Camera* c = listed.get();
-        if (c && c->isActiveAndEnabled() && c->gameObject().tag() == "MainCamera") return c;
-    }
+    for (Camera* c : scene.findObjectsOfType<Camera>())
+        if (c->gameObject().tag() == "MainCamera") return c;
     return nullptr;
 }
-
-void Camera::OnEnabled() { scene().addEnabledCamera(*this); }
-
-void Camera::OnDisabled() { scene().removeEnabledCamera(*this); }
 
 float Camera::aspect() const { return Screen::aspect(); }
 

@@ -6,8 +6,8 @@
 namespace host {
 
 // A perspective camera looking along its object's forward axis (+z), with +y up. The main camera is the
-// first active object tagged "MainCamera" that carries an enabled Camera; the tag is read at each look-up, among the
-// scene's enabled cameras in their creation order, so the look-up costs the number of cameras, not of objects.
+// first active object tagged "MainCamera", in scene order, that carries an enabled Camera; the tag is read at each
+// look-up, among the cameras the scene index lists, so the look-up costs the number of cameras, not of objects.
 // The aspect follows the Screen.
 class Camera : public ComponentOf<Camera> {
 public:
@@ -17,9 +17,6 @@ public:
 
     // The scene's main camera, or null.
     static Camera* main(const Scene& scene);
-
-    void OnEnabled() override;
-    void OnDisabled() override;
 
     float aspect() const;
     // Screen pixels with the origin at the bottom-left corner; z is the depth in front of the camera in world
