@@ -8,6 +8,9 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
 
+echo "== include lines against the layering =="
+scripts/check_layers.sh
+
 run_suite() {
   local dir=$1; shift
   cmake -S . -B "$dir" -DCROWD_WERROR=ON "$@" >/dev/null
