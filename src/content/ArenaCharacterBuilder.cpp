@@ -20,11 +20,10 @@
 #include "arena/ShrikenModel.h"
 #include "arena/ShurikenCreate.h"
 #include "content/GameLayers.h"
+#include "content/PlayerBody.h"
 #include "content/SceneParts.h"
-#include "content/StickControl.h"
 #include "host/view/Animator.h"
 #include "host/physics/BoxCollider.h"
-#include "host/physics/CharacterMover.h"
 #include "host/navigation/NavAgent.h"
 #include "host/view/ParticleEffect.h"
 #include "host/physics/world/PhysicsLayers.h"
@@ -88,13 +87,7 @@ host::GameObject& ArenaCharacterBuilder::buildPlayer(host::Scene& scene, const A
     player.setTag("Player");
     player.setLayer(GameLayers::player);
     player.transform().setPosition({setup.position.x, PlayerController::staticYPos, setup.position.z});
-    auto& controller = player.addComponent<PlayerController>();
-    controller.joystick = host::InputAction::value2D(stickControlPath);
-    controller.speedInspector = setup.speedInspector;
-    auto& mover = player.addComponent<host::CharacterMover>();
-    mover.setRadius(setup.bodyRadius);
-    mover.setHeight(setup.bodyHeight);
-    mover.setCenter({0.0f, setup.bodyHeight * 0.5f, 0.0f});
+    player_body::addStickMover(player, {setup.speedInspector, setup.bodyRadius, setup.bodyHeight});
     player.addComponent<PlayerAnimatorController>();
     player.addComponent<PlayerControl>();
     player.addComponent<CoinPickUp>();

@@ -9,9 +9,9 @@
 #include "common/MemberPaths.h"
 #include "content/CrowdColors.h"
 #include "content/GameLayers.h"
+#include "content/PlayerBody.h"
 #include "content/SceneParts.h"
 #include "content/SoundNames.h"
-#include "content/StickControl.h"
 #include "content/UiParts.h"
 #include "crowds/CollectAlly.h"
 #include "crowds/CollectAllyEnemy.h"
@@ -22,7 +22,6 @@
 #include "host/view/Animator.h"
 #include "host/view/AudioSource.h"
 #include "host/physics/BoxCollider.h"
-#include "host/physics/CharacterMover.h"
 #include "host/navigation/NavAgent.h"
 #include "host/view/ParticleEffect.h"
 #include "host/ui/Slider.h"
@@ -135,13 +134,7 @@ host::GameObject& CrowdBuilder::crowdRoot(std::string name, std::string_view tag
 // The stick-driven mover and the box that rivals' attack ranges touch (sized by the crowd handler).
 void CrowdBuilder::addPlayerBody(host::GameObject& root) {
     const CrowdContent::Player& setup = crowds_.player;
-    auto& controller = root.addComponent<PlayerController>();
-    controller.joystick = host::InputAction::value2D(stickControlPath);
-    controller.speedInspector = setup.speedInspector;
-    auto& mover = root.addComponent<host::CharacterMover>();
-    mover.setRadius(setup.bodyRadius);
-    mover.setHeight(setup.bodyHeight);
-    mover.setCenter({0.0f, setup.bodyHeight * 0.5f, 0.0f});
+    player_body::addStickMover(root, {setup.speedInspector, setup.bodyRadius, setup.bodyHeight});
     addTriggerBox(root, 2.0f);
 }
 
