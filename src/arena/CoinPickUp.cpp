@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/StoredKeys.h"
 #include "host/Collider.h"
 #include "host/Engine.h"
 #include "host/Scene.h"
@@ -10,7 +11,7 @@
 void CoinPickUp::OnFirstFrame() {
     coinValue = scene().find("CoinValue");
     if (coinValue) coinValueText = coinValue->getComponentInChildren<host::Text>();
-    currentCoin = engine().store().getInt(coinValuesKey, 0);
+    currentCoin = engine().store().getInt(storedKeys::coinValues, 0);
     ShowTotal();
 }
 
@@ -24,7 +25,7 @@ void CoinPickUp::Collect(host::GameObject& coin) {
     scene().destroy(coin);
     ++currentCoin;
     ++currentLevelCoin;
-    engine().store().setInt(coinValuesKey, currentCoin);
+    engine().store().setInt(storedKeys::coinValues, currentCoin);
     ShowTotal();
     if (currentLevelCoinText) currentLevelCoinText->text = "You won \n" + std::to_string(currentLevelCoin);
 }

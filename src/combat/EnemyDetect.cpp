@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/EraTable.h"
+#include "common/StoredKeys.h"
 #include "crowds/CollectAlly.h"
 #include "crowds/Destructable.h"
 #include "host/Camera.h"
@@ -51,7 +52,7 @@ void EnemyDetect::OnFirstFrame() {
 }
 
 void EnemyDetect::CalculateTimer() {
-    const int fireRateLevel = engine().store().getInt("FireRate", 0);
+    const int fireRateLevel = engine().store().getInt(storedKeys::fireRate, 0);
     permTimerToAttackCoeff = std::pow(fireRateStep, static_cast<float>(fireRateLevel));
     timerToAttack = permTimerToAttackCoeff * (baseTimerToAttack * tempTimerToAttackCoeff);
 }

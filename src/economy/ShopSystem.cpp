@@ -7,6 +7,7 @@
 #include <string>
 
 #include "combat/EnemyDetect.h"
+#include "common/StoredKeys.h"
 #include "common/YearMath.h"
 #include "economy/YearPoints.h"
 #include "host/DevLog.h"
@@ -67,9 +68,9 @@ int ShopSystem::PriceOfLevel(int level, int basePrice) {
 
 void ShopSystem::OnCreated() {
     const host::Store& store = engine().store();
-    speedCost = store.getInt("SpeedCost", absentPrice);
-    yearCost = store.getInt("YearCost", absentPrice);
-    fireRateCost = store.getInt("FireRateCost", absentPrice);
+    speedCost = store.getInt(storedKeys::speedCost, absentPrice);
+    yearCost = store.getInt(storedKeys::yearCost, absentPrice);
+    fireRateCost = store.getInt(storedKeys::fireRateCost, absentPrice);
 }
 
 void ShopSystem::OnFirstFrame() {

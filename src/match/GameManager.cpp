@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/StoredKeys.h"
 #include "host/AnalyticsClient.h"
 #include "host/AttributionClient.h"
 #include "host/DevLog.h"
@@ -44,7 +45,7 @@ void GameManager::SetUpLevels() {
 
 void GameManager::SelectLevel() {
     activeLevel = 1;
-    const int storedLevel = engine().store().getInt("Level", 1);
+    const int storedLevel = engine().store().getInt(storedKeys::level, 1);
     levelNo = storedLevel > 1 ? storedLevel : 1;
     for (const auto& level : levels)
         if (level) level->setActive(false);
@@ -52,7 +53,7 @@ void GameManager::SelectLevel() {
     host::DevLog::write("active level: " + std::to_string(activeLevel));
     if (static_cast<std::size_t>(activeLevel) < levels.size() && levels[activeLevel])
         levels[activeLevel]->setActive(true);
-    engine().store().setInt("LevelLost", 0);
+    engine().store().setInt(storedKeys::levelLost, 0);
 }
 
 void GameManager::OnFirstFrame() {

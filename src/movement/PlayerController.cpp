@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/Quat.h"
+#include "common/StoredKeys.h"
 #include "host/CharacterMover.h"
 #include "host/Engine.h"
 #include "host/FrameTime.h"
@@ -31,7 +32,7 @@ void PlayerController::OnCreated() {
     const host::PhysicsModule* physics = host::PhysicsModule::of(*this);
     gravityForce = physics ? physics->gravity() : gravityWithoutPhysics;
     charController = gameObject().getComponent<host::CharacterMover>();
-    SetSpeedUpgrade(engine().store().getInt("Speed", 0));
+    SetSpeedUpgrade(engine().store().getInt(storedKeys::speed, 0));
 }
 
 void PlayerController::OnEnabled() { joystick.enable(); }

@@ -4,6 +4,7 @@
 
 #include "arena/CoinPickUp.h"
 #include "arena/GameControl.h"
+#include "common/StoredKeys.h"
 #include "content/GameSetup.h"
 #include "host/Engine.h"
 #include "host/Store.h"
@@ -31,7 +32,7 @@ std::string ArenaMatch::Report::line() const {
 }
 
 ArenaMatch::Report ArenaMatch::play(host::Engine& engine, FrameDriver& driver, int number, double maxSeconds) {
-    const int coinsBefore = engine.store().getInt(CoinPickUp::coinValuesKey, 0);
+    const int coinsBefore = engine.store().getInt(storedKeys::coinValues, 0);
     engine.loadSceneNow(arenaSceneIndex);
     const double startedAt = engine.time().time;
     Report report;
@@ -45,7 +46,7 @@ ArenaMatch::Report ArenaMatch::play(host::Engine& engine, FrameDriver& driver, i
     }
     report.seconds = engine.time().time - startedAt;
     report.knockOuts = GameControl::enemiesShot;
-    report.coins = engine.store().getInt(CoinPickUp::coinValuesKey, 0) - coinsBefore;
+    report.coins = engine.store().getInt(storedKeys::coinValues, 0) - coinsBefore;
     return report;
 }
 

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "common/StoredKeys.h"
 #include "content/GameRecording.h"
 #include "content/GameSetup.h"
 #include "host/DataFolder.h"
@@ -89,7 +90,7 @@ void HeadlessRunner::setUp(host::Engine& engine, HeadlessServices& services, std
     engine.setFixedFrameTime(frameSeconds);
     if (const std::optional<std::string> problem = services.installInto(engine)) problems << *problem << '\n';
     engine.random().seed(options_.seed);
-    if (options_.level) engine.store().setInt("Level", *options_.level);
+    if (options_.level) engine.store().setInt(storedKeys::level, *options_.level);
     setUpGame(engine, contentFolderOf(options_));
 }
 

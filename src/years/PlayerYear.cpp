@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "common/StoredKeys.h"
 #include "common/YearMath.h"
 #include "crowds/CollectAlly.h"
 #include "crowds/CollectAllyEnemy.h"
@@ -38,7 +39,7 @@ host::Text* valueTextOf(const host::Ref<host::GameObject>& textFrame) {
 void PlayerYear::OnCreated() {
     for (host::Animator* animator : gameObject().getComponentsInChildren<host::Animator>())
         animators.emplace_back(animator);
-    playerYearValue += yearValueStartCoeff * static_cast<float>(engine().store().getInt("StartYear", 0));
+    playerYearValue += yearValueStartCoeff * static_cast<float>(engine().store().getInt(storedKeys::startYear, 0));
 }
 
 void PlayerYear::OnFirstFrame() {
@@ -113,7 +114,8 @@ void PlayerYear::OriginalWinUISetActive() {
     isGameWin = true;
     const int level = SendEndEvents("Level_Win", host::ProgressionStatus::Complete);
     if (winUI) winUI->setActive(true);
-    engine().store().setInt("Level", level < INT_MAX ? level + 1 : level);  // the level number stops at the int range
+    // The level number stops at the top of the int range.
+    engine().store().setInt(storedKeys::level, level < INT_MAX ? level + 1 : level);
     if (gemValueWin) gemValueWin->text = LevelPointsText();
 }
 
@@ -132,12 +134,12 @@ void PlayerYear::HandleLoss() {
         lossScreen->GameLost(gemValueLose, LevelPointsText());
     if (auto* crowd = gameObject().getComponent<CrowdHandlerPlayer>()) crowd->InstantiateRagdoll();
     if (auto* gameManager = scene().findObjectOfType<GameManager>())
-        engine().store().setInt("LevelLost", gameManager->activeLevel);
+        engine().store().setInt(storedKeys::levelLost, gameManager->activeLevel);
     scene().destroy(gameObject());
 }
 
 int PlayerYear::SendEndEvents(const std::string& eventName, host::ProgressionStatus status) {
-    const int level = engine().store().getInt("Level", 1);
+    const int level = engine().store().getInt(storedKeys::level, 1);
     const std::string levelText = std::to_string(level);
     engine().attribution().trackEvent(eventName, {{"Level_No_", levelText}});
     engine().analytics().progressionEvent(status, "Level_No_" + levelText, truncateToInt(GameManager::scoreTimer));

@@ -4,6 +4,7 @@
 
 #include "PropsScene.h"
 #include "arena/CoinPickUp.h"
+#include "common/StoredKeys.h"
 #include "host/Collider.h"
 #include "host/Store.h"
 #include "host/Text.h"
@@ -16,7 +17,7 @@ using propstest::PropsScene;
 struct CoinScene : PropsScene {
     CoinScene(bool withTotal, bool withLevelText, int storedCoins) {
         if (withTotal) totalText = &object("Amount", {}, &object("CoinValue")).addComponent<host::Text>();
-        engine.store().setInt("CoinValues", storedCoins);
+        engine.store().setInt(storedKeys::coinValues, storedCoins);
         pickUp = &object("Player").addComponent<CoinPickUp>();
         if (withLevelText) {
             levelText = &object("Level coins").addComponent<host::Text>();
@@ -30,7 +31,7 @@ struct CoinScene : PropsScene {
         created.setTag(tag);
         return created.addComponent<host::SphereCollider>();
     }
-    int stored() { return engine.store().getInt("CoinValues", -1); }
+    int stored() { return engine.store().getInt(storedKeys::coinValues, -1); }
 
     CoinPickUp* pickUp = nullptr;
     host::Text* totalText = nullptr;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DetectorScene.h"
+#include "common/StoredKeys.h"
 #include "host/Rigidbody.h"
 #include "host/Store.h"
 
@@ -71,7 +72,7 @@ class EnemyDetectIntervalTest : public DetectorSceneTest, public ::testing::With
 
 TEST_P(EnemyDetectIntervalTest, TheIntervalShrinksWithTheFireRateLevelAndHalvesUnderTheBoost) {
     const IntervalCase c = GetParam();
-    engine.store().setInt("FireRate", c.fireRateLevel);
+    engine.store().setInt(storedKeys::fireRate, c.fireRateLevel);
     build();
     EXPECT_FLOAT_EQ(detector->timerToAttack, c.interval);
     EXPECT_FLOAT_EQ(detector->timeInTrigger, c.interval);
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(FireRateLevels, EnemyDetectIntervalTest,
                                            IntervalCase{5, 1.77147f}));
 
 TEST_F(EnemyDetectTest, TheEffectLandsAQuarterOfTheIntervalAfterTheStrike) {
-    engine.store().setInt("FireRate", 5);
+    engine.store().setInt(storedKeys::fireRate, 5);
     host::GameObject& rival = startFightWithRival();
     detector->tempTimerToAttackCoeff = 0.5f;
     detector->CalculateTimer();

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "common/StoredKeys.h"
 #include "content/GameSetup.h"
 #include "crowds/Destructable.h"
 #include "economy/PlayerPowerUps.h"
@@ -28,7 +29,7 @@ protected:
         host::SharedFields::resetAll();
         engine.setFixedFrameTime(1.0f / 60);
         setUpGame(engine, CROWD_CONTENT_DIR);
-        engine.store().setInt("YearPoints", 1000);
+        engine.store().setInt(storedKeys::yearPoints, 1000);
         engine.loadSceneNow(gameSceneIndex);
         engine.runFrame();
     }
@@ -49,15 +50,16 @@ protected:
 };
 
 TEST_F(EconomyBuilderTest, TheBuyButtonsBuyTheirUpgradeAndTheRestOfAPanelDoesNothing) {
-    for (const auto& [panel, key] : {std::pair{"Upgrade_Speed", "Speed"}, std::pair{"Upgrade_Year", "StartYear"},
-                                     std::pair{"Upgrade_FireRate", "FireRate"}}) {
+    for (const auto& [panel, key] :
+         {std::pair{"Upgrade_Speed", storedKeys::speed}, std::pair{"Upgrade_Year", storedKeys::startYear},
+          std::pair{"Upgrade_FireRate", storedKeys::fireRate}}) {
         tap(menu(std::string("Upgrades/") + panel + "/Title"));
         EXPECT_FALSE(engine.store().hasKey(key)) << panel;
         tap(menu(std::string("Upgrades/") + panel + "/Buy"));
         EXPECT_EQ(engine.store().getInt(key, 0), 1) << panel;
         EXPECT_EQ(menu(std::string("Upgrades/") + panel + "/Buy/Label").getComponent<host::Text>()->text, "200");
     }
-    EXPECT_EQ(engine.store().getInt("YearPoints", 0), 1000 - 300 + 10);  // the start-year level gives 10 gems
+    EXPECT_EQ(engine.store().getInt(storedKeys::yearPoints, 0), 1000 - 300 + 10);  // the start-year level gives 10 gems
     EXPECT_EQ(menu("Gem_Count/Value").getComponent<host::Text>()->text, "710");
     EXPECT_FALSE(GameManager::isGameStarted);
 }

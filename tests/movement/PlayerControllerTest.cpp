@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "StickScene.h"
+#include "common/StoredKeys.h"
 #include "host/PhysicsModule.h"
 
 namespace {
@@ -24,7 +25,7 @@ class PlayerControllerSpeedTest : public StickSceneTest, public ::testing::WithP
 
 TEST_P(PlayerControllerSpeedTest, TheCrowdWalksAtTheBaseSpeedPlusTheUpgradesTimesTheDeflection) {
     const SpeedCase c = GetParam();
-    engine.store().setInt("Speed", c.upgrades);
+    engine.store().setInt(storedKeys::speed, c.upgrades);
     build();
     startMatch();
     holdStick(c.stick);
