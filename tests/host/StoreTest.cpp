@@ -86,8 +86,8 @@ TEST(StoreTest, BatchedSetsReadBackAndAreSaved) {
         EXPECT_EQ(store.getInt(storedKeys::speed, 0), 2);
     }
     const Store reopened(path);
-    EXPECT_EQ(reopened.getInt("YearPoints", 0), 60);
-    EXPECT_EQ(reopened.getInt("Speed", 0), 2);
+    EXPECT_EQ(reopened.getInt(storedKeys::yearPoints, 0), 60);
+    EXPECT_EQ(reopened.getInt(storedKeys::speed, 0), 2);
     EXPECT_TRUE(log.lines().empty());
 }
 
