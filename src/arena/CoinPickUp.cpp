@@ -1,5 +1,6 @@
 #include "arena/CoinPickUp.h"
 
+#include <climits>
 #include <string>
 
 #include "common/StoredKeys.h"
@@ -7,6 +8,13 @@
 #include "host/Engine.h"
 #include "host/Scene.h"
 #include "host/Store.h"
+
+namespace {
+
+// One coin more, held at the top of the int range as the gem wallet is.
+int countedOnce(int coins) { return coins < INT_MAX ? coins + 1 : coins; }
+
+}  // namespace
 
 void CoinPickUp::OnFirstFrame() {
     coinValue = scene().find("CoinValue");
@@ -23,8 +31,8 @@ void CoinPickUp::OnTriggerEnter(host::Collider& other) {
 
 void CoinPickUp::Collect(host::GameObject& coin) {
     scene().destroy(coin);
-    ++currentCoin;
-    ++currentLevelCoin;
+    currentCoin = countedOnce(currentCoin);
+    currentLevelCoin = countedOnce(currentLevelCoin);
     engine().store().setInt(storedKeys::coinValues, currentCoin);
     ShowTotal();
     if (currentLevelCoinText) currentLevelCoinText->text = "You won \n" + std::to_string(currentLevelCoin);

@@ -6,6 +6,7 @@
 #include "common/StoredKeys.h"
 #include "crowds/CollectAlly.h"
 #include "crowds/Destructable.h"
+#include "economy/UpgradeLevel.h"
 #include "host/Camera.h"
 #include "host/Collider.h"
 #include "host/DeviceClient.h"
@@ -52,7 +53,7 @@ void EnemyDetect::OnFirstFrame() {
 }
 
 void EnemyDetect::CalculateTimer() {
-    const int fireRateLevel = engine().store().getInt(storedKeys::fireRate, 0);
+    const int fireRateLevel = storedUpgradeLevel(engine().store(), storedKeys::fireRate);
     permTimerToAttackCoeff = std::pow(fireRateStep, static_cast<float>(fireRateLevel));
     timerToAttack = permTimerToAttackCoeff * (baseTimerToAttack * tempTimerToAttackCoeff);
 }

@@ -9,6 +9,7 @@
 #include "host/DeviceClient.h"
 #include "host/Engine.h"
 #include "host/Store.h"
+#include "match/LevelNumber.h"
 #include "years/PlayerYear.h"
 
 namespace {
@@ -45,8 +46,7 @@ void GameManager::SetUpLevels() {
 
 void GameManager::SelectLevel() {
     activeLevel = 1;
-    const int storedLevel = engine().store().getInt(storedKeys::level, 1);
-    levelNo = storedLevel > 1 ? storedLevel : 1;
+    levelNo = storedLevelNumber(engine().store());
     for (const auto& level : levels)
         if (level) level->setActive(false);
     activeLevel = (levelNo - 1) % layoutCycle;

@@ -9,6 +9,7 @@
 #include "crowds/CrowdHandlerPlayer.h"
 #include "crowds/EnemyHealthBar.h"
 #include "crowds/LivePoints.h"
+#include "economy/UpgradeLevel.h"
 #include "economy/YearPoints.h"
 #include "host/AnalyticsClient.h"
 #include "host/AttributionClient.h"
@@ -18,6 +19,7 @@
 #include "hud/VFXHandler.h"
 #include "match/GameLostCanvasActivater.h"
 #include "match/GameManager.h"
+#include "match/LevelNumber.h"
 #include "years/EnemyYear.h"
 
 namespace {
@@ -39,7 +41,8 @@ host::Text* valueTextOf(const host::Ref<host::GameObject>& textFrame) {
 void PlayerYear::OnCreated() {
     for (host::Animator* animator : gameObject().getComponentsInChildren<host::Animator>())
         animators.emplace_back(animator);
-    playerYearValue += yearValueStartCoeff * static_cast<float>(engine().store().getInt(storedKeys::startYear, 0));
+    const int startYearLevel = storedUpgradeLevel(engine().store(), storedKeys::startYear);
+    playerYearValue += yearValueStartCoeff * static_cast<float>(startYearLevel);
 }
 
 void PlayerYear::OnFirstFrame() {
@@ -139,7 +142,7 @@ void PlayerYear::HandleLoss() {
 }
 
 int PlayerYear::SendEndEvents(const std::string& eventName, host::ProgressionStatus status) {
-    const int level = engine().store().getInt(storedKeys::level, 1);
+    const int level = storedLevelNumber(engine().store());
     const std::string levelText = std::to_string(level);
     engine().attribution().trackEvent(eventName, {{"Level_No_", levelText}});
     engine().analytics().progressionEvent(status, "Level_No_" + levelText, truncateToInt(GameManager::scoreTimer));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "PropsScene.h"
@@ -79,6 +80,15 @@ TEST(CoinPickUpTest, ACoinTouchingTwiceInOneStepCountsOnceAndOtherObjectsNotAtAl
     world.engine.runFrame();
     EXPECT_EQ(world.stored(), 1);
     EXPECT_EQ(world.count("coin"), 1) << "the other object stays";
+}
+
+// The total stops at the top of the int range, as the gem wallet does.
+TEST(CoinPickUpTest, TheTotalIsHeldAtTheTopOfTheRange) {
+    CoinScene world(true, true, INT_MAX - 1);
+    for (int i = 0; i < 2; ++i) world.pickUp->OnTriggerEnter(world.coin());
+    EXPECT_EQ(world.stored(), INT_MAX);
+    EXPECT_EQ(world.totalText->text, std::to_string(INT_MAX));
+    EXPECT_EQ(world.levelText->text, "You won \n2");
 }
 
 }  // namespace

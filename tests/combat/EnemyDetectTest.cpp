@@ -83,7 +83,9 @@ TEST_P(EnemyDetectIntervalTest, TheIntervalShrinksWithTheFireRateLevelAndHalvesU
 
 INSTANTIATE_TEST_SUITE_P(FireRateLevels, EnemyDetectIntervalTest,
                          ::testing::Values(IntervalCase{0, 3.0f}, IntervalCase{1, 2.7f}, IntervalCase{2, 2.43f},
-                                           IntervalCase{5, 1.77147f}));
+                                           IntervalCase{5, 1.77147f},
+                                           // stored levels the shop cannot reach: read as 0 and as its highest, 31
+                                           IntervalCase{-3, 3.0f}, IntervalCase{1000, 0.11445604f}));
 
 TEST_F(EnemyDetectTest, TheEffectLandsAQuarterOfTheIntervalAfterTheStrike) {
     engine.store().setInt(storedKeys::fireRate, 5);

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "common/StoredKeys.h"
+#include "common/YearMath.h"
 #include "content/GameSetup.h"
 #include "crowds/Destructable.h"
 #include "economy/PlayerPowerUps.h"
 #include "economy/PowerUpPickup.h"
 #include "economy/SpawnObject.h"
+#include "host/DataFolderScratch.h"
 #include "host/Engine.h"
 #include "host/Image.h"
 #include "host/InputModule.h"
@@ -111,6 +116,25 @@ TEST_F(EconomyBuilderTest, AChestPlacedBesideTheCrowdIsBrokenByItsAttack) {
     const host::Ref<Destructable> breakable = box;
     engine.runFor(5.0);
     EXPECT_TRUE(!breakable || breakable->isDestroyed);
+}
+
+// The year pop-up announces the years that the year power-up of the level data gives.
+TEST(EconomyBuilderYearUp, TheYearPopUpSaysTheYearsTheDataGives) {
+    for (const float addYear : {50.0f, 30.0f, 12.5f}) {
+        DataFolderScratch folder;
+        std::filesystem::copy(CROWD_CONTENT_DIR, folder.path(), std::filesystem::copy_options::recursive);
+        const std::filesystem::path file = folder.path() / "economy.json";
+        nlohmann::json economy = nlohmann::json::parse(DataFolderScratch::read(file));
+        economy["powerUps"]["addYear"] = addYear;
+        DataFolderScratch::write(file, economy.dump(2));
+        host::SharedFields::resetAll();
+        host::Engine engine;
+        setUpGame(engine, folder.path());
+        engine.loadSceneNow(gameSceneIndex);
+        const host::GameObject* text = engine.scene().find("Canvas")->find("Ingame_UI/Pop Texts/YearUp/Text");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->getComponent<host::Text>()->text, "+" + formatYear(addYear) + " YEARS!");
+    }
 }
 
 }  // namespace

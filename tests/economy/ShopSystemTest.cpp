@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "common/StoredKeys.h"
 #include "economy/EconomyScene.h"
 #include "economy/ShopSystem.h"
+#include "host/DataFolderScratch.h"
 #include "host/DevLogCapture.h"
+#include "host/Store.h"
 #include "match/MatchScene.h"
 
 namespace {
@@ -165,6 +169,42 @@ TEST_P(RefusedPurchase, OneGemShortChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Upgrades, RefusedPurchase, ::testing::ValuesIn(upgrades),
                          [](const auto& test) { return std::string(test.param.key); });
+
+// Stored levels the shop cannot reach, from a damaged or edited store, are read as 0 or as the highest level (31).
+TEST_F(EconomyTest, StoredLevelsOutOfRangeAreReadAsTheShopCanReachThem) {
+    store().setInt(storedKeys::yearPoints, 100);
+    store().setInt(storedKeys::speed, -5);
+    store().setInt(storedKeys::fireRate, 1000);
+    load();
+    EXPECT_EQ(levelText("Upgrade_Speed", "Level_Speed"), "0");
+    EXPECT_EQ(priceText("Upgrade_Speed"), "100");
+    EXPECT_EQ(controller().SpeedUpgrade(), 0);
+    EXPECT_EQ(levelText("Upgrade_FireRate", "Level_Range"), "31");
+    shop().BuySpeed();
+    EXPECT_EQ(stored(storedKeys::speed), 1);
+    EXPECT_EQ(stored(storedKeys::yearPoints), 0);
+}
+
+// The change counter of a store file (bytes 24 to 27 of a SQLite file, big-endian) counts the commits made to it.
+std::uint32_t commitsOf(const std::string& file) {
+    const std::string bytes = DataFolderScratch::read(file);
+    std::uint32_t counter = 0;
+    for (std::size_t i = 24; i < 28; ++i) counter = counter << 8 | static_cast<unsigned char>(bytes.at(i));
+    return counter;
+}
+
+// The payment, the new level and the 10 gems for the 10 years are saved together: a crash keeps all or none.
+TEST_F(EconomyTest, AStartYearPurchaseIsSavedInOneCommit) {
+    DataFolderScratch folder;
+    const std::string file = folder.file("store.sqlite");
+    engine.services().store = std::make_unique<host::Store>(file);
+    store().setInt(storedKeys::yearPoints, 1000);
+    load();
+    const std::uint32_t before = commitsOf(file);
+    shop().BuyYear();
+    EXPECT_EQ(commitsOf(file) - before, 1u);
+    EXPECT_EQ(host::Store(file).getInt(storedKeys::yearPoints, 0), 910);
+}
 
 TEST(ShopPrices, DoublePerLevelAndStayAtTheTopOfTheIntRange) {
     struct Case {

@@ -81,6 +81,30 @@ TEST_F(MatchTest, ALossReportsRemovesTheCrowdAndOpensTheLossScreenTwoSecondsLate
     EXPECT_EQ(countEvents(attribution(), "Level_Lost"), 1);
 }
 
+// A stored level of 0 or below is played as level 1: the end events say so and a win moves on to level 2.
+TEST_F(MatchTest, AStoredLevelBelowOneEndsAsLevelOne) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "win" : "loss");
+        store().setInt(storedKeys::level, -5);
+        layout.rivals = {{.livePoints = 50}};
+        load();
+        GameManager::isGameStarted = true;
+        engine.runFrame();
+        if (won) {
+            playerYear().DamageCalculation(rivalYear(0));
+            runUntilWon();
+            engine.runFor(4.5);
+        } else {
+            playerPoints().livePoints = 0;
+            engine.runFrame();
+        }
+        const std::string name = won ? "Level_Win" : "Level_Lost";
+        EXPECT_EQ(attribution().events().back(), (TrackedEvent{name, {{"Level_No_", "1"}}}));
+        EXPECT_EQ(analytics().progressions().back().progression, "Level_No_1");
+        EXPECT_EQ(store().getInt(storedKeys::level, 0), won ? 2 : -5);
+    }
+}
+
 // A whole crowd of 37 falls past the last slot; the loss still reports and its screen still opens.
 TEST_F(MatchTest, AFullCrowdsLossStillCompletes) {
     layout.playerLivePoints = 3700;

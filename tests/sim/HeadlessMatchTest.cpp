@@ -109,7 +109,7 @@ TEST_F(HeadlessMatchTest, AWinMovesTheLevelOnAndTheNextMatchPlaysTheOtherLayout)
     EXPECT_EQ(stored(storedKeys::level, 1), 3);
     // The printed match time is the one the game reports with the win.
     EXPECT_EQ(numberIn(played.lines[0], R"(, win, (\d+)\.\d\d s)"),
-              numberIn(played.eventLog, R"re("status":"complete","progression":"Level_No_1","score":"(\d+)")re"));
+              numberIn(played.eventLog, R"re("status":"complete","progression":"Level_No_1","score":(\d+))re"));
     // The wallet holds what the two end screens showed, less what the shop took between the matches.
     EXPECT_EQ(stored(storedKeys::yearPoints, 0),
               gemsOf(played.lines[0]) + gemsOf(played.lines[1]) - speedLevelsPrice());

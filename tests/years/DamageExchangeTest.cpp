@@ -75,7 +75,7 @@ TEST_F(MatchTest, ARivalHittingThePlayerLeavesThePlayersYear) {
 }
 
 TEST_F(MatchTest, BoughtStartYearLevelsRaiseTheStartYear) {
-    for (const auto& [level, year] : {std::pair{0, 100.0f}, std::pair{3, 130.0f}}) {
+    for (const auto& [level, year] : {std::pair{0, 100.0f}, std::pair{3, 130.0f}, std::pair{-3, 100.0f}}) {
         store().setInt(storedKeys::startYear, level);
         load();
         EXPECT_EQ(playerYear().playerYearValue, year) << "level " << level;
