@@ -33,7 +33,6 @@ std::string ArenaMatch::Report::line() const {
 
 ArenaMatch::Report ArenaMatch::play(host::Engine& engine, FrameDriver& driver, int number, double maxSeconds) {
     const int coinsBefore = engine.store().getInt(storedKeys::coinValues, 0);
-    engine.loadSceneNow(arenaSceneIndex);
     const double startedAt = engine.time().time;
     Report report;
     report.number = number;
@@ -51,6 +50,7 @@ ArenaMatch::Report ArenaMatch::play(host::Engine& engine, FrameDriver& driver, i
 }
 
 ArenaMatch::Report ArenaMatch::play(host::Engine& engine, BotStyle style, int number, double maxSeconds) {
+    engine.loadSceneNow(arenaSceneIndex);
     FrameDriver driver(engine, style);
     return play(engine, driver, number, maxSeconds);
 }
