@@ -4,8 +4,8 @@
 #include "app/DemoScene.h"
 #include "content/GameRecording.h"
 #include "content/GameSetup.h"
-#include "host/Engine.h"
-#include "host/SocialClient.h"
+#include "host/core/Engine.h"
+#include "host/services/SocialClient.h"
 
 int GameSetup::install(host::Engine& engine, const AppOptions& options) {
     if (options.demo) return installDemo(engine, options.demoCrowds);

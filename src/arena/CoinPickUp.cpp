@@ -4,10 +4,10 @@
 #include <string>
 
 #include "common/StoredKeys.h"
-#include "host/Collider.h"
-#include "host/Engine.h"
-#include "host/Scene.h"
-#include "host/Store.h"
+#include "host/physics/Collider.h"
+#include "host/core/Engine.h"
+#include "host/core/Scene.h"
+#include "host/store/Store.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
-#include "host/Text.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
+#include "host/ui/Text.h"
 
 // On the arena player: picks up coins, shows the total kept over all runs and the coins of this level.
 class CoinPickUp : public host::ComponentOf<CoinPickUp> {

@@ -1,5 +1,5 @@
 #pragma once
-#include "host/Scene.h"
+#include "host/core/Scene.h"
 
 class GameManager;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "host/GameObject.h"
+#include "host/core/GameObject.h"
 
 class LeaderboardHandler;
 class PopTextHandler;

@@ -6,7 +6,7 @@
 #include "content/UiColors.h"
 #include "content/UiParts.h"
 #include "economy/ShopSystem.h"
-#include "host/Engine.h"
+#include "host/core/Engine.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "content/SceneParts.h"
 #include "content/UiColors.h"
-#include "host/Engine.h"
-#include "host/RectTransform.h"
-#include "host/Scene.h"
+#include "host/core/Engine.h"
+#include "host/ui/RectTransform.h"
+#include "host/core/Scene.h"
 
 namespace ui_parts {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "common/StoredKeys.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/Store.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
+#include "host/store/Store.h"
 
 void InGameGemCount::OnEnabled() {
     if (!textMesh) textMesh = gameObject().getComponent<host::Text>();

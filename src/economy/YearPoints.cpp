@@ -6,8 +6,8 @@
 
 #include "common/StoredKeys.h"
 #include "economy/InGameGemCount.h"
-#include "host/Engine.h"
-#include "host/Store.h"
+#include "host/core/Engine.h"
+#include "host/store/Store.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "host/EventLogAnalytics.h"
+#include "host/services/EventLogAnalytics.h"
 
-#include "host/EventLog.h"
+#include "host/services/EventLog.h"
 
 namespace host {
 

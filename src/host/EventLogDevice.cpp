@@ -1,6 +1,6 @@
-#include "host/EventLogDevice.h"
+#include "host/services/EventLogDevice.h"
 
-#include "host/EventLog.h"
+#include "host/services/EventLog.h"
 
 #include <string>
 

@@ -3,6 +3,6 @@
 #include <algorithm>
 
 #include "common/StoredKeys.h"
-#include "host/Store.h"
+#include "host/store/Store.h"
 
 int storedLevelNumber(const host::Store& store) { return std::max(store.getInt(storedKeys::level, 1), 1); }

@@ -1,9 +1,9 @@
 #include "match/SDKInit.h"
 
-#include "host/AnalyticsClient.h"
-#include "host/DevLog.h"
-#include "host/Engine.h"
-#include "host/SocialClient.h"
+#include "host/services/AnalyticsClient.h"
+#include "host/base/DevLog.h"
+#include "host/core/Engine.h"
+#include "host/services/SocialClient.h"
 
 void SDKInit::OnCreated() {
     if (SDKInit* live = instance.get().get()) {

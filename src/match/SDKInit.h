@@ -1,8 +1,8 @@
 #pragma once
-#include "host/Component.h"
-#include "host/Ref.h"
-#include "host/Routine.h"
-#include "host/Shared.h"
+#include "host/core/Component.h"
+#include "host/core/Ref.h"
+#include "host/core/Routine.h"
+#include "host/core/Shared.h"
 
 // Boot-scene start-up: starts the social SDK, survives every scene load, initialises analytics at its first
 // frame and three frames later loads the launch scene (the game scene, or the gun arena for a launch there). When

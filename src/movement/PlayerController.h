@@ -1,10 +1,10 @@
 #pragma once
 #include "common/Vec2.h"
 #include "common/Vec3.h"
-#include "host/Component.h"
-#include "host/InputAction.h"
-#include "host/Ref.h"
-#include "host/Shared.h"
+#include "host/core/Component.h"
+#include "host/input/InputAction.h"
+#include "host/core/Ref.h"
+#include "host/core/Shared.h"
 
 namespace host {
 class CharacterMover;

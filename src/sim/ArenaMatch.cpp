@@ -6,8 +6,8 @@
 #include "arena/GameControl.h"
 #include "common/StoredKeys.h"
 #include "content/GameSetup.h"
-#include "host/Engine.h"
-#include "host/Store.h"
+#include "host/core/Engine.h"
+#include "host/store/Store.h"
 #include "sim/FrameDriver.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include "app/GameSetup.h"
 #include "app/WindowEvents.h"
 #include "content/GameSetup.h"
-#include "host/Engine.h"
-#include "host/Screen.h"
-#include "host/SharedFields.h"
-#include "host/SocialClient.h"
+#include "host/core/Engine.h"
+#include "host/view/Screen.h"
+#include "host/core/SharedFields.h"
+#include "host/services/SocialClient.h"
 #include "match/GameManager.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "PropsScene.h"
 #include "arena/CoinPickUp.h"
 #include "common/StoredKeys.h"
-#include "host/Collider.h"
-#include "host/Store.h"
-#include "host/Text.h"
+#include "host/physics/Collider.h"
+#include "host/store/Store.h"
+#include "host/ui/Text.h"
 
 namespace {
 

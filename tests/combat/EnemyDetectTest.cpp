@@ -6,8 +6,8 @@
 
 #include "DetectorScene.h"
 #include "common/StoredKeys.h"
-#include "host/Rigidbody.h"
-#include "host/Store.h"
+#include "host/physics/Rigidbody.h"
+#include "host/store/Store.h"
 
 namespace {
 

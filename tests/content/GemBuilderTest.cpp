@@ -8,9 +8,9 @@
 #include "economy/GemPickUpAnimations.h"
 #include "economy/InstantiateGem.h"
 #include "economy/YearPoints.h"
-#include "host/Engine.h"
-#include "host/SharedFields.h"
-#include "host/Store.h"
+#include "host/core/Engine.h"
+#include "host/core/SharedFields.h"
+#include "host/store/Store.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "common/StoredKeys.h"
 #include "economy/GemScene.h"
-#include "host/Random.h"
-#include "host/Store.h"
+#include "host/base/Random.h"
+#include "host/store/Store.h"
 
 namespace {
 

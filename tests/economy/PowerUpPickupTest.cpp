@@ -3,8 +3,8 @@
 #include "common/StoredKeys.h"
 #include "economy/EconomyScene.h"
 #include "economy/PowerUpPickup.h"
-#include "host/RecordingDevice.h"
-#include "host/RecordingHaptics.h"
+#include "host/services/RecordingDevice.h"
+#include "host/services/RecordingHaptics.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "economy/EconomyScene.h"
 #include "economy/ShopSystem.h"
 #include "host/DataFolderScratch.h"
-#include "host/DevLogCapture.h"
-#include "host/Store.h"
+#include "host/base/DevLogCapture.h"
+#include "host/store/Store.h"
 #include "match/MatchScene.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "common/StoredKeys.h"
 #include "economy/InGameGemCount.h"
 #include "economy/YearPoints.h"
-#include "host/Engine.h"
-#include "host/Shared.h"
-#include "host/Store.h"
-#include "host/Text.h"
+#include "host/core/Engine.h"
+#include "host/core/Shared.h"
+#include "host/store/Store.h"
+#include "host/ui/Text.h"
 #include "support/MemberBuilder.h"
 
 namespace {

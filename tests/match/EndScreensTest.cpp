@@ -5,7 +5,7 @@
 
 #include "common/StoredKeys.h"
 #include "common/YearMath.h"
-#include "host/Engine.h"
+#include "host/core/Engine.h"
 #include "match/MatchScene.h"
 #include "match/WaitAndProceed.h"
 

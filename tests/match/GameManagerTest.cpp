@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/StoredKeys.h"
-#include "host/DevLogCapture.h"
-#include "host/DeviceClient.h"
+#include "host/base/DevLogCapture.h"
+#include "host/services/DeviceClient.h"
 #include "match/MatchScene.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "StickScene.h"
 #include "common/StoredKeys.h"
-#include "host/PhysicsModule.h"
+#include "host/physics/PhysicsModule.h"
 
 namespace {
 

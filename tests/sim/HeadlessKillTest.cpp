@@ -20,7 +20,7 @@
 
 #include "common/StoredKeys.h"
 #include "host/DataFolderScratch.h"
-#include "host/Store.h"
+#include "host/store/Store.h"
 #include "sim/HeadlessRunner.h"
 
 namespace {
