@@ -81,9 +81,9 @@ const std::vector<ValueOption>& valueOptions() {
          [](AppOptions& o, std::string_view v) { return store(o.benchFrames, positiveNumber(v)); }},
         {"--demo-crowds", "a number of crowds from 1 to 64",
          [](AppOptions& o, std::string_view v) { return store(o.demoCrowds, parseWholeNumber<int>(v, 1, 64)); }},
-        {"--tap", "FRAME:X:Y with a frame number of 1 or more and a point in screen pixels",
+        {"--tap", "FRAME:X:Y with a frame number of 1 or more and a point in logical screen pixels",
          [](AppOptions& o, std::string_view v) { return addGesture(o, PointerGesture::parseTap(v)); }},
-        {"--drag", "FRAME:X:Y:DX:DY:FRAMES with frame numbers of 1 or more and screen pixels",
+        {"--drag", "FRAME:X:Y:DX:DY:FRAMES with frame numbers of 1 or more and logical screen pixels",
          [](AppOptions& o, std::string_view v) { return addGesture(o, PointerGesture::parseDrag(v)); }},
         {"--record", "a replay file path",
          [](AppOptions& o, std::string_view v) {
@@ -159,10 +159,12 @@ std::string AppOptions::usage() {
            "  --demo                 show the built-in demo scene in place of the game\n"
            "  --arena                start in the gun arena (its restart leads into the game)\n"
            "  --demo-crowds N        crowds in the demo scene (default 5)\n"
-           "  --tap FRAME:X:Y        press the pointer at screen pixel (X, Y) (origin bottom-left) before frame FRAME\n"
+           "  --tap FRAME:X:Y        press the pointer at (X, Y) in logical screen pixels (the game's screen, 1080 x\n"
+           "                         1920 in portrait whatever the window size; origin bottom-left) before frame FRAME\n"
            "                         and release it two frames later; repeatable\n"
            "  --drag FRAME:X:Y:DX:DY:FRAMES\n"
-           "                         press at (X, Y) before frame FRAME, move by (DX, DY) over FRAMES frames,\n"
+           "                         press at (X, Y) before frame FRAME, move by (DX, DY) over FRAMES frames\n"
+           "                         (logical screen pixels, as --tap),\n"
            "                         release the frame after; repeatable\n"
            "  --record FILE          record the session into the replay file FILE, written when the game ends\n"
            "                         (FILE.partial until then); crowd_headless --replay FILE plays it back\n"

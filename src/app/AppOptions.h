@@ -19,7 +19,7 @@ struct AppOptions {
     std::optional<int> exitAfterFrames;
     std::optional<int> benchFrames;  // measure this many frames, print the medians, exit
     bool demo = false;               // the built-in demo scene in place of the game
-    bool arena = false;              // start in the gun arena in place of the boot scene
+    bool arena = false;              // the boot scene leads into the gun arena in place of the game scene
     int demoCrowds = 5;
     std::vector<PointerGesture> gestures;  // scripted presses of the pointer, one after the other
     std::string recordPath;                // empty: no recording; else the replay file the session is written to

@@ -9,8 +9,8 @@
 
 int GameSetup::install(host::Engine& engine, const AppOptions& options) {
     if (options.demo) return installDemo(engine, options.demoCrowds);
-    setUpGame(engine);
-    return options.arena ? arenaSceneIndex : bootSceneIndex;
+    setUpGame(engine, GameContent::defaultFolder(), options.arena ? arenaSceneIndex : gameSceneIndex);
+    return bootSceneIndex;
 }
 
 host::ReplayHeader GameSetup::replayHeader(const AppOptions& options, uint32_t seed) {

@@ -1,16 +1,25 @@
 #include "arena/CoinPickUp.h"
 
+#include <climits>
 #include <string>
 
+#include "common/StoredKeys.h"
 #include "host/physics/Collider.h"
 #include "host/core/Engine.h"
 #include "host/core/Scene.h"
 #include "host/store/Store.h"
 
+namespace {
+
+// One coin more, held at the top of the int range as the gem wallet is.
+int countedOnce(int coins) { return coins < INT_MAX ? coins + 1 : coins; }
+
+}  // namespace
+
 void CoinPickUp::OnFirstFrame() {
     coinValue = scene().find("CoinValue");
     if (coinValue) coinValueText = coinValue->getComponentInChildren<host::Text>();
-    currentCoin = engine().store().getInt(coinValuesKey, 0);
+    currentCoin = engine().store().getInt(storedKeys::coinValues, 0);
     ShowTotal();
 }
 
@@ -22,9 +31,9 @@ void CoinPickUp::OnTriggerEnter(host::Collider& other) {
 
 void CoinPickUp::Collect(host::GameObject& coin) {
     scene().destroy(coin);
-    ++currentCoin;
-    ++currentLevelCoin;
-    engine().store().setInt(coinValuesKey, currentCoin);
+    currentCoin = countedOnce(currentCoin);
+    currentLevelCoin = countedOnce(currentLevelCoin);
+    engine().store().setInt(storedKeys::coinValues, currentCoin);
     ShowTotal();
     if (currentLevelCoinText) currentLevelCoinText->text = "You won \n" + std::to_string(currentLevelCoin);
 }

@@ -7,8 +7,6 @@
 // On the arena player: picks up coins, shows the total kept over all runs and the coins of this level.
 class CoinPickUp : public host::ComponentOf<CoinPickUp> {
 public:
-    static constexpr const char* coinValuesKey = "CoinValues";
-
     int currentCoin = 0;                          // coins collected over all runs, as stored
     int currentLevelCoin = 0;                     // coins collected in this level
     host::Ref<host::GameObject> coinValue;        // the interface object "CoinValue"

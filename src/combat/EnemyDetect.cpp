@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "common/EraTable.h"
+#include "common/StoredKeys.h"
 #include "crowds/CollectAlly.h"
 #include "crowds/Destructable.h"
+#include "economy/UpgradeLevel.h"
 #include "host/view/Camera.h"
 #include "host/physics/Collider.h"
 #include "host/services/DeviceClient.h"
@@ -51,7 +53,7 @@ void EnemyDetect::OnFirstFrame() {
 }
 
 void EnemyDetect::CalculateTimer() {
-    const int fireRateLevel = engine().store().getInt("FireRate", 0);
+    const int fireRateLevel = storedUpgradeLevel(engine().store(), storedKeys::fireRate);
     permTimerToAttackCoeff = std::pow(fireRateStep, static_cast<float>(fireRateLevel));
     timerToAttack = permTimerToAttackCoeff * (baseTimerToAttack * tempTimerToAttackCoeff);
 }

@@ -7,6 +7,7 @@
 #include "arena/CollectingObe.h"
 #include "arena/GameControl.h"
 #include "arena/PlayerLeftText.h"
+#include "content/GameSetup.h"
 #include "content/MatchUiBuilder.h"
 #include "content/UiColors.h"
 #include "content/UiParts.h"
@@ -62,8 +63,11 @@ host::GameObject& ArenaUiBuilder::addEndScreen(host::GameObject& screens, const 
     host::GameObject& popup =
         ui_parts::image(screen, "Popup", {{0.5f, 0.5f}, {}, {880.0f, 800.0f}}, ui_colors::panel).gameObject();
     ui_parts::text(popup, "Title", {{0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 140.0f}}, title, 96.0f);
-    ui_parts::button(popup, "Restart", {{0.5f, 0.0f}, {0.0f, 70.0f}, {600.0f, 160.0f}}, ui_colors::action, "PLAY AGAIN",
-                     64.0f)
+    ui_parts::loadSceneOnClick(ui_parts::button(popup, "Play Again", {{0.5f, 0.0f}, {-200.0f, 70.0f}, {380.0f, 160.0f}},
+                                                ui_colors::action, "PLAY AGAIN", 52.0f),
+                               arenaSceneIndex);
+    ui_parts::button(popup, "Main Menu", {{0.5f, 0.0f}, {200.0f, 70.0f}, {380.0f, 160.0f}}, ui_colors::frame,
+                     "MAIN MENU", 52.0f)
         .onClick.addListener(gameControl, &GameControl::Restart);
     screen.setActive(false);
     return screen;

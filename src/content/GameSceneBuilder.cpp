@@ -34,7 +34,7 @@ void GameSceneBuilder::build(host::Scene& scene, const GameContent& content) {
     CrowdBuilder crowds(scene, content.crowds, templates);
     host::GameObject& player = crowds.buildPlayer();
     for (const CrowdContent::Rival& rival : content.crowds.rivals) crowds.buildRival(rival);
-    HudBuilder::build(scene, gameManager);
+    HudBuilder::build(scene, gameManager, content.economy.powerUps.addYear);
     GemBuilder::build(scene, content.gems, templates);
     addSoundPlayer(scene);
     EconomyBuilder::build(scene, content.economy, templates, player);

@@ -15,12 +15,14 @@
 
 namespace {
 
-// The boot scene: the service start-up, which leads into the game scene.
-void buildBootScene(host::Scene& scene) { scene.createObject("SDKInit").addComponent<SDKInit>(); }
+// The boot scene: the service start-up, which leads into the launch scene.
+void buildBootScene(host::Scene& scene, int launchSceneIndex) {
+    scene.createObject("SDKInit").addComponent<SDKInit>().launchSceneIndex = launchSceneIndex;
+}
 
 }  // namespace
 
-void setUpGame(host::Engine& engine, const std::filesystem::path& contentFolder) {
+void setUpGame(host::Engine& engine, const std::filesystem::path& contentFolder, int launchSceneIndex) {
     GameContent content = GameContent::read(contentFolder);
     ArenaContent arena = readArenaFile(contentFolder / "arena.json");
     auto& physics = engine.addModule(std::make_unique<host::PhysicsModule>());
@@ -28,7 +30,8 @@ void setUpGame(host::Engine& engine, const std::filesystem::path& contentFolder)
     ArenaLayers::configure(physics.layers());
     engine.addModule(std::make_unique<host::NavigationModule>());
     host::InputModule::install(engine);
-    engine.scenes().add(bootSceneIndex, buildBootScene);
+    engine.scenes().add(bootSceneIndex,
+                        [launchSceneIndex](host::Scene& scene) { buildBootScene(scene, launchSceneIndex); });
     engine.scenes().add(gameSceneIndex, [content = std::move(content)](host::Scene& scene) {
         GameSceneBuilder::build(scene, content);
     });

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/ColorSlots.h"
+#include "common/YearMath.h"
 #include "content/CrowdColors.h"
 #include "content/StickControl.h"
 #include "content/UiColors.h"
@@ -37,7 +38,7 @@ constexpr std::array<NamedColor, 6> popUps{{{"LevelUp", "NEW ERA!", {0.55f, 0.3f
                                             {"EnemyDestroyed", "CROWD DEFEATED!", {0.9f, 0.2f, 0.2f}},
                                             {"FireRateUp", "FIRE RATE UP!", {1.0f, 0.55f, 0.1f}},
                                             {"DamageIncreased", "DAMAGE UP!", {0.95f, 0.2f, 0.2f}},
-                                            {"YearUp", "+50 YEARS!", {1.0f, 0.75f, 0.1f}},
+                                            {"YearUp", nullptr, {1.0f, 0.75f, 0.1f}},  // says the years given
                                             {"SpeedUp", "SPEED UP!", {0.2f, 0.75f, 0.95f}}}};
 
 constexpr Vec2 stickSize{180.0f, 180.0f};
@@ -45,14 +46,15 @@ constexpr float stickRange = 100.0f;  // pixels from the centre at which the sti
 
 }  // namespace
 
-void MatchUiBuilder::build(host::GameObject& canvas, LeaderboardHandler& leaderboard, PopTextHandler& popTexts) {
+void MatchUiBuilder::build(host::GameObject& canvas, LeaderboardHandler& leaderboard, PopTextHandler& popTexts,
+                           float yearBonus) {
     host::GameObject& panel = ui_parts::fullRect(canvas, "Ingame_UI");
     addLeaderboard(panel, leaderboard);
     addGemCount(panel);
     addTimers(panel);
     addArrows(panel);
     addPointers(panel);
-    addPopTexts(panel, popTexts);
+    addPopTexts(panel, popTexts, yearBonus);
     addStick(panel);
     panel.setActive(false);
 }
@@ -126,12 +128,14 @@ void MatchUiBuilder::addPointers(host::GameObject& panel) {
     }
 }
 
-void MatchUiBuilder::addPopTexts(host::GameObject& panel, PopTextHandler& popTexts) {
+void MatchUiBuilder::addPopTexts(host::GameObject& panel, PopTextHandler& popTexts, float yearBonus) {
+    const std::string yearUpLabel = "+" + formatYear(yearBonus) + " YEARS!";
     host::GameObject& messages = ui_parts::fullRect(panel, "Pop Texts");
     for (const NamedColor& message : popUps) {
         host::Image& banner =
             ui_parts::image(messages, message.name, {{0.5f, 0.5f}, {0.0f, 420.0f}, {760.0f, 130.0f}}, message.color);
-        ui_parts::text(banner.gameObject(), "Text", {{0.5f, 0.5f}, {}, {740.0f, 120.0f}}, message.label, 72.0f);
+        ui_parts::text(banner.gameObject(), "Text", {{0.5f, 0.5f}, {}, {740.0f, 120.0f}},
+                       message.label ? message.label : yearUpLabel, 72.0f);
         banner.gameObject().addComponent<FadeAndDisappear>();
         banner.gameObject().setActive(false);
         popTexts.popTexts.emplace_back(banner.gameObject());

@@ -7,10 +7,12 @@ class PopTextHandler;
 // Builds the in-match panel "Ingame_UI", the first child of "Canvas", hidden until the match starts: the
 // leaderboard lines and frames (given to `leaderboard`), the in-match gem counter, "Timers" with the three boost
 // fill bars, "Arrow Parents" with one direction arrow per colour slot, the screen-edge pointers, the six pop-up
-// messages (given to `popTexts`) and the floating stick with its positioner.
+// messages (given to `popTexts`; the year message says `yearBonus`, the years of the year power-up) and the floating
+// stick with its positioner.
 class MatchUiBuilder {
 public:
-    static void build(host::GameObject& canvas, LeaderboardHandler& leaderboard, PopTextHandler& popTexts);
+    static void build(host::GameObject& canvas, LeaderboardHandler& leaderboard, PopTextHandler& popTexts,
+                      float yearBonus);
     // The floating stick "Joystick" with its positioner, covering `panel`; the gun arena uses it too.
     static void addStick(host::GameObject& panel);
 
@@ -20,5 +22,5 @@ private:
     static void addTimers(host::GameObject& panel);
     static void addArrows(host::GameObject& panel);
     static void addPointers(host::GameObject& panel);
-    static void addPopTexts(host::GameObject& panel, PopTextHandler& popTexts);
+    static void addPopTexts(host::GameObject& panel, PopTextHandler& popTexts, float yearBonus);
 };

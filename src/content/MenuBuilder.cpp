@@ -54,10 +54,7 @@ void MenuBuilder::build(host::GameObject& canvas, ShopSystem& shop) {
 void MenuBuilder::addArenaControl(host::GameObject& menu) {
     host::Button& arena = ui_parts::button(menu, "GunArena", {{0.5f, 1.0f}, {0.0f, -540.0f}, {420.0f, 100.0f}},
                                            ui_colors::frame, "GUN ARENA", ui_parts::mediumFont);
-    const host::Ref<host::Button> control = arena;
-    arena.onClick.addListener([control] {
-        if (host::Button* pressed = control.get()) pressed->engine().loadScene(arenaSceneIndex);
-    });
+    ui_parts::loadSceneOnClick(arena, arenaSceneIndex);
 }
 
 // A wide band between the crowd in the middle of the screen and the upgrades closes the shop and starts the match.

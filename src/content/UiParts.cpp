@@ -2,6 +2,7 @@
 
 #include "content/SceneParts.h"
 #include "content/UiColors.h"
+#include "host/core/Engine.h"
 #include "host/ui/RectTransform.h"
 #include "host/core/Scene.h"
 
@@ -73,6 +74,13 @@ host::Text& gemCounter(host::GameObject& parent, std::string name) {
             .gameObject();
     image(counter, "Icon", {{0.0f, 0.5f}, {20.0f, 0.0f}, {56.0f, 56.0f}}, ui_colors::gem);
     return text(counter, "Value", {{1.0f, 0.5f}, {-20.0f, 0.0f}, {150.0f, 70.0f}}, "0", mediumFont);
+}
+
+void loadSceneOnClick(host::Button& button, int sceneIndex) {
+    const host::Ref<host::Button> control = button;
+    button.onClick.addListener([control, sceneIndex] {
+        if (host::Button* pressed = control.get()) pressed->engine().loadScene(sceneIndex);
+    });
 }
 
 }  // namespace ui_parts

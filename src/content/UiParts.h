@@ -41,6 +41,8 @@ host::Text& text(host::GameObject& parent, std::string name, const Place& place,
 // A button drawn as an image in `color` with its label centred on it.
 host::Button& button(host::GameObject& parent, std::string name, const Place& place, Color color, std::string label,
                      float fontSize);
+// Makes a click on `button` load the scene of build index `sceneIndex`.
+void loadSceneOnClick(host::Button& button, int sceneIndex);
 
 // A gem counter at the top-right corner: a dark plate with the gem icon and a count starting at "0". Returns the
 // count's text.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/StoredKeys.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/store/Store.h"
@@ -12,7 +13,7 @@ void InGameGemCount::OnEnabled() {
 }
 
 void InGameGemCount::RefreshGemCount() {
-    const int stored = engine().store().getInt("YearPoints", 0);
+    const int stored = engine().store().getInt(storedKeys::yearPoints, 0);
     if (stored == currentCount) return;
     currentCount = stored;
     if (textMesh) textMesh->text = std::to_string(stored);

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "combat/EnemyDetect.h"
+#include "common/StoredKeys.h"
 #include "common/YearMath.h"
+#include "economy/UpgradeLevel.h"
 #include "economy/YearPoints.h"
 #include "host/base/DevLog.h"
 #include "host/core/Engine.h"
@@ -25,7 +27,6 @@ constexpr float leaderboardStartDelaySeconds = 0.5f;
 constexpr std::size_t inMatchPanelIndex = 0;  // the in-match panel is the first child of "Canvas"
 constexpr std::size_t levelTextChildIndex = 1;
 constexpr int absentPrice = 1;
-constexpr int highestLevel = std::numeric_limits<int>::max();
 
 // The first text on the last child of an upgrade panel, or below it.
 host::Text* priceTextOf(const host::GameObject* panel) {
@@ -65,9 +66,9 @@ int ShopSystem::PriceOfLevel(int level, int basePrice) {
 
 void ShopSystem::OnCreated() {
     const host::Store& store = engine().store();
-    speedCost = store.getInt("SpeedCost", absentPrice);
-    yearCost = store.getInt("YearCost", absentPrice);
-    fireRateCost = store.getInt("FireRateCost", absentPrice);
+    speedCost = store.getInt(storedKeys::speedCost, absentPrice);
+    yearCost = store.getInt(storedKeys::yearCost, absentPrice);
+    fireRateCost = store.getInt(storedKeys::fireRateCost, absentPrice);
 }
 
 void ShopSystem::OnFirstFrame() {
@@ -126,6 +127,8 @@ void ShopSystem::BuySpeed() {
 }
 
 void ShopSystem::BuyYear() {
+    // The payment, the new level and the gems for the bought years are saved together.
+    const host::StoreBatch purchase(engine().store());
     const std::optional<int> bought = BuyLevel(yearCost, purchasableYearID);
     if (!bought) return;
     const int level = *bought;
@@ -154,7 +157,7 @@ std::optional<int> ShopSystem::BuyLevel(int cost, const std::string& levelKey) {
 }
 
 bool ShopSystem::Pay(int cost, const std::string& levelKey) {
-    if (!yearPoints || !yearPoints->HasEnoughPoints(cost) || StoredLevel(levelKey) == highestLevel) {
+    if (!yearPoints || !yearPoints->HasEnoughPoints(cost) || StoredLevel(levelKey) >= highestUpgradeLevel) {
         host::DevLog::write("GECERSIZ");
         return false;
     }
@@ -168,7 +171,7 @@ int ShopSystem::RaiseLevel(const std::string& levelKey) {
     return level;
 }
 
-int ShopSystem::StoredLevel(const std::string& levelKey) const { return engine().store().getInt(levelKey, 0); }
+int ShopSystem::StoredLevel(const std::string& levelKey) const { return storedUpgradeLevel(engine().store(), levelKey); }
 
 void ShopSystem::UpdateSpeedCost(int param) { setPrice(speedCost, speedCostTxt, param, baseSpeedCost); }
 

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "common/StoredKeys.h"
 #include "host/core/Component.h"
 #include "host/core/GameObject.h"
 #include "host/core/Ref.h"
@@ -15,9 +16,9 @@ class YearPoints;
 // tap that leaves the menu and starts the match.
 class ShopSystem : public host::ComponentOf<ShopSystem> {
 public:
-    std::string purchasableID = "Speed";              // store key of the speed level
-    std::string purchasableFireRateID = "FireRate";   // store key of the fire-rate level
-    std::string purchasableYearID = "StartYear";      // store key of the start-year level
+    std::string purchasableID = storedKeys::speed;             // store key of the speed level
+    std::string purchasableFireRateID = storedKeys::fireRate;  // store key of the fire-rate level
+    std::string purchasableYearID = storedKeys::startYear;     // store key of the start-year level
     int speedCost = 0;     // price of the next speed level
     int fireRateCost = 0;  // price of the next fire-rate level
     int yearCost = 0;      // price of the next start-year level

@@ -4,13 +4,12 @@
 #include <climits>
 #include <string>
 
+#include "common/StoredKeys.h"
 #include "economy/InGameGemCount.h"
 #include "host/core/Engine.h"
 #include "host/store/Store.h"
 
 namespace {
-
-const std::string storeKey = "YearPoints";
 
 // Summed in 64 bits and held to the int range, so that a huge wallet never overflows.
 int clampedToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
@@ -42,9 +41,11 @@ void YearPoints::UsePoints(int amount) {
 
 bool YearPoints::HasEnoughPoints(int amount) const { return StoredPoints() >= amount; }
 
-int YearPoints::StoredPoints() const { return engine().store().getInt(storeKey, 0); }
+int YearPoints::StoredPoints() const { return engine().store().getInt(storedKeys::yearPoints, 0); }
 
-void YearPoints::StorePoints(long long points) { engine().store().setInt(storeKey, clampedToInt(points)); }
+void YearPoints::StorePoints(long long points) {
+    engine().store().setInt(storedKeys::yearPoints, clampedToInt(points));
+}
 
 void YearPoints::WriteGemCountText() {
     if (gemCountText) gemCountText->text = std::to_string(StoredPoints());

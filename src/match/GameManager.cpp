@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "common/StoredKeys.h"
 #include "host/services/AnalyticsClient.h"
 #include "host/services/AttributionClient.h"
 #include "host/base/DevLog.h"
 #include "host/services/DeviceClient.h"
 #include "host/core/Engine.h"
 #include "host/store/Store.h"
+#include "match/LevelNumber.h"
 #include "years/PlayerYear.h"
 
 namespace {
@@ -44,15 +46,14 @@ void GameManager::SetUpLevels() {
 
 void GameManager::SelectLevel() {
     activeLevel = 1;
-    const int storedLevel = engine().store().getInt("Level", 1);
-    levelNo = storedLevel > 1 ? storedLevel : 1;
+    levelNo = storedLevelNumber(engine().store());
     for (const auto& level : levels)
         if (level) level->setActive(false);
     activeLevel = (levelNo - 1) % layoutCycle;
     host::DevLog::write("active level: " + std::to_string(activeLevel));
     if (static_cast<std::size_t>(activeLevel) < levels.size() && levels[activeLevel])
         levels[activeLevel]->setActive(true);
-    engine().store().setInt("LevelLost", 0);
+    engine().store().setInt(storedKeys::levelLost, 0);
 }
 
 void GameManager::OnFirstFrame() {

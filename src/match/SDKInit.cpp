@@ -5,15 +5,11 @@
 #include "host/core/Engine.h"
 #include "host/services/SocialClient.h"
 
-namespace {
-constexpr int gameSceneIndex = 1;
-}
-
 void SDKInit::OnCreated() {
     if (SDKInit* live = instance.get().get()) {
         scene().destroy(gameObject());
         // The boot scene was loaded again; this copy's own load would end with it, so the one that stays leads on.
-        live->StartGameLoad();
+        live->StartSceneLoad(gameSceneIndex);
     } else {
         instance = host::Ref<SDKInit>(this);
         gameObject().keepAcrossLoads();
@@ -42,17 +38,17 @@ void SDKInit::StartSocialSdk() {
 
 void SDKInit::OnFirstFrame() {
     engine().analytics().initialize();
-    if (!gameObject().isPendingDestroy()) StartGameLoad();
+    if (!gameObject().isPendingDestroy()) StartSceneLoad(launchSceneIndex);
 }
 
-void SDKInit::StartGameLoad() {
-    if (isGameLoadPending_) return;
-    isGameLoadPending_ = true;
-    startRoutine(LoadGameSceneAfterThreeFrames());
+void SDKInit::StartSceneLoad(int sceneIndex) {
+    if (isLoadPending_) return;
+    isLoadPending_ = true;
+    startRoutine(LoadSceneAfterThreeFrames(sceneIndex));
 }
 
-host::Routine SDKInit::LoadGameSceneAfterThreeFrames() {
+host::Routine SDKInit::LoadSceneAfterThreeFrames(int sceneIndex) {
     co_await host::WaitFrames{3};
-    isGameLoadPending_ = false;
-    engine().loadScene(gameSceneIndex);
+    isLoadPending_ = false;
+    engine().loadScene(sceneIndex);
 }

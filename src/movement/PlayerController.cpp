@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "common/Quat.h"
+#include "common/StoredKeys.h"
+#include "economy/UpgradeLevel.h"
 #include "host/physics/CharacterMover.h"
 #include "host/core/Engine.h"
 #include "host/core/FrameTime.h"
@@ -31,7 +33,7 @@ void PlayerController::OnCreated() {
     const host::PhysicsModule* physics = host::PhysicsModule::of(*this);
     gravityForce = physics ? physics->gravity() : gravityWithoutPhysics;
     charController = gameObject().getComponent<host::CharacterMover>();
-    SetSpeedUpgrade(engine().store().getInt("Speed", 0));
+    SetSpeedUpgrade(storedUpgradeLevel(engine().store(), storedKeys::speed));
 }
 
 void PlayerController::OnEnabled() { joystick.enable(); }
@@ -42,7 +44,9 @@ void PlayerController::OnFirstFrame() { speed = speedInspector; }
 
 void PlayerController::OnUpdate() {
     if (!GameManager::isGameStarted) return;
-    if (!GameManager::isGameFinished) {
+    if (GameManager::isGameFinished) {
+        ReadStick();  // no walking after the win, but the walking direction still comes to rest with the stick
+    } else {
         ControlCharacter();
         HandleGravity();
     }
@@ -51,12 +55,16 @@ void PlayerController::OnUpdate() {
 
 void PlayerController::OnPhysicsStep() { PinToGround(); }
 
-void PlayerController::ControlCharacter() {
+Vec2 PlayerController::ReadStick() {
     const Vec2 stick = joystick.readValue2D();
     horizontal = stick.x;
     vertical = stick.y;
-    const float deflection = stick.length();
     direction = Vec3{stick.x, 0.0f, stick.y}.normalized();
+    return stick;
+}
+
+void PlayerController::ControlCharacter() {
+    const float deflection = ReadStick().length();
     if (direction.length() < restingDeflection || !charController) return;
     const Vec3 moveDirection = (yawRotation(headingOf(direction)) * Vec3::forward()).normalized();
     const float effectiveSpeed = speed + speedIncreaseCoefficient * static_cast<float>(SpeedUpgrade());

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/Vec2.h"
 #include "common/Vec3.h"
 #include "host/core/Component.h"
 #include "host/input/InputAction.h"
@@ -57,6 +58,8 @@ public:
     static float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
 private:
+    // Takes this frame's stick value into `horizontal`, `vertical` and `direction`.
+    Vec2 ReadStick();
     void ControlCharacter();
     void HandleGravity();
     void PinToGround();

@@ -4,6 +4,7 @@
 
 #include "arena/CoinPickUp.h"
 #include "arena/GameControl.h"
+#include "common/StoredKeys.h"
 #include "content/GameSetup.h"
 #include "host/core/Engine.h"
 #include "host/store/Store.h"
@@ -31,8 +32,7 @@ std::string ArenaMatch::Report::line() const {
 }
 
 ArenaMatch::Report ArenaMatch::play(host::Engine& engine, FrameDriver& driver, int number, double maxSeconds) {
-    const int coinsBefore = engine.store().getInt(CoinPickUp::coinValuesKey, 0);
-    engine.loadSceneNow(arenaSceneIndex);
+    const int coinsBefore = engine.store().getInt(storedKeys::coinValues, 0);
     const double startedAt = engine.time().time;
     Report report;
     report.number = number;
@@ -45,11 +45,12 @@ ArenaMatch::Report ArenaMatch::play(host::Engine& engine, FrameDriver& driver, i
     }
     report.seconds = engine.time().time - startedAt;
     report.knockOuts = GameControl::enemiesShot;
-    report.coins = engine.store().getInt(CoinPickUp::coinValuesKey, 0) - coinsBefore;
+    report.coins = engine.store().getInt(storedKeys::coinValues, 0) - coinsBefore;
     return report;
 }
 
 ArenaMatch::Report ArenaMatch::play(host::Engine& engine, BotStyle style, int number, double maxSeconds) {
+    engine.loadSceneNow(arenaSceneIndex);
     FrameDriver driver(engine, style);
     return play(engine, driver, number, maxSeconds);
 }

@@ -23,8 +23,8 @@ public:
         std::string line() const;
     };
 
-    // Loads the arena and plays it with `driver`'s input; `number` counts the run's matches.
+    // Plays the arena scene that has just loaded with `driver`'s input; `number` counts the run's matches.
     static Report play(host::Engine& engine, FrameDriver& driver, int number, double maxSeconds);
-    // The same with the bot of `style`.
+    // Loads the arena and plays it with the bot of `style`.
     static Report play(host::Engine& engine, BotStyle style, int number, double maxSeconds);
 };

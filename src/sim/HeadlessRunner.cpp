@@ -4,7 +4,9 @@
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 
+#include "common/StoredKeys.h"
 #include "content/GameRecording.h"
 #include "content/GameSetup.h"
 #include "host/base/DataFolder.h"
@@ -89,8 +91,8 @@ void HeadlessRunner::setUp(host::Engine& engine, HeadlessServices& services, std
     engine.setFixedFrameTime(frameSeconds);
     if (const std::optional<std::string> problem = services.installInto(engine)) problems << *problem << '\n';
     engine.random().seed(options_.seed);
-    if (options_.level) engine.store().setInt("Level", *options_.level);
-    setUpGame(engine, contentFolderOf(options_));
+    if (options_.level) engine.store().setInt(storedKeys::level, *options_.level);
+    setUpGame(engine, contentFolderOf(options_), options_.arena ? arenaSceneIndex : gameSceneIndex);
 }
 
 HeadlessRunner::Summary HeadlessRunner::runGame(host::Engine& engine, FrameDriver& driver, std::ostream& out) const {
@@ -98,13 +100,13 @@ HeadlessRunner::Summary HeadlessRunner::runGame(host::Engine& engine, FrameDrive
     int loadsSeen = engine.loadsCompleted();
     Summary summary;
     for (int number = 1; number <= options_.matches; ++number) {
-        waitForGameScene(engine, driver, loadsSeen);
+        waitForScene(engine, driver, loadsSeen, gameSceneIndex);
         const MatchReport report = playMatch(engine, driver, number);
         loadsSeen = engine.loadsCompleted();
         out << report.line() << '\n' << std::flush;
         if (options_.stats) {
             // The next match waits for this same load, so only the last match plays on for it.
-            waitForGameScene(engine, driver, loadsSeen);
+            waitForScene(engine, driver, loadsSeen, gameSceneIndex);
             out << SoakFigures::of(engine).line(number) << '\n' << std::flush;
         }
         count(report, summary);
@@ -115,7 +117,7 @@ HeadlessRunner::Summary HeadlessRunner::runGame(host::Engine& engine, FrameDrive
 
 HeadlessRunner::Summary HeadlessRunner::runSession(host::Engine& engine, FrameDriver& driver,
                                                    std::ostream& out) const {
-    engine.loadSceneNow(options_.arena ? arenaSceneIndex : bootSceneIndex);
+    engine.loadSceneNow(bootSceneIndex);
     Summary summary;
     std::optional<MatchWatch> watch;
     const auto report = [&](const MatchReport& ended) {
@@ -140,11 +142,12 @@ HeadlessRunner::Summary HeadlessRunner::runSession(host::Engine& engine, FrameDr
     return summary;
 }
 
-void HeadlessRunner::waitForGameScene(host::Engine& engine, FrameDriver& driver, int loadsBefore) {
+void HeadlessRunner::waitForScene(host::Engine& engine, FrameDriver& driver, int loadsBefore, int sceneIndex) {
     const double deadline = engine.time().time + loadBoundSeconds;
-    while (engine.loadsCompleted() <= loadsBefore || engine.activeSceneIndex() != gameSceneIndex) {
+    while (engine.loadsCompleted() <= loadsBefore || engine.activeSceneIndex() != sceneIndex) {
         if (engine.time().time > deadline)
-            throw std::runtime_error("the game scene did not load within " +
+            throw std::runtime_error(std::string(sceneIndex == arenaSceneIndex ? "the gun arena" : "the game scene") +
+                                     " did not load within " +
                                      std::to_string(static_cast<int>(loadBoundSeconds)) + " s of game time");
         driver.runFrame();
     }
@@ -165,7 +168,11 @@ MatchReport HeadlessRunner::playMatch(host::Engine& engine, FrameDriver& driver,
 HeadlessRunner::Summary HeadlessRunner::runArena(host::Engine& engine, FrameDriver& driver,
                                                  std::ostream& out) const {
     Summary summary;
+    const int loadsBefore = engine.loadsCompleted();
+    engine.loadSceneNow(bootSceneIndex);
+    waitForScene(engine, driver, loadsBefore, arenaSceneIndex);
     for (int number = 1; number <= options_.matches; ++number) {
+        if (number > 1) engine.loadSceneNow(arenaSceneIndex);
         const ArenaMatch::Report report = ArenaMatch::play(engine, driver, number, options_.maxMatchSeconds);
         out << report.line() << '\n' << std::flush;
         if (options_.stats) {

@@ -56,10 +56,10 @@ private:
     void setUp(host::Engine& engine, HeadlessServices& services, std::ostream& problems) const;
     // Plays the matches from the boot scene on.
     Summary runGame(host::Engine& engine, FrameDriver& driver, std::ostream& out) const;
-    // Runs frames until the game scene has been loaded once more than `loadsBefore` loads.
-    static void waitForGameScene(host::Engine& engine, FrameDriver& driver, int loadsBefore);
+    // Runs frames until the scene `sceneIndex` has been loaded after the first `loadsBefore` loads.
+    static void waitForScene(host::Engine& engine, FrameDriver& driver, int loadsBefore, int sceneIndex);
     MatchReport playMatch(host::Engine& engine, FrameDriver& driver, int number) const;
-    // Plays the matches in the gun arena instead, each from a fresh load of it.
+    // Plays the matches in the gun arena instead, the first from the boot scene, each later one from a fresh load.
     Summary runArena(host::Engine& engine, FrameDriver& driver, std::ostream& out) const;
     // Plays a recorded window session.
     Summary runSession(host::Engine& engine, FrameDriver& driver, std::ostream& out) const;

@@ -2,12 +2,14 @@
 
 #include <climits>
 
+#include "common/StoredKeys.h"
 #include "common/YearMath.h"
 #include "crowds/CollectAlly.h"
 #include "crowds/CollectAllyEnemy.h"
 #include "crowds/CrowdHandlerPlayer.h"
 #include "crowds/EnemyHealthBar.h"
 #include "crowds/LivePoints.h"
+#include "economy/UpgradeLevel.h"
 #include "economy/YearPoints.h"
 #include "host/services/AnalyticsClient.h"
 #include "host/services/AttributionClient.h"
@@ -17,6 +19,7 @@
 #include "hud/VFXHandler.h"
 #include "match/GameLostCanvasActivater.h"
 #include "match/GameManager.h"
+#include "match/LevelNumber.h"
 #include "years/EnemyYear.h"
 
 namespace {
@@ -36,7 +39,8 @@ host::Text* valueTextOf(const host::Ref<host::GameObject>& textFrame) {
 void PlayerYear::OnCreated() {
     for (host::Animator* animator : gameObject().getComponentsInChildren<host::Animator>())
         animators.emplace_back(animator);
-    playerYearValue += yearValueStartCoeff * static_cast<float>(engine().store().getInt("StartYear", 0));
+    const int startYearLevel = storedUpgradeLevel(engine().store(), storedKeys::startYear);
+    playerYearValue += yearValueStartCoeff * static_cast<float>(startYearLevel);
 }
 
 void PlayerYear::OnFirstFrame() {
@@ -111,7 +115,8 @@ void PlayerYear::OriginalWinUISetActive() {
     isGameWin = true;
     const int level = SendEndEvents("Level_Win", host::ProgressionStatus::Complete);
     if (winUI) winUI->setActive(true);
-    engine().store().setInt("Level", level < INT_MAX ? level + 1 : level);  // the level number stops at the int range
+    // The level number stops at the top of the int range.
+    engine().store().setInt(storedKeys::level, level < INT_MAX ? level + 1 : level);
     if (gemValueWin) gemValueWin->text = LevelPointsText();
 }
 
@@ -130,12 +135,12 @@ void PlayerYear::HandleLoss() {
         lossScreen->GameLost(gemValueLose, LevelPointsText());
     if (auto* crowd = gameObject().getComponent<CrowdHandlerPlayer>()) crowd->InstantiateRagdoll();
     if (auto* gameManager = scene().findObjectOfType<GameManager>())
-        engine().store().setInt("LevelLost", gameManager->activeLevel);
+        engine().store().setInt(storedKeys::levelLost, gameManager->activeLevel);
     scene().destroy(gameObject());
 }
 
 int PlayerYear::SendEndEvents(const std::string& eventName, host::ProgressionStatus status) {
-    const int level = engine().store().getInt("Level", 1);
+    const int level = storedLevelNumber(engine().store());
     const std::string levelText = std::to_string(level);
     engine().attribution().trackEvent(eventName, {{"Level_No_", levelText}});
     engine().analytics().progressionEvent(status, "Level_No_" + levelText, truncateToInt(GameManager::scoreTimer));

@@ -39,6 +39,8 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(parsedOk({"--record", "session.replay"}).recordPath, "session.replay");
     EXPECT_TRUE(parsedOk({"--help"}).showHelp);
     EXPECT_TRUE(parsedOk({"-h"}).showHelp);
+    EXPECT_NE(AppOptions::usage().find("--tap FRAME:X:Y        press the pointer at (X, Y) in logical screen pixels"),
+              std::string::npos);
 }
 
 TEST(AppOptionsTest, TapsAndDragsAreKeptInTheOrderGiven) {
@@ -87,11 +89,11 @@ TEST(AppOptionsTest, ABadArgumentGivesOneMessageNamingTheOptionAndWhatItExpects)
         {{"--bench-frames", "10", "--exit-after-frames", "10"},
          "crowd_game: --bench-frames ends the run itself; leave out --exit-after-frames"},
         {{"--tap", "0:540:710"},
-         "crowd_game: --tap expects FRAME:X:Y with a frame number of 1 or more and a point in screen pixels, got "
-         "'0:540:710'"},
+         "crowd_game: --tap expects FRAME:X:Y with a frame number of 1 or more and a point in logical screen pixels, "
+         "got '0:540:710'"},
         {{"--drag", "5:1:2:3:4"},
-         "crowd_game: --drag expects FRAME:X:Y:DX:DY:FRAMES with frame numbers of 1 or more and screen pixels, got "
-         "'5:1:2:3:4'"},
+         "crowd_game: --drag expects FRAME:X:Y:DX:DY:FRAMES with frame numbers of 1 or more and logical screen pixels, "
+         "got '5:1:2:3:4'"},
         {{"--tap", "30:1:1", "--drag", "20:1:1:5:5:10"},  // the drag holds the pointer until frame 31
          "crowd_game: the gesture at frame 30 starts before the one at frame 20 has ended (frame 31)"},
     };

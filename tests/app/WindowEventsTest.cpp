@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "FakePlatform.h"
+#include "app/AppOptions.h"
+#include "app/GameSetup.h"
 #include "app/WindowEvents.h"
 #include "content/GameSetup.h"
 #include "host/core/Engine.h"
 #include "host/view/Screen.h"
 #include "host/core/SharedFields.h"
+#include "host/services/SocialClient.h"
 #include "match/GameManager.h"
 
 namespace {
@@ -66,6 +69,28 @@ TEST_F(WindowEventsTest, AScriptedTapOnTheStartControlStartsTheMatch) {
     EXPECT_FALSE(GameManager::isGameStarted);
     runFrames(events, 3);  // pressed before frame 20, released before frame 22
     EXPECT_TRUE(GameManager::isGameStarted);
+}
+
+// Started in the gun arena, the game still goes through the boot scene: the services start, and hiding pauses.
+TEST(WindowEventsArenaTest, StartedInTheArenaHidingTheWindowStillStopsGameTime) {
+    host::SharedFields::resetAll();
+    host::Engine engine;
+    engine.setFixedFrameTime(1.0f / 60.0f);
+    AppOptions options;
+    options.arena = true;
+    FakePlatform platform{0};
+    WindowEvents events(platform, engine, {});
+    engine.loadSceneNow(GameSetup::install(engine, options));
+    for (int frame = 1; frame <= 10; ++frame) {
+        ASSERT_TRUE(events.handleBefore(frame));
+        engine.runFrame(1.0f / 60.0f);
+    }
+    EXPECT_EQ(engine.activeSceneIndex(), arenaSceneIndex);
+    EXPECT_TRUE(engine.social().isInitialized());
+
+    platform.events = {FakePlatform::windowEvent(PlatformEvent::Type::Hidden)};
+    ASSERT_TRUE(events.handleBefore(11));
+    EXPECT_EQ(engine.timeScale(), 0.0f);
 }
 
 TEST_F(WindowEventsTest, AQuitRequestEndsTheLoop) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "PropsScene.h"
 #include "arena/CoinPickUp.h"
+#include "common/StoredKeys.h"
 #include "host/physics/Collider.h"
 #include "host/physics/SphereCollider.h"
 #include "host/store/Store.h"
@@ -17,7 +19,7 @@ using propstest::PropsScene;
 struct CoinScene : PropsScene {
     CoinScene(bool withTotal, bool withLevelText, int storedCoins) {
         if (withTotal) totalText = &object("Amount", {}, &object("CoinValue")).addComponent<host::Text>();
-        engine.store().setInt("CoinValues", storedCoins);
+        engine.store().setInt(storedKeys::coinValues, storedCoins);
         pickUp = &object("Player").addComponent<CoinPickUp>();
         if (withLevelText) {
             levelText = &object("Level coins").addComponent<host::Text>();
@@ -31,7 +33,7 @@ struct CoinScene : PropsScene {
         created.setTag(tag);
         return created.addComponent<host::SphereCollider>();
     }
-    int stored() { return engine.store().getInt("CoinValues", -1); }
+    int stored() { return engine.store().getInt(storedKeys::coinValues, -1); }
 
     CoinPickUp* pickUp = nullptr;
     host::Text* totalText = nullptr;
@@ -79,6 +81,15 @@ TEST(CoinPickUpTest, ACoinTouchingTwiceInOneStepCountsOnceAndOtherObjectsNotAtAl
     world.engine.runFrame();
     EXPECT_EQ(world.stored(), 1);
     EXPECT_EQ(world.count("coin"), 1) << "the other object stays";
+}
+
+// The total stops at the top of the int range, as the gem wallet does.
+TEST(CoinPickUpTest, TheTotalIsHeldAtTheTopOfTheRange) {
+    CoinScene world(true, true, INT_MAX - 1);
+    for (int i = 0; i < 2; ++i) world.pickUp->OnTriggerEnter(world.coin());
+    EXPECT_EQ(world.stored(), INT_MAX);
+    EXPECT_EQ(world.totalText->text, std::to_string(INT_MAX));
+    EXPECT_EQ(world.levelText->text, "You won \n2");
 }
 
 }  // namespace

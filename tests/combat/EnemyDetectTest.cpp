@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DetectorScene.h"
+#include "common/StoredKeys.h"
 #include "host/physics/Rigidbody.h"
 #include "host/store/Store.h"
 
@@ -71,7 +72,7 @@ class EnemyDetectIntervalTest : public DetectorSceneTest, public ::testing::With
 
 TEST_P(EnemyDetectIntervalTest, TheIntervalShrinksWithTheFireRateLevelAndHalvesUnderTheBoost) {
     const IntervalCase c = GetParam();
-    engine.store().setInt("FireRate", c.fireRateLevel);
+    engine.store().setInt(storedKeys::fireRate, c.fireRateLevel);
     build();
     EXPECT_FLOAT_EQ(detector->timerToAttack, c.interval);
     EXPECT_FLOAT_EQ(detector->timeInTrigger, c.interval);
@@ -82,10 +83,12 @@ TEST_P(EnemyDetectIntervalTest, TheIntervalShrinksWithTheFireRateLevelAndHalvesU
 
 INSTANTIATE_TEST_SUITE_P(FireRateLevels, EnemyDetectIntervalTest,
                          ::testing::Values(IntervalCase{0, 3.0f}, IntervalCase{1, 2.7f}, IntervalCase{2, 2.43f},
-                                           IntervalCase{5, 1.77147f}));
+                                           IntervalCase{5, 1.77147f},
+                                           // stored levels the shop cannot reach: read as 0 and as its highest, 31
+                                           IntervalCase{-3, 3.0f}, IntervalCase{1000, 0.11445604f}));
 
 TEST_F(EnemyDetectTest, TheEffectLandsAQuarterOfTheIntervalAfterTheStrike) {
-    engine.store().setInt("FireRate", 5);
+    engine.store().setInt(storedKeys::fireRate, 5);
     host::GameObject& rival = startFightWithRival();
     detector->tempTimerToAttackCoeff = 0.5f;
     detector->CalculateTimer();

@@ -8,6 +8,7 @@
 
 #include "arena/CoinDrop.h"
 #include "arena/ShurikenCreate.h"
+#include "common/StoredKeys.h"
 #include "content/GameSetup.h"
 #include "host/core/Engine.h"
 #include "host/input/InputModule.h"
@@ -71,7 +72,7 @@ TEST_F(ArenaPropsContent, DroppedCoinsFallAndThePlayerPicksThemUpIntoTheStore) {
                                                  player->transform().position() + Vec3{0.0f, 1.0f, 0.0f}, {});
     coin.setActive(true);
     engine.runFrames(5);
-    EXPECT_EQ(engine.store().getInt("CoinValues", 0), 1);
+    EXPECT_EQ(engine.store().getInt(storedKeys::coinValues, 0), 1);
     EXPECT_EQ(scene().find("CoinValue")->getComponentInChildren<host::Text>()->text, "1");
     EXPECT_EQ(rootsNamed("Coin"), 0);
 

@@ -140,10 +140,34 @@ TEST_F(ArenaScene, APlayerStandingNextToARivalIsShotAndLoses) {
     EXPECT_TRUE(screenOpen("Lose_UI"));
 }
 
-TEST_F(ArenaScene, TheEndScreensRestartThroughTheBootSceneIntoTheGame) {
+TEST_F(ArenaScene, TheRestartGoesThroughTheBootSceneIntoTheGame) {
     scene().findObjectOfType<GameControl>()->Restart();
     engine.runFrames(6);
     EXPECT_EQ(engine.activeSceneIndex(), gameSceneIndex);
+}
+
+// Each end screen plays the arena again, or goes back to the main menu through the restart, as its words say.
+TEST_F(ArenaScene, TheEndScreensPlayTheArenaAgainOrGoBackToTheMainMenu) {
+    struct Control {
+        const char* name;
+        const char* word;
+        int leadsInto;
+    };
+    for (const char* screen : {"Win_UI", "Lose_UI"}) {
+        for (const Control& c : {Control{"Play Again", "PLAY AGAIN", arenaSceneIndex},
+                                 Control{"Main Menu", "MAIN MENU", gameSceneIndex}}) {
+            SCOPED_TRACE(std::string(screen) + ": " + c.word);
+            loadAndRunFirstFrame(arenaSceneIndex);
+            const int loadsBefore = engine.loadsCompleted();
+            host::GameObject* control = scene().findWithTag("UI")->find(std::string(screen) + "/Popup/" + c.name);
+            ASSERT_NE(control, nullptr);
+            EXPECT_EQ(control->getComponentInChildren<host::Text>(true)->text, c.word);
+            control->getComponent<host::Button>()->click();
+            engine.runFrames(6);
+            EXPECT_EQ(engine.activeSceneIndex(), c.leadsInto);
+            EXPECT_GT(engine.loadsCompleted(), loadsBefore);
+        }
+    }
 }
 
 using ArenaEntry = RepoContentScene;

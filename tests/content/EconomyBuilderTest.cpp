@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "common/StoredKeys.h"
+#include "common/YearMath.h"
 #include "content/GameSetup.h"
 #include "crowds/Destructable.h"
 #include "economy/PlayerPowerUps.h"
 #include "economy/PowerUpPickup.h"
 #include "economy/SpawnObject.h"
+#include "host/DataFolderScratch.h"
 #include "host/core/Engine.h"
 #include "host/ui/Image.h"
 #include "host/input/InputModule.h"
@@ -28,7 +34,7 @@ protected:
         host::SharedFields::resetAll();
         engine.setFixedFrameTime(1.0f / 60);
         setUpGame(engine, CROWD_CONTENT_DIR);
-        engine.store().setInt("YearPoints", 1000);
+        engine.store().setInt(storedKeys::yearPoints, 1000);
         engine.loadSceneNow(gameSceneIndex);
         engine.runFrame();
     }
@@ -49,15 +55,16 @@ protected:
 };
 
 TEST_F(EconomyBuilderTest, TheBuyButtonsBuyTheirUpgradeAndTheRestOfAPanelDoesNothing) {
-    for (const auto& [panel, key] : {std::pair{"Upgrade_Speed", "Speed"}, std::pair{"Upgrade_Year", "StartYear"},
-                                     std::pair{"Upgrade_FireRate", "FireRate"}}) {
+    for (const auto& [panel, key] :
+         {std::pair{"Upgrade_Speed", storedKeys::speed}, std::pair{"Upgrade_Year", storedKeys::startYear},
+          std::pair{"Upgrade_FireRate", storedKeys::fireRate}}) {
         tap(menu(std::string("Upgrades/") + panel + "/Title"));
         EXPECT_FALSE(engine.store().hasKey(key)) << panel;
         tap(menu(std::string("Upgrades/") + panel + "/Buy"));
         EXPECT_EQ(engine.store().getInt(key, 0), 1) << panel;
         EXPECT_EQ(menu(std::string("Upgrades/") + panel + "/Buy/Label").getComponent<host::Text>()->text, "200");
     }
-    EXPECT_EQ(engine.store().getInt("YearPoints", 0), 1000 - 300 + 10);  // the start-year level gives 10 gems
+    EXPECT_EQ(engine.store().getInt(storedKeys::yearPoints, 0), 1000 - 300 + 10);  // the start-year level gives 10 gems
     EXPECT_EQ(menu("Gem_Count/Value").getComponent<host::Text>()->text, "710");
     EXPECT_FALSE(GameManager::isGameStarted);
 }
@@ -109,6 +116,25 @@ TEST_F(EconomyBuilderTest, AChestPlacedBesideTheCrowdIsBrokenByItsAttack) {
     const host::Ref<Destructable> breakable = box;
     engine.runFor(5.0);
     EXPECT_TRUE(!breakable || breakable->isDestroyed);
+}
+
+// The year pop-up announces the years that the year power-up of the level data gives.
+TEST(EconomyBuilderYearUp, TheYearPopUpSaysTheYearsTheDataGives) {
+    for (const float addYear : {50.0f, 30.0f, 12.5f}) {
+        DataFolderScratch folder;
+        std::filesystem::copy(CROWD_CONTENT_DIR, folder.path(), std::filesystem::copy_options::recursive);
+        const std::filesystem::path file = folder.path() / "economy.json";
+        nlohmann::json economy = nlohmann::json::parse(DataFolderScratch::read(file));
+        economy["powerUps"]["addYear"] = addYear;
+        DataFolderScratch::write(file, economy.dump(2));
+        host::SharedFields::resetAll();
+        host::Engine engine;
+        setUpGame(engine, folder.path());
+        engine.loadSceneNow(gameSceneIndex);
+        const host::GameObject* text = engine.scene().find("Canvas")->find("Ingame_UI/Pop Texts/YearUp/Text");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->getComponent<host::Text>()->text, "+" + formatYear(addYear) + " YEARS!");
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "common/ColorSlots.h"
 #include "common/EraTable.h"
 #include "common/MemberPaths.h"
+#include "common/StoredKeys.h"
 #include "content/GameSetup.h"
 #include "crowds/CrowdHandlerEnemy.h"
 #include "crowds/CrowdHandlerPlayer.h"
@@ -67,7 +68,7 @@ constexpr int rivalCount = 6;
 class GameScene : public RepoContentScene {
 protected:
     void load(int levelNumber) {
-        engine.store().setInt("Level", levelNumber);
+        engine.store().setInt(storedKeys::level, levelNumber);
         loadAndRunFirstFrame(gameSceneIndex);
     }
     template <class T>

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/StoredKeys.h"
 #include "content/GameSetup.h"
 #include "economy/GemMovement.h"
 #include "economy/GemPickUpAnimations.h"
@@ -20,7 +21,7 @@ protected:
         host::SharedFields::resetAll();
         engine.setFixedFrameTime(1.0f / 60);
         setUpGame(engine, CROWD_CONTENT_DIR);
-        engine.store().setInt("Level", 1);
+        engine.store().setInt(storedKeys::level, 1);
         engine.loadSceneNow(gameSceneIndex);
         engine.runFrame();
     }

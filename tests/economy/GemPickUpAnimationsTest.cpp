@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "common/StoredKeys.h"
 #include "economy/GemScene.h"
 #include "host/base/Random.h"
 #include "host/store/Store.h"
@@ -34,7 +35,7 @@ TEST_F(GemSceneTest, TheImageEasesFromTheGemToTheIconAndOnlyItsArrivalCredits) {
 
     engine.runFrame();
     EXPECT_EQ(wallet->levelPoints, 3);
-    EXPECT_EQ(engine.store().getInt("YearPoints", 0), 3);
+    EXPECT_EQ(engine.store().getInt(storedKeys::yearPoints, 0), 3);
     EXPECT_TRUE(flyingImages().empty());
 }
 

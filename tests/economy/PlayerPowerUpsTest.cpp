@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/StoredKeys.h"
 #include "economy/EconomyScene.h"
 #include "economy/PlayerPowerUps.h"
 #include "economy/PowerUpPickup.h"
@@ -94,7 +95,7 @@ TEST_F(EconomyTest, TheYearPickupGivesFiftyYearsAndFiftyGemsAtOnceWithoutABar) {
     startMatch();
     take(PowerUpPickup::yearType);
     EXPECT_EQ(yearText(), "150");
-    EXPECT_EQ(stored("YearPoints"), 50);
+    EXPECT_EQ(stored(storedKeys::yearPoints), 50);
     EXPECT_EQ(gemCountText(), "50");
     EXPECT_EQ(wallet().levelPoints, 50);
     engine.runFor(1.0);

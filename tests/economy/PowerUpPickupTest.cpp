@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/StoredKeys.h"
 #include "economy/EconomyScene.h"
 #include "economy/PowerUpPickup.h"
 #include "host/physics/BoxCollider.h"
@@ -36,7 +37,7 @@ TEST_P(PickupTouch, BuzzesSoundsGivesTheBoostOnceAndRemovesThePickup) {
         EXPECT_EQ(haptics().played().back(), host::HapticPreset::HeavyImpact);
     }
     EXPECT_EQ(yearText(), "150");
-    EXPECT_EQ(stored("YearPoints"), 50);
+    EXPECT_EQ(stored(storedKeys::yearPoints), 50);
     engine.runFrame();
     EXPECT_FALSE(object);
 }
@@ -58,7 +59,7 @@ TEST_F(PickupTest, AnUnknownTypeOnlySoundsAndDisappears) {
     EXPECT_EQ(yearText(), "100");
     EXPECT_FALSE(playerYear().hasPowerUp);
     EXPECT_FLOAT_EQ(detector().timerToAttack, 3.0f);
-    EXPECT_FALSE(store().hasKey("YearPoints"));
+    EXPECT_FALSE(store().hasKey(storedKeys::yearPoints));
     for (const char* bar : economy_scene::timerBars) EXPECT_FALSE(timerBar(bar).activeSelf()) << bar;
 }
 

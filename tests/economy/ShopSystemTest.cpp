@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 
+#include "common/StoredKeys.h"
 #include "economy/EconomyScene.h"
 #include "economy/ShopSystem.h"
+#include "host/DataFolderScratch.h"
 #include "host/base/DevLogCapture.h"
+#include "host/store/Store.h"
 #include "match/MatchScene.h"
 
 namespace {
@@ -57,9 +62,9 @@ struct Upgrade {
     const char* key;
     void (ShopSystem::*buy)();
 };
-constexpr Upgrade upgrades[] = {{"Upgrade_Speed", "Level_Speed", "Speed", &ShopSystem::BuySpeed},
-                                {"Upgrade_Year", "Level_Year", "StartYear", &ShopSystem::BuyYear},
-                                {"Upgrade_FireRate", "Level_Range", "FireRate", &ShopSystem::BuyFireRate}};
+constexpr Upgrade upgrades[] = {{"Upgrade_Speed", "Level_Speed", storedKeys::speed, &ShopSystem::BuySpeed},
+                                {"Upgrade_Year", "Level_Year", storedKeys::startYear, &ShopSystem::BuyYear},
+                                {"Upgrade_FireRate", "Level_Range", storedKeys::fireRate, &ShopSystem::BuyFireRate}};
 
 TEST_F(EconomyTest, AFreshInstallShowsLevelZeroAndTheBasePriceOnEveryPanel) {
     engine.loadSceneNow(1);
@@ -76,12 +81,12 @@ TEST_F(EconomyTest, AFreshInstallShowsLevelZeroAndTheBasePriceOnEveryPanel) {
 }
 
 TEST_F(EconomyTest, PricesAfterARestartFollowTheStoredLevelsNotThePriceKeys) {
-    store().setInt("Speed", 1);
-    store().setInt("StartYear", 2);
-    store().setInt("FireRate", 4);
-    store().setInt("SpeedCost", 7);
-    store().setInt("YearCost", 8);
-    store().setInt("FireRateCost", 9);
+    store().setInt(storedKeys::speed, 1);
+    store().setInt(storedKeys::startYear, 2);
+    store().setInt(storedKeys::fireRate, 4);
+    store().setInt(storedKeys::speedCost, 7);
+    store().setInt(storedKeys::yearCost, 8);
+    store().setInt(storedKeys::fireRateCost, 9);
     engine.loadSceneNow(1);
     EXPECT_EQ(shop().speedCost, 7);
     EXPECT_EQ(shop().yearCost, 8);
@@ -97,12 +102,12 @@ TEST_F(EconomyTest, PricesAfterARestartFollowTheStoredLevelsNotThePriceKeys) {
 }
 
 TEST_F(EconomyTest, ExactlyEnoughGemsBuySpeedOnceAndTheNextTryIsRefused) {
-    store().setInt("YearPoints", 100);
+    store().setInt(storedKeys::yearPoints, 100);
     load();
     shop().BuySpeed();
-    EXPECT_EQ(stored("YearPoints"), 0);
+    EXPECT_EQ(stored(storedKeys::yearPoints), 0);
     EXPECT_EQ(gemCountText(), "0");
-    EXPECT_EQ(stored("Speed"), 1);
+    EXPECT_EQ(stored(storedKeys::speed), 1);
     EXPECT_EQ(controller().SpeedUpgrade(), 1);
     EXPECT_EQ(levelText("Upgrade_Speed", "Level_Speed"), "1");
     EXPECT_EQ(priceText("Upgrade_Speed"), "200");
@@ -110,34 +115,34 @@ TEST_F(EconomyTest, ExactlyEnoughGemsBuySpeedOnceAndTheNextTryIsRefused) {
     host::DevLogCapture log;
     shop().BuySpeed();
     EXPECT_TRUE(log.contains("GECERSIZ"));
-    EXPECT_EQ(stored("YearPoints"), 0);
-    EXPECT_EQ(stored("Speed"), 1);
+    EXPECT_EQ(stored(storedKeys::yearPoints), 0);
+    EXPECT_EQ(stored(storedKeys::speed), 1);
     EXPECT_EQ(priceText("Upgrade_Speed"), "200");
 }
 
 // The bought years show at once and are credited as gems, which the scene's gem count includes.
 TEST_F(EconomyTest, AStartYearLevelAt400From1000GemsLeaves610AndTenMoreYears) {
-    store().setInt("YearPoints", 1000);
-    store().setInt("StartYear", 2);
+    store().setInt(storedKeys::yearPoints, 1000);
+    store().setInt(storedKeys::startYear, 2);
     load();
     ASSERT_EQ(yearText(), "120");
     shop().BuyYear();
-    EXPECT_EQ(stored("YearPoints"), 610);
+    EXPECT_EQ(stored(storedKeys::yearPoints), 610);
     EXPECT_EQ(gemCountText(), "610");
     EXPECT_EQ(yearText(), "130");
     EXPECT_EQ(wallet().levelPoints, 10);
-    EXPECT_EQ(stored("StartYear"), 3);
+    EXPECT_EQ(stored(storedKeys::startYear), 3);
     EXPECT_EQ(levelText("Upgrade_Year", "Level_Year"), "3");
     EXPECT_EQ(priceText("Upgrade_Year"), "800");
 }
 
 TEST_F(EconomyTest, AFireRateLevelShortensTheAttackIntervalAtOnce) {
-    store().setInt("YearPoints", 100);
+    store().setInt(storedKeys::yearPoints, 100);
     load();
     ASSERT_FLOAT_EQ(detector().timerToAttack, 3.0f);
     shop().BuyFireRate();
     EXPECT_FLOAT_EQ(detector().timerToAttack, 2.7f);
-    EXPECT_EQ(stored("FireRate"), 1);
+    EXPECT_EQ(stored(storedKeys::fireRate), 1);
     EXPECT_EQ(levelText("Upgrade_FireRate", "Level_Range"), "1");
     EXPECT_EQ(priceText("Upgrade_FireRate"), "200");
 }
@@ -146,12 +151,12 @@ class RefusedPurchase : public EconomyTest, public ::testing::WithParamInterface
 
 TEST_P(RefusedPurchase, OneGemShortChangesNothing) {
     const Upgrade& upgrade = GetParam();
-    store().setInt("YearPoints", 99);
+    store().setInt(storedKeys::yearPoints, 99);
     load();
     host::DevLogCapture log;
     (shop().*upgrade.buy)();
     EXPECT_TRUE(log.contains("GECERSIZ"));
-    EXPECT_EQ(stored("YearPoints"), 99);
+    EXPECT_EQ(stored(storedKeys::yearPoints), 99);
     EXPECT_EQ(gemCountText(), "99");
     EXPECT_EQ(wallet().levelPoints, 0);
     EXPECT_FALSE(store().hasKey(upgrade.key));
@@ -164,6 +169,42 @@ TEST_P(RefusedPurchase, OneGemShortChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Upgrades, RefusedPurchase, ::testing::ValuesIn(upgrades),
                          [](const auto& test) { return std::string(test.param.key); });
+
+// Stored levels the shop cannot reach, from a damaged or edited store, are read as 0 or as the highest level (31).
+TEST_F(EconomyTest, StoredLevelsOutOfRangeAreReadAsTheShopCanReachThem) {
+    store().setInt(storedKeys::yearPoints, 100);
+    store().setInt(storedKeys::speed, -5);
+    store().setInt(storedKeys::fireRate, 1000);
+    load();
+    EXPECT_EQ(levelText("Upgrade_Speed", "Level_Speed"), "0");
+    EXPECT_EQ(priceText("Upgrade_Speed"), "100");
+    EXPECT_EQ(controller().SpeedUpgrade(), 0);
+    EXPECT_EQ(levelText("Upgrade_FireRate", "Level_Range"), "31");
+    shop().BuySpeed();
+    EXPECT_EQ(stored(storedKeys::speed), 1);
+    EXPECT_EQ(stored(storedKeys::yearPoints), 0);
+}
+
+// The change counter of a store file (bytes 24 to 27 of a SQLite file, big-endian) counts the commits made to it.
+std::uint32_t commitsOf(const std::string& file) {
+    const std::string bytes = DataFolderScratch::read(file);
+    std::uint32_t counter = 0;
+    for (std::size_t i = 24; i < 28; ++i) counter = counter << 8 | static_cast<unsigned char>(bytes.at(i));
+    return counter;
+}
+
+// The payment, the new level and the 10 gems for the 10 years are saved together: a crash keeps all or none.
+TEST_F(EconomyTest, AStartYearPurchaseIsSavedInOneCommit) {
+    DataFolderScratch folder;
+    const std::string file = folder.file("store.sqlite");
+    engine.services().store = std::make_unique<host::Store>(file);
+    store().setInt(storedKeys::yearPoints, 1000);
+    load();
+    const std::uint32_t before = commitsOf(file);
+    shop().BuyYear();
+    EXPECT_EQ(commitsOf(file) - before, 1u);
+    EXPECT_EQ(host::Store(file).getInt(storedKeys::yearPoints, 0), 910);
+}
 
 TEST(ShopPrices, DoublePerLevelAndStayAtTheTopOfTheIntRange) {
     struct Case {
@@ -180,21 +221,21 @@ TEST(ShopPrices, DoublePerLevelAndStayAtTheTopOfTheIntRange) {
 
 // A full wallet still buys a level priced at the top of the range; a level that cannot grow is not for sale.
 TEST_F(EconomyTest, PurchasesAtTheTopOfTheRangeNeitherWrapNorOverflow) {
-    store().setInt("YearPoints", INT_MAX);
-    store().setInt("Speed", 30);
-    store().setInt("FireRate", INT_MAX);
+    store().setInt(storedKeys::yearPoints, INT_MAX);
+    store().setInt(storedKeys::speed, 30);
+    store().setInt(storedKeys::fireRate, INT_MAX);
     load();
     EXPECT_EQ(priceText("Upgrade_Speed"), std::to_string(INT_MAX));
     shop().BuySpeed();
-    EXPECT_EQ(stored("YearPoints"), 0);
-    EXPECT_EQ(stored("Speed"), 31);
+    EXPECT_EQ(stored(storedKeys::yearPoints), 0);
+    EXPECT_EQ(stored(storedKeys::speed), 31);
 
-    store().setInt("YearPoints", INT_MAX);
+    store().setInt(storedKeys::yearPoints, INT_MAX);
     host::DevLogCapture log;
     shop().BuyFireRate();
     EXPECT_TRUE(log.contains("GECERSIZ"));
-    EXPECT_EQ(stored("YearPoints"), INT_MAX);
-    EXPECT_EQ(stored("FireRate"), INT_MAX);
+    EXPECT_EQ(stored(storedKeys::yearPoints), INT_MAX);
+    EXPECT_EQ(stored(storedKeys::fireRate), INT_MAX);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/StoredKeys.h"
 #include "economy/InGameGemCount.h"
 #include "economy/YearPoints.h"
 #include "host/core/Engine.h"
@@ -33,7 +34,7 @@ protected:
         });
     }
     void load(std::optional<int> storedTotal = std::nullopt) {
-        if (storedTotal) engine.store().setInt("YearPoints", *storedTotal);
+        if (storedTotal) engine.store().setInt(storedKeys::yearPoints, *storedTotal);
         engine.loadSceneNow(1);
         engine.runFrame();
     }
@@ -44,7 +45,7 @@ protected:
         return engine.scene().find("Canvas")->find("MainMenu_UI/Gem_Count/Label")->getComponent<host::Text>()->text;
     }
     const std::string& inMatchText() { return inMatchCounter().getComponent<host::Text>()->text; }
-    int stored() { return engine.store().getInt("YearPoints", -1); }
+    int stored() { return engine.store().getInt(storedKeys::yearPoints, -1); }
 
     bool inMatchCounterActive = true;
     host::Engine engine;
@@ -114,7 +115,7 @@ TEST_F(YearPointsTest, TotalsBeyondTheIntRangeStayAtItsBounds) {
     wallet().CurrentPoints(INT_MAX);
     EXPECT_EQ(wallet().levelPoints, INT_MAX);
     EXPECT_EQ(stored(), INT_MAX);
-    engine.store().setInt("YearPoints", INT_MIN + 5);
+    engine.store().setInt(storedKeys::yearPoints, INT_MIN + 5);
     wallet().UsePoints(10);
     EXPECT_EQ(stored(), INT_MIN);
 }

@@ -40,10 +40,10 @@ TEST(ClientsTest, EachDefaultWritesItsCallsToTheEventLog) {
          R"({"t":2.5,"kind":"analytics","name":"progression","status":"start","progression":"Level_No_1"})"
          "\n"
          R"({"t":2.5,"kind":"analytics","name":"progression","status":"complete","progression":"Level_No_1",)"
-         R"("score":"120"})"
+         R"("score":120})"
          "\n"
          R"({"t":2.5,"kind":"analytics","name":"progression","status":"fail","progression":"Level_No_2",)"
-         R"("score":"-3"})"
+         R"("score":-3})"
          "\n"},
         {"attribution",
          [](EventLog& log) { EventLogAttribution(log).trackEvent("level_complete", {{"year", "1990"}, {"level", "3"}}); },
@@ -58,9 +58,9 @@ TEST(ClientsTest, EachDefaultWritesItsCallsToTheEventLog) {
              EXPECT_EQ(device.targetFrameRate(), 60);
              EXPECT_EQ(device.vSyncCount(), 0);
          },
-         R"({"t":2.5,"kind":"device","name":"target_frame_rate","value":"60"})"
+         R"({"t":2.5,"kind":"device","name":"target_frame_rate","value":60})"
          "\n"
-         R"({"t":2.5,"kind":"device","name":"vsync_count","value":"0"})"
+         R"({"t":2.5,"kind":"device","name":"vsync_count","value":0})"
          "\n"
          R"({"t":2.5,"kind":"device","name":"vibrate"})"
          "\n"},

@@ -8,6 +8,7 @@
 
 #include "DataFolderScratch.h"
 #include "common/Fnv1a.h"
+#include "common/StoredKeys.h"
 #include "host/replay/ReplayError.h"
 #include "host/replay/ReplayFormat.h"
 #include "host/replay/ReplayReader.h"
@@ -27,7 +28,8 @@ host::Replay sampleReplay() {
     replay.header.screenWidth = 720;
     replay.header.screenHeight = 1280;
     replay.header.settings = {{"program", "crowd_headless"}, {"max-match-seconds", "0.1"}};
-    replay.header.store = {{"Level", 3}, {"YearPoints", -2147483647 - 1}, {"odd key%\n\xc3\xa9", 2147483647}};
+    replay.header.store = {
+        {storedKeys::level, 3}, {storedKeys::yearPoints, -2147483647 - 1}, {"odd key%\n\xc3\xa9", 2147483647}};
     for (int i = 0; i < 65; ++i) replay.frames.push_back({1.0f / 60.0f, {}});
     replay.frames[0].seconds = 0.0f;
     replay.frames[1].seconds = 1e-7f;

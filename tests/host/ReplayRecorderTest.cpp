@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DataFolderScratch.h"
+#include "common/StoredKeys.h"
 #include "host/core/Engine.h"
 #include "host/input/InputModule.h"
 #include "host/base/Random.h"
@@ -49,8 +50,8 @@ protected:
 // reports reach its social client, its clock and screen end the same, and its store starts from the recorded keys.
 TEST_F(ReplayRecorderTest, APlayedRecordingGivesTheInputStageTheSameEventsInTheSameFrames) {
     host::Engine recorded;
-    recorded.store().setInt("Level", 3);
-    recorded.store().setInt("YearPoints", 250);
+    recorded.store().setInt(storedKeys::level, 3);
+    recorded.store().setInt(storedKeys::yearPoints, 250);
     Observed live;
     recorded.social().initialize({}, [&live](bool shown) { live.visibility.push_back(shown); });
     host::ReplayRecorder recorder(recorded, file, {7, 42, 1080, 1920, {{"program", "test"}}, {}});
@@ -79,7 +80,8 @@ TEST_F(ReplayRecorderTest, APlayedRecordingGivesTheInputStageTheSameEventsInTheS
     ASSERT_EQ(replay.frames.size(), 4u);
     EXPECT_EQ(replay.header.seed, 42u);
     EXPECT_EQ(replay.header.contentDigest, 7u);
-    EXPECT_EQ(replay.header.store, (std::vector<host::ReplayHeader::StoreEntry>{{"Level", 3}, {"YearPoints", 250}}));
+    EXPECT_EQ(replay.header.store,
+              (std::vector<host::ReplayHeader::StoreEntry>{{storedKeys::level, 3}, {storedKeys::yearPoints, 250}}));
     EXPECT_EQ(replay.frames[2].seconds, 2.5f);
     EXPECT_EQ(replay.frames[3].events.front(), host::ReplayEvent(host::ScreenResize{720, 1280}));
 
@@ -89,10 +91,11 @@ TEST_F(ReplayRecorderTest, APlayedRecordingGivesTheInputStageTheSameEventsInTheS
     played.setFixedFrameTime(1.0f / 60.0f);
     Observed replayed;
     observe(played, replayed);
-    played.store().setInt("Speed", 9);  // a store that is not empty is given the recorded keys on top
+    played.store().setInt(storedKeys::speed, 9);  // a store that is not empty is given the recorded keys on top
     host::ReplayPlayer player(played, replay);
     EXPECT_EQ(played.store().entries(),
-              (std::vector<std::pair<std::string, int>>{{"Level", 3}, {"Speed", 9}, {"YearPoints", 250}}));
+              (std::vector<std::pair<std::string, int>>{
+                  {storedKeys::level, 3}, {storedKeys::speed, 9}, {storedKeys::yearPoints, 250}}));
     EXPECT_EQ(host::Screen::width(), 1080);
     while (player.runFrame()) {
     }

@@ -1,3 +1,4 @@
+#include "common/StoredKeys.h"
 #include "host/base/DevLogCapture.h"
 #include "host/store/Store.h"
 #include "host/store/StoreBatch.h"
@@ -76,17 +77,17 @@ TEST(StoreTest, BatchedSetsReadBackAndAreSaved) {
     {
         Store store(path);
         const host::StoreBatch purchase(store);
-        store.setInt("YearPoints", 60);
+        store.setInt(storedKeys::yearPoints, 60);
         {
             const host::StoreBatch inner(store);
-            store.setInt("Speed", 2);
+            store.setInt(storedKeys::speed, 2);
         }
-        EXPECT_EQ(store.getInt("YearPoints", 0), 60);
-        EXPECT_EQ(store.getInt("Speed", 0), 2);
+        EXPECT_EQ(store.getInt(storedKeys::yearPoints, 0), 60);
+        EXPECT_EQ(store.getInt(storedKeys::speed, 0), 2);
     }
     const Store reopened(path);
-    EXPECT_EQ(reopened.getInt("YearPoints", 0), 60);
-    EXPECT_EQ(reopened.getInt("Speed", 0), 2);
+    EXPECT_EQ(reopened.getInt(storedKeys::yearPoints, 0), 60);
+    EXPECT_EQ(reopened.getInt(storedKeys::speed, 0), 2);
     EXPECT_TRUE(log.lines().empty());
 }
 

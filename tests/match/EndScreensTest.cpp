@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/StoredKeys.h"
 #include "common/YearMath.h"
 #include "host/core/Engine.h"
 #include "match/MatchScene.h"
@@ -21,7 +22,7 @@ int countEvents(const host::RecordingAttribution& attribution, const std::string
 }
 
 TEST_F(MatchTest, TheWinScreenOpensOnceFourSecondsAfterTheFirstWinCall) {
-    store().setInt("Level", 12);
+    store().setInt(storedKeys::level, 12);
     layout.rivals = {{.livePoints = 50}};
     load();
     GameManager::isGameStarted = true;
@@ -39,7 +40,7 @@ TEST_F(MatchTest, TheWinScreenOpensOnceFourSecondsAfterTheFirstWinCall) {
     engine.runFrame();
     EXPECT_TRUE(screen("Win_UI").activeSelf());
     EXPECT_EQ(screenText("Win_UI"), "+50");
-    EXPECT_EQ(store().getInt("Level", 0), 13);
+    EXPECT_EQ(store().getInt(storedKeys::level, 0), 13);
     EXPECT_EQ(attribution().events().back(), (TrackedEvent{"Level_Win", {{"Level_No_", "12"}}}));
     EXPECT_EQ(analytics().progressions().back(),
               (Progression{host::ProgressionStatus::Complete, "Level_No_12", score}));
@@ -47,11 +48,11 @@ TEST_F(MatchTest, TheWinScreenOpensOnceFourSecondsAfterTheFirstWinCall) {
     engine.runFor(5.0);  // the win call repeats every frame; its later delayed runs do nothing
     EXPECT_EQ(countEvents(attribution(), "Level_Win"), 1);
     EXPECT_EQ(analytics().progressions().size(), 2u);
-    EXPECT_EQ(store().getInt("Level", 0), 13);
+    EXPECT_EQ(store().getInt(storedKeys::level, 0), 13);
 }
 
 TEST_F(MatchTest, ALossReportsRemovesTheCrowdAndOpensTheLossScreenTwoSecondsLater) {
-    store().setInt("Level", 2);  // layout 1
+    store().setInt(storedKeys::level, 2);  // layout 1
     layout.playerLivePoints = 300;
     load();
     GameManager::isGameStarted = true;
@@ -66,8 +67,8 @@ TEST_F(MatchTest, ALossReportsRemovesTheCrowdAndOpensTheLossScreenTwoSecondsLate
     EXPECT_EQ(attribution().events().back(), (TrackedEvent{"Level_Lost", {{"Level_No_", "2"}}}));
     EXPECT_EQ(analytics().progressions().back(), (Progression{host::ProgressionStatus::Fail, "Level_No_2", 75}));
     EXPECT_EQ(ragdollCount(), 3);
-    EXPECT_EQ(store().getInt("LevelLost", -1), 1);
-    EXPECT_EQ(store().getInt("Level", 0), 2);
+    EXPECT_EQ(store().getInt(storedKeys::levelLost, -1), 1);
+    EXPECT_EQ(store().getInt(storedKeys::level, 0), 2);
     EXPECT_TRUE(probe.seenAtLateUpdate);
     EXPECT_FALSE(probe.watched);
     EXPECT_FALSE(GameManager::isGameFinished);
@@ -78,6 +79,30 @@ TEST_F(MatchTest, ALossReportsRemovesTheCrowdAndOpensTheLossScreenTwoSecondsLate
     EXPECT_TRUE(screen("Lose_UI").activeSelf());
     EXPECT_EQ(screenText("Lose_UI"), "+30");
     EXPECT_EQ(countEvents(attribution(), "Level_Lost"), 1);
+}
+
+// A stored level of 0 or below is played as level 1: the end events say so and a win moves on to level 2.
+TEST_F(MatchTest, AStoredLevelBelowOneEndsAsLevelOne) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "win" : "loss");
+        store().setInt(storedKeys::level, -5);
+        layout.rivals = {{.livePoints = 50}};
+        load();
+        GameManager::isGameStarted = true;
+        engine.runFrame();
+        if (won) {
+            playerYear().DamageCalculation(rivalYear(0));
+            runUntilWon();
+            engine.runFor(4.5);
+        } else {
+            playerPoints().livePoints = 0;
+            engine.runFrame();
+        }
+        const std::string name = won ? "Level_Win" : "Level_Lost";
+        EXPECT_EQ(attribution().events().back(), (TrackedEvent{name, {{"Level_No_", "1"}}}));
+        EXPECT_EQ(analytics().progressions().back().progression, "Level_No_1");
+        EXPECT_EQ(store().getInt(storedKeys::level, 0), won ? 2 : -5);
+    }
 }
 
 // A whole crowd of 37 falls past the last slot; the loss still reports and its screen still opens.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "common/StoredKeys.h"
 #include "host/base/DevLogCapture.h"
 #include "host/services/DeviceClient.h"
 #include "match/MatchScene.h"
@@ -23,8 +24,8 @@ class LevelSelectionTest : public MatchTest, public ::testing::WithParamInterfac
 
 TEST_P(LevelSelectionTest, PicksTheLayoutFromTheStoredLevelAndAnnouncesTheStart) {
     const LevelCase& c = GetParam();
-    if (c.storedLevel) store().setInt("Level", *c.storedLevel);
-    store().setInt("LevelLost", 1);
+    if (c.storedLevel) store().setInt(storedKeys::level, *c.storedLevel);
+    store().setInt(storedKeys::levelLost, 1);
     host::DevLogCapture log;
     load();
 
@@ -32,7 +33,7 @@ TEST_P(LevelSelectionTest, PicksTheLayoutFromTheStoredLevelAndAnnouncesTheStart)
     EXPECT_EQ(gameManager().activeLevel, c.activeLevel);
     EXPECT_EQ(scene().find("Levels")->child(0).activeSelf(), c.activeLevel == 0);
     EXPECT_EQ(scene().find("Levels")->child(1).activeSelf(), c.activeLevel == 1);
-    EXPECT_EQ(store().getInt("LevelLost", -1), 0);
+    EXPECT_EQ(store().getInt(storedKeys::levelLost, -1), 0);
     EXPECT_TRUE(log.contains("active level: " + std::to_string(c.activeLevel)));
     const std::string level = std::to_string(c.levelNo);
     EXPECT_EQ(attribution().events(), (std::vector<TrackedEvent>{{"Level_Start", {{"Level_No_", level}}}}));

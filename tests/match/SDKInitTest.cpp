@@ -107,6 +107,27 @@ TEST_F(SDKInitTest, WhileTheSdkHidesTheGameTimeStandsStill) {
     EXPECT_FLOAT_EQ(GameManager::scoreTimer, 1.0f);
 }
 
+// A launch into the gun arena goes through the boot scene too; the boot scene loaded again leads into the game.
+TEST_F(SDKInitTest, ALaunchIntoTheArenaStartsTheServicesAndARestartLeadsIntoTheGame) {
+    engine.scenes().add(0, [](host::Scene& scene) {
+        scene.createObject("SDK").addComponent<SDKInit>().launchSceneIndex = 2;
+    });
+    engine.scenes().add(2, [](host::Scene& scene) { scene.createObject("Arena"); });
+    engine.loadSceneNow(0);
+    engine.runFrames(4);
+    EXPECT_EQ(engine.activeSceneIndex(), 2);
+    EXPECT_EQ(social().initializeCount(), 1);
+    EXPECT_EQ(analytics().initializeCount(), 1);
+    social().reportVisibility(false);
+    EXPECT_EQ(engine.timeScale(), 0.0f);
+    social().reportVisibility(true);
+
+    engine.loadScene(0);  // the arena's way back to the main menu
+    engine.runFrames(5);
+    EXPECT_EQ(engine.activeSceneIndex(), 1);
+    EXPECT_EQ(startUpComponents(), 1u);
+}
+
 class SDKInitDelayedTest : public SDKInitTest {
 protected:
     host::RecordingSocial::Completion completion() const override { return host::RecordingSocial::Completion::Delayed; }

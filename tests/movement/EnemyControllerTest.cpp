@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "common/StoredKeys.h"
 #include "host/view/Animator.h"
 #include "host/physics/BoxCollider.h"
 #include "host/core/Engine.h"
@@ -49,7 +50,7 @@ protected:
 
     // Loads the scene for the stored level number and runs its first frame (the match not started).
     void load(int levelNumber = 1) {
-        engine.store().setInt("Level", levelNumber);
+        engine.store().setInt(storedKeys::level, levelNumber);
         engine.scenes().add(1, [this](host::Scene& scene) { build(scene); });
         engine.loadSceneNow(1);
         engine.runFrame();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "StickScene.h"
+#include "common/StoredKeys.h"
 #include "host/physics/PhysicsModule.h"
 
 namespace {
@@ -24,7 +25,7 @@ class PlayerControllerSpeedTest : public StickSceneTest, public ::testing::WithP
 
 TEST_P(PlayerControllerSpeedTest, TheCrowdWalksAtTheBaseSpeedPlusTheUpgradesTimesTheDeflection) {
     const SpeedCase c = GetParam();
-    engine.store().setInt("Speed", c.upgrades);
+    engine.store().setInt(storedKeys::speed, c.upgrades);
     build();
     startMatch();
     holdStick(c.stick);
@@ -40,7 +41,9 @@ TEST_P(PlayerControllerSpeedTest, TheCrowdWalksAtTheBaseSpeedPlusTheUpgradesTime
 
 INSTANTIATE_TEST_SUITE_P(Deflections, PlayerControllerSpeedTest,
                          ::testing::Values(SpeedCase{0, {0.0f, 1.0f}, 10.0f}, SpeedCase{3, {1.0f, 0.0f}, 11.5f},
-                                           SpeedCase{0, {0.3f, -0.4f}, 5.0f}));
+                                           SpeedCase{0, {0.3f, -0.4f}, 5.0f},
+                                           // stored levels the shop cannot reach: read as 0 and as its highest, 31
+                                           SpeedCase{-4, {0.0f, 1.0f}, 10.0f}, SpeedCase{1000, {0.0f, 1.0f}, 25.5f}));
 
 TEST_F(PlayerControllerTest, AStickAtRestLeavesTheCrowdAndItsFacingAlone) {
     build();
@@ -157,6 +160,23 @@ TEST_F(PlayerControllerTest, AfterTheFinishTheCrowdStandsStillButIsPinnedEveryFr
     engine.setTimeScale(1.0f);
     engine.runFor(0.5);
     EXPECT_EQ(crowdPosition(), (Vec3{2.0f, groundHeight, 3.0f}));
+}
+
+// A stick held at the moment of the win: once the finger is up the crowd no longer walks (on the spot).
+TEST_F(PlayerControllerTest, AStickHeldThroughTheWinComesToRestOnceReleased) {
+    build();
+    startMatch();
+    holdStick({0.0f, 1.0f});
+    engine.runFrame();
+    ASSERT_FLOAT_EQ(controller->PlayerSpeed(), 1.0f);
+    GameManager::isGameFinished = true;
+    const Vec3 atTheWin = crowdPosition();
+    engine.runFrames(3);
+    EXPECT_EQ(crowdPosition(), atTheWin);
+    holdStick(Vec2::zero());
+    engine.runFrame();
+    EXPECT_EQ(controller->PlayerSpeed(), 0.0f);
+    EXPECT_EQ(crowdPosition(), atTheWin);
 }
 
 TEST_F(PlayerControllerTest, TheSharedSpeedIsTheLevelsAndPurchasesTakeEffectAtOnce) {

@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/StoredKeys.h"
 #include "host/DataFolderScratch.h"
 #include "host/store/Store.h"
 #include "sim/HeadlessRunner.h"
@@ -25,7 +26,8 @@
 namespace {
 
 // The levels the game only ever raises: the three upgrades and the level reached.
-constexpr std::array<const char*, 4> raisedKeys = {"Speed", "StartYear", "FireRate", "Level"};
+constexpr std::array<const char*, 4> raisedKeys = {storedKeys::speed, storedKeys::startYear, storedKeys::fireRate,
+                                                   storedKeys::level};
 
 // The runner playing on the store and event log in `folder`, its output going to `outputFile`.
 class RunningProgram {
@@ -80,9 +82,9 @@ private:
 // fast (see HeadlessMatchTest), so that levels, gems and upgrades are saved within the first seconds of each run.
 void storeAStrongStart(const std::filesystem::path& folder) {
     host::Store store((folder / HeadlessRunner::storeFileName).string());
-    store.setInt("YearPoints", 5000);
-    store.setInt("StartYear", 100);
-    store.setInt("FireRate", 30);
+    store.setInt(storedKeys::yearPoints, 5000);
+    store.setInt(storedKeys::startYear, 100);
+    store.setInt(storedKeys::fireRate, 30);
 }
 
 // The line of `text` that is not a whole JSON object, if there is one; the empty string otherwise.
@@ -117,7 +119,7 @@ TEST(HeadlessKillTest, KilledAtRandomMomentsAndStartedAgainTheGameKeepsAWholeSto
             EXPECT_GE(stored, reached[key]) << key;
             reached[key] = stored;
         }
-        EXPECT_GE(reopened.getInt("YearPoints", 0), 0);
+        EXPECT_GE(reopened.getInt(storedKeys::yearPoints, 0), 0);
         EXPECT_EQ(firstBrokenLine(DataFolderScratch::read(folder.file(HeadlessRunner::eventLogFileName))), "");
     };
     expectNothingLost();  // takes the stored levels to start from
@@ -139,6 +141,6 @@ TEST(HeadlessKillTest, KilledAtRandomMomentsAndStartedAgainTheGameKeepsAWholeSto
     EXPECT_NE(printed.find("match 1: "), std::string::npos) << printed;
     EXPECT_EQ(printed.find(HeadlessRunner::storeFileName), std::string::npos) << printed;
     expectNothingLost();
-    EXPECT_GE(reached["Speed"], 1);  // the first menu bought speed levels with the stored gems
+    EXPECT_GE(reached[storedKeys::speed], 1);  // the first menu bought speed levels with the stored gems
     EXPECT_FALSE(std::filesystem::exists(storePath + ".damaged-1"));
 }

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/StoredKeys.h"
 #include "host/DataFolderScratch.h"
 #include "host/store/Store.h"
 #include "sim/HeadlessRunner.h"
@@ -52,8 +53,8 @@ protected:
     // strikes every 3 s x 0.9^30, about every 0.13 s.
     static void buyStrongUpgrades(const std::filesystem::path& place) {
         host::Store store((place / HeadlessRunner::storeFileName).string());
-        store.setInt("StartYear", 100);
-        store.setInt("FireRate", 30);
+        store.setInt(storedKeys::startYear, 100);
+        store.setInt(storedKeys::fireRate, 30);
     }
 
     // A copy of the repo's level data in which the player's crowd starts with a single member.
@@ -87,7 +88,7 @@ protected:
     }
     static int gemsOf(const std::string& line) { return numberIn(line, R"(gems \+(\d+)$)"); }
     // What the stored speed levels cost from level 0 at the base price of 100: 100 + 200 + 400 + ...
-    int speedLevelsPrice() const { return 100 * ((1 << stored("Speed", 0)) - 1); }
+    int speedLevelsPrice() const { return 100 * ((1 << stored(storedKeys::speed, 0)) - 1); }
 
     DataFolderScratch folder;
 };
@@ -105,12 +106,13 @@ TEST_F(HeadlessMatchTest, AWinMovesTheLevelOnAndTheNextMatchPlaysTheOtherLayout)
     EXPECT_THAT(played.lines[1], MatchesRegex(R"(match 2: level 2, layout 1 \(.+\), win, .*)"));
     EXPECT_THAT(levelEvents(played.eventLog),
                 ElementsAre("Level_Start 1", "Level_Win 1", "Level_Start 2", "Level_Win 2"));
-    EXPECT_EQ(stored("Level", 1), 3);
+    EXPECT_EQ(stored(storedKeys::level, 1), 3);
     // The printed match time is the one the game reports with the win.
     EXPECT_EQ(numberIn(played.lines[0], R"(, win, (\d+)\.\d\d s)"),
-              numberIn(played.eventLog, R"re("status":"complete","progression":"Level_No_1","score":"(\d+)")re"));
+              numberIn(played.eventLog, R"re("status":"complete","progression":"Level_No_1","score":(\d+))re"));
     // The wallet holds what the two end screens showed, less what the shop took between the matches.
-    EXPECT_EQ(stored("YearPoints", 0), gemsOf(played.lines[0]) + gemsOf(played.lines[1]) - speedLevelsPrice());
+    EXPECT_EQ(stored(storedKeys::yearPoints, 0),
+              gemsOf(played.lines[0]) + gemsOf(played.lines[1]) - speedLevelsPrice());
 }
 
 // The first win pays for speed levels (the other upgrades are priced out of reach by the strong start), which the
@@ -124,12 +126,12 @@ TEST_F(HeadlessMatchTest, TheBotSpendsTheGemsOfAWinInTheShopBeforeTheNextMatch) 
 
     ASSERT_EQ(played.lines.size(), 2u);
     const int firstWin = gemsOf(played.lines[0]);
-    const int speedLevels = stored("Speed", 0);
+    const int speedLevels = stored(storedKeys::speed, 0);
     ASSERT_GE(firstWin, 100);
     EXPECT_GE(speedLevels, 1);
     EXPECT_LT(firstWin - speedLevelsPrice(), 100 << speedLevels);  // it stopped only when the next level was dearer
-    EXPECT_EQ(stored("StartYear", 0), 100);
-    EXPECT_EQ(stored("FireRate", 0), 30);
+    EXPECT_EQ(stored(storedKeys::startYear, 0), 100);
+    EXPECT_EQ(stored(storedKeys::fireRate, 0), 30);
 }
 
 TEST_F(HeadlessMatchTest, ALoneCrowdThatNeverMovesLosesAndTheSameLevelIsPlayedAgain) {
@@ -146,8 +148,8 @@ TEST_F(HeadlessMatchTest, ALoneCrowdThatNeverMovesLosesAndTheSameLevelIsPlayedAg
     EXPECT_THAT(played.lines[1], MatchesRegex(R"(match 2: level 2, layout 1 \(.+\), loss, .*)"));
     EXPECT_THAT(levelEvents(played.eventLog),
                 ElementsAre("Level_Start 2", "Level_Lost 2", "Level_Start 2", "Level_Lost 2"));
-    EXPECT_EQ(stored("Level", 1), 2);
-    EXPECT_EQ(stored("LevelLost", -1), 1);
+    EXPECT_EQ(stored(storedKeys::level, 1), 2);
+    EXPECT_EQ(stored(storedKeys::levelLost, -1), 1);
 }
 
 TEST_F(HeadlessMatchTest, AMatchPastTheTimeBoundEndsAsATimeoutAndTheGameSceneIsLoadedAfresh) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/StoredKeys.h"
 #include "content/GameRecording.h"
 #include "content/GameSetup.h"
 #include "host/DataFolderScratch.h"
@@ -124,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         RecordedRun{"TwoWinsWithShopping",
                     [](RunnerOptions& options, const std::filesystem::path& storeFile) {
                         host::Store store(storeFile.string());
-                        store.setInt("StartYear", 100);
-                        store.setInt("FireRate", 30);
+                        store.setInt(storedKeys::startYear, 100);
+                        store.setInt(storedKeys::fireRate, 30);
                         options.matches = 2;
                     }},
         RecordedRun{"ATimeoutAndTheFreshLoadAfterIt",

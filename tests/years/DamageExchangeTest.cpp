@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/StoredKeys.h"
 #include "common/YearMath.h"
 #include "match/MatchScene.h"
 
@@ -37,7 +38,7 @@ TEST_P(PlayerHitTest, TheGainRaisesThePlayerTakesRivalPointsAndIsCreditedAsGems)
     EXPECT_EQ(scene().find("Health/Player Year Text")->getComponent<host::Text>()->text, formatYear(c.year + c.gain));
     EXPECT_EQ(rivalPoints(0).livePoints, rivalStartPoints - gain);
     EXPECT_EQ(rivalYear(0).enemyYearValue, 100.0f);
-    EXPECT_EQ(store().getInt("YearPoints", 0), gain);
+    EXPECT_EQ(store().getInt(storedKeys::yearPoints, 0), gain);
     EXPECT_EQ(wallet().levelPoints, gain);
     EXPECT_EQ(rivalBar(0).lastHitSource.get(), &playerObject());
     EXPECT_FLOAT_EQ(rivalBarValue(0), static_cast<float>(rivalStartPoints - gain) / rivalStartPoints);
@@ -70,12 +71,12 @@ TEST_F(MatchTest, ARivalHittingThePlayerLeavesThePlayersYear) {
     EXPECT_FLOAT_EQ(playerBar(), 0.75f);
     EXPECT_EQ(rivalYear(0).enemyYearValue, 150.0f);
     EXPECT_EQ(playerYear().playerYearValue, 100.0f);
-    EXPECT_EQ(store().getInt("YearPoints", 0), 0);
+    EXPECT_EQ(store().getInt(storedKeys::yearPoints, 0), 0);
 }
 
 TEST_F(MatchTest, BoughtStartYearLevelsRaiseTheStartYear) {
-    for (const auto& [level, year] : {std::pair{0, 100.0f}, std::pair{3, 130.0f}}) {
-        store().setInt("StartYear", level);
+    for (const auto& [level, year] : {std::pair{0, 100.0f}, std::pair{3, 130.0f}, std::pair{-3, 100.0f}}) {
+        store().setInt(storedKeys::startYear, level);
         load();
         EXPECT_EQ(playerYear().playerYearValue, year) << "level " << level;
         EXPECT_EQ(scene().find("Health/Player Year Text")->getComponent<host::Text>()->text, formatYear(year));

@@ -68,6 +68,15 @@ void appendMember(std::string& out, std::string_view key, std::string_view value
     appendString(out, value);
 }
 
+void appendMember(std::string& out, std::string_view key, const EventLog::Value& value) {
+    appendKey(out, key);
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        appendString(out, *text);
+    } else {
+        out += std::to_string(std::get<long long>(value));
+    }
+}
+
 } // namespace
 
 EventLog::EventLog(std::string path, Clock clock) : path_(std::move(path)), clock_(std::move(clock)) {}

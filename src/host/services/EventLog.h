@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace host {
@@ -13,7 +14,9 @@ namespace host {
 // and debugging. With a game-time clock the file of a run is reproducible byte for byte.
 class EventLog {
 public:
-    using Field = std::pair<std::string, std::string>;
+    // A field's value: a text, written as a JSON string, or a whole number, written as a JSON number.
+    using Value = std::variant<std::string, long long>;
+    using Field = std::pair<std::string, Value>;
     using Clock = std::function<double()>;
 
     // The path that names the standard output.
@@ -23,8 +26,8 @@ public:
     // disabled log that writes nothing. `clock`, if set, gives the time written as "t" at the start of each line.
     explicit EventLog(std::string path, Clock clock = {});
 
-    // Writes {"t":..,"kind":..,"name":..,<fields in the given order>} as one line and flushes it. Field values are
-    // written as JSON strings; field keys should not repeat "t", "kind" or "name".
+    // Writes {"t":..,"kind":..,"name":..,<fields in the given order>} as one line and flushes it. Field keys should
+    // not repeat "t", "kind" or "name".
     void append(std::string_view kind, std::string_view name, const std::vector<Field>& fields);
 
     bool isEnabled() const { return !path_.empty(); }

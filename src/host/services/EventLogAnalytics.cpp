@@ -27,7 +27,7 @@ void EventLogAnalytics::progressionEvent(ProgressionStatus status, const std::st
                                          std::optional<int> score) {
     std::vector<EventLog::Field> fields = {{"status", statusName(status)}, {"progression", progression}};
     if (score) {
-        fields.emplace_back("score", std::to_string(*score));
+        fields.emplace_back("score", static_cast<long long>(*score));
     }
     log_.append("analytics", "progression", fields);
 }

@@ -13,11 +13,11 @@ void EventLogDevice::vibrate() {
 }
 
 void EventLogDevice::targetFrameRateSet(int framesPerSecond) {
-    log_.append("device", "target_frame_rate", {{"value", std::to_string(framesPerSecond)}});
+    log_.append("device", "target_frame_rate", {{"value", static_cast<long long>(framesPerSecond)}});
 }
 
 void EventLogDevice::vSyncCountSet(int count) {
-    log_.append("device", "vsync_count", {{"value", std::to_string(count)}});
+    log_.append("device", "vsync_count", {{"value", static_cast<long long>(count)}});
 }
 
 } // namespace host
