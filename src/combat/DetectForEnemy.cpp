@@ -18,7 +18,7 @@ constexpr float throwVolume = 0.2f;
 
 void DetectForEnemy::OnFirstFrame() {
     audioSource = gameObject().getComponentInParent<host::AudioSource>();
-    timeInTrigger = timerToAttack;
+    clock.MakeDue();
     enemyYear = gameObject().getComponentInParent<EnemyYear>();
     enemyController = gameObject().getComponentInParent<EnemyController>();
     const host::GameObject* crowdRoot = gameObject().parent() ? gameObject().parent() : &gameObject();
@@ -30,16 +30,15 @@ void DetectForEnemy::OnFirstFrame() {
 void DetectForEnemy::OnUpdate() {
     if (!GameManager::isGameStarted) return;
     FaceTarget();
-    detectCooldownTimer -= time().deltaTime;
-    timeInTrigger += time().deltaTime;
-    if (IsAttackDue() && otherEnemyYear) {
+    clock.Advance(time().deltaTime);
+    if (clock.IsAttackDue() && otherEnemyYear) {
         CheckForAttackAnim();
-        RestartClocks();
+        clock.Restart();
         startRoutine(EnemyAttackCoroutine(otherEnemyYear));
     }
-    if (IsAttackDue() && playerYear) {
+    if (clock.IsAttackDue() && playerYear) {
         CheckForAttackAnim();
-        RestartClocks();
+        clock.Restart();
         startRoutine(PlayerAttackCoroutine(playerYear));
     }
 }
@@ -48,9 +47,9 @@ void DetectForEnemy::OnTriggerEnter(host::Collider& other) { TakeTarget(other.ga
 
 void DetectForEnemy::OnTriggerStay(host::Collider& other) {
     const host::GameObject& object = other.gameObject();
-    if (detectCooldownTimer > stayContactWindow) return;
+    if (!clock.TakesStayContacts()) return;
     if (!object.compareTag("Enemy") && !object.compareTag("Player")) return;
-    detectCooldownTimer = cooldownAfterStayTarget;
+    clock.detectCooldownTimer = cooldownAfterStayTarget;
     TakeTarget(object);
 }
 
@@ -68,13 +67,6 @@ void DetectForEnemy::TakeTarget(const host::GameObject& other) {
 void DetectForEnemy::FaceTarget() {
     if (!enemyController) return;
     if (const host::Ref<host::GameObject> target = TargetObject()) enemyController->LookAt(target);
-}
-
-bool DetectForEnemy::IsAttackDue() const { return timeInTrigger >= timerToAttack; }
-
-void DetectForEnemy::RestartClocks() {
-    timeInTrigger = 0.0f;
-    detectCooldownTimer = timerToAttack;
 }
 
 host::Ref<host::GameObject> DetectForEnemy::TargetObject() const {
@@ -103,7 +95,7 @@ void DetectForEnemy::CheckForAttackAnim() {
     if (isAttackAnimPlayed) return;
     const host::Ref<host::GameObject> target = TargetObject();
     isAttackAnimPlayed = true;
-    invoke(&DetectForEnemy::ResetAttackAnim, timerToAttack);
+    invoke(&DetectForEnemy::ResetAttackAnim, clock.timerToAttack);
     invoke(&DetectForEnemy::VibrateAndSFX, animationDelay * 0.5f);
     for (const auto& handler : enemyAnimatorHandler)
         if (handler) handler->Fire(CurrentEra(), target, EffectDelay());

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "combat/AttackClock.h"
 #include "host/view/AudioClip.h"
 #include "host/view/AudioSource.h"
 #include "host/core/Component.h"
@@ -24,9 +25,7 @@ public:
     host::Ref<EnemyYear> enemyYear;       // the own crowd's year, on this object or its nearest ancestor
     host::Ref<PlayerYear> playerYear;     // the player target, or none
     host::Ref<EnemyYear> otherEnemyYear;  // the rival target, or none
-    float timeInTrigger = 0.0f;           // seconds since the last strike
-    float detectCooldownTimer = 1.0f;     // stay contacts take targets only once this is at most stayContactWindow
-    float timerToAttack = 3.0f;           // the attack interval, seconds
+    AttackClock clock;                    // strike clock
     bool isAttackAnimPlayed = false;      // an attack animation is showing; strikes meanwhile land without one
     std::vector<host::Ref<EnemyAnimatorHandler>> enemyAnimatorHandler;  // the crowd's members, at the first frame
     host::Ref<EnemyController> enemyController;  // turns the crowd toward the target
@@ -34,8 +33,6 @@ public:
     host::AudioClip throwSFX;                    // attack sound outside the firearm eras
     host::AudioClip shotSFX;                     // attack sound of the firearm eras
     host::Ref<host::AudioSource> audioSource;    // the crowd's own source
-
-    static constexpr float stayContactWindow = 0.1f;  // cool-down left at which stay contacts take targets again
 
     void OnFirstFrame() override;
     // Faces and strikes while the match has started.
@@ -48,8 +45,6 @@ public:
 private:
     void TakeTarget(const host::GameObject& other);
     void FaceTarget();
-    bool IsAttackDue() const;
-    void RestartClocks();
     host::Ref<host::GameObject> TargetObject() const;
     int CurrentEra() const;
 
@@ -58,5 +53,5 @@ private:
     void CheckForAttackAnim();
     void VibrateAndSFX();
     void ResetAttackAnim();
-    float EffectDelay() const { return animationDelay * timerToAttack; }
+    float EffectDelay() const { return animationDelay * clock.timerToAttack; }
 };

@@ -47,7 +47,7 @@ void EnemyDetect::OnCreated() {
 
 void EnemyDetect::OnFirstFrame() {
     hapticsSupported = engine().haptics().isSupported();
-    timeInTrigger = timerToAttack;
+    clock.MakeDue();
     playerYear = scene().findObjectOfType<PlayerYear>();
     leaderboardHandler = scene().findObjectOfType<LeaderboardHandler>();
 }
@@ -55,14 +55,14 @@ void EnemyDetect::OnFirstFrame() {
 void EnemyDetect::CalculateTimer() {
     const int fireRateLevel = storedUpgradeLevel(engine().store(), storedKeys::fireRate);
     permTimerToAttackCoeff = std::pow(fireRateStep, static_cast<float>(fireRateLevel));
-    timerToAttack = permTimerToAttackCoeff * (baseTimerToAttack * tempTimerToAttackCoeff);
+    clock.timerToAttack = permTimerToAttackCoeff * (baseTimerToAttack * tempTimerToAttackCoeff);
 }
 
 void EnemyDetect::OnTriggerEnter(host::Collider& other) { TakeTarget(other.gameObject()); }
 
 void EnemyDetect::OnTriggerStay(host::Collider& other) {
-    if (detectCooldownTimer > stayContactWindow || !isTargetTag(other.gameObject())) return;
-    detectCooldownTimer = timerToAttack;
+    if (!clock.TakesStayContacts() || !isTargetTag(other.gameObject())) return;
+    clock.detectCooldownTimer = clock.timerToAttack;
     TakeTarget(other.gameObject());
 }
 
@@ -80,27 +80,21 @@ void EnemyDetect::TakeTarget(const host::GameObject& other) {
 void EnemyDetect::OnUpdate() {
     if (!GameManager::isGameStarted || GameManager::isGameFinished) return;
     FaceTarget();
-    detectCooldownTimer -= time().deltaTime;
-    timeInTrigger += time().deltaTime;
-    if (IsAttackDue() && enemyYear) {
+    clock.Advance(time().deltaTime);
+    if (clock.IsAttackDue() && enemyYear) {
         CheckForAttackAnim();
-        RestartClocks();
+        clock.Restart();
         startRoutine(PlayerAttackCoroutine(enemyYear));
     }
-    if (IsAttackDue() && destructable) {
+    if (clock.IsAttackDue() && destructable) {
         CheckForAttackAnim();
-        RestartClocks();
+        clock.Restart();
         startRoutine(destructable->isAlly ? AddAllyCoroutine(destructable) : AddPlayerYearCoroutine(destructable));
     }
 }
 
 void EnemyDetect::FaceTarget() {
     if (playerController) playerController->LookAt(TargetObject());
-}
-
-void EnemyDetect::RestartClocks() {
-    timeInTrigger = 0.0f;
-    detectCooldownTimer = timerToAttack;
 }
 
 host::Ref<host::GameObject> EnemyDetect::TargetObject() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "combat/AttackClock.h"
 #include "host/view/AudioClip.h"
 #include "host/view/AudioSource.h"
 #include "host/core/Component.h"
@@ -30,12 +31,10 @@ public:
     host::Ref<EnemyYear> enemyYear;     // the rival target, or none
     host::Ref<PlayerYear> playerYear;   // the scene's, found at the first frame
     host::Ref<Destructable> destructable;  // the camp target, or none
-    float timeInTrigger = 0.0f;         // seconds since the last strike
-    float timerToAttack = 3.0f;         // the attack interval, seconds; recomputed by CalculateTimer
+    AttackClock clock;                  // strike clock; its interval is recomputed by CalculateTimer
     float baseTimerToAttack = 3.0f;     // the interval before coefficients; writers call CalculateTimer
     float tempTimerToAttackCoeff = 1.0f;  // 0.5 while the fire-rate boost lasts; writers call CalculateTimer
     float permTimerToAttackCoeff = 1.0f;  // 0.9 to the power of the bought fire-rate level
-    float detectCooldownTimer = 1.0f;   // stay contacts take targets only once this is at most stayContactWindow
     std::vector<host::Ref<AnimatorHandler>> playerAnimatorHandler;  // the crowd's active members, when created
     host::Ref<PlayerController> playerController;  // turns the crowd toward the target
     host::Ref<ChangeEra> changeEra;                // its era picks the thrown object and the sound
@@ -46,8 +45,6 @@ public:
     // Whether the device plays haptic patterns; written at the first frame of every detector.
     inline static host::Shared<bool> hapticsSupported{false};
     host::Ref<LeaderboardHandler> leaderboardHandler;  // the scene's; looked up again while missing
-
-    static constexpr float stayContactWindow = 0.1f;  // cool-down left at which stay contacts take targets again
 
     void OnCreated() override;
     void OnFirstFrame() override;
@@ -64,8 +61,6 @@ public:
 private:
     void TakeTarget(const host::GameObject& other);
     void FaceTarget();
-    bool IsAttackDue() const { return timeInTrigger >= timerToAttack; }
-    void RestartClocks();
     host::Ref<host::GameObject> TargetObject() const;
     int CurrentEra() const;
 
@@ -77,5 +72,5 @@ private:
     // Plays the break sound and breaks the camp object; the camp target is dropped.
     void BreakCamp(const host::Ref<Destructable>& camp);
     void RefreshLeaderboard();
-    float EffectDelay() const { return animationDelay * timerToAttack; }
+    float EffectDelay() const { return animationDelay * clock.timerToAttack; }
 };

@@ -114,7 +114,7 @@ host::GameObject& CrowdBuilder::buildRival(const CrowdContent::Rival& rival) {
     addRivalBody(root);
     addRivalCrowd(root, rival);
     auto& detector = addAttackRange(root).addComponent<DetectForEnemy>();
-    detector.timerToAttack = crowds_.rivalTimerToAttack;
+    detector.clock.timerToAttack = crowds_.rivalTimerToAttack;
     setAttackSounds(detector);
     addMembers<EnemyAnimatorHandler>(root, enemyMemberName, {enemyWeaponHolderPath, false, color});
     addRivalCanvas(root, color);

@@ -56,7 +56,7 @@ void ArenaView::lookAtPlayer(Sight& sight) const {
     sight.hasPlayer = true;
     sight.playerPosition = crowd.transform().position();
     sight.player =
-        sideOf(*player_, player_->playerYearValue, points->livePoints, detector ? detector->timerToAttack : 0.0f);
+        sideOf(*player_, player_->playerYearValue, points->livePoints, detector ? detector->clock.timerToAttack : 0.0f);
 }
 
 void ArenaView::lookAtRivals(Sight& sight) const {
@@ -68,7 +68,7 @@ void ArenaView::lookAtRivals(Sight& sight) const {
         const auto* detector = crowd->getComponentInChildren<DetectForEnemy>();
         sight.rivals.push_back({crowd->transform().position(),
                                 sideOf(*year, year->enemyYearValue, points->livePoints,
-                                       detector ? detector->timerToAttack : 0.0f)});
+                                       detector ? detector->clock.timerToAttack : 0.0f)});
     }
 }
 

@@ -154,7 +154,7 @@ TEST_F(DetectForEnemyTest, AnotherRivalInRangeIsStruckBeforeThePlayerAndNeverBot
     layout.rivals = {{.livePoints = 1000}, {.livePoints = 1000}};
     rivalPositions = {{3.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 3.0f}};
     const uint64_t start = loadAndStart();
-    detector(1).timerToAttack = 100.0f;  // the other rival only takes the blows
+    detector(1).clock.timerToAttack = 100.0f;  // the other rival only takes the blows
     engine.runFrame();
     EXPECT_NEAR(rival(0).transform().forward().z, 1.0f, 1e-4f);  // turned toward the other rival, not the player
     // Held from their enter contacts, both are targets at the first strike. Once a blow has dropped its target, the
@@ -254,10 +254,10 @@ TEST_F(DetectForEnemyTest, StayContactsTakeTargetsOnlyOnceTheCoolDownHasRunDown)
                  {0.0f, &crate, false, 0.0f}};
     for (const auto& c : cases) {
         rivalDetector.playerYear = nullptr;
-        rivalDetector.detectCooldownTimer = c.coolDown;
+        rivalDetector.clock.detectCooldownTimer = c.coolDown;
         rivalDetector.OnTriggerStay(*c.other);
         EXPECT_EQ(static_cast<bool>(rivalDetector.playerYear), c.taken) << c.coolDown;
-        EXPECT_EQ(rivalDetector.detectCooldownTimer, c.coolDownAfter);
+        EXPECT_EQ(rivalDetector.clock.detectCooldownTimer, c.coolDownAfter);
     }
     rivalDetector.OnTriggerExit(playerCollider);
     EXPECT_FALSE(rivalDetector.playerYear);

@@ -37,7 +37,7 @@ TEST_F(EnemyDetectTest, AnUninterruptedFightStrikesEveryIntervalWithFeedbackAndE
     host::GameObject& rival = startFightWithRival();
     engine.runFrame();
     const double struckAt = now();
-    EXPECT_EQ(detector->timeInTrigger, 0.0f);
+    EXPECT_EQ(detector->clock.timeInTrigger, 0.0f);
     EXPECT_TRUE(haptics().played().empty());
 
     double feedbackAt = -1, effectAt = -1, retakenAt = -1, secondStrikeAt = -1;
@@ -48,7 +48,7 @@ TEST_F(EnemyDetectTest, AnUninterruptedFightStrikesEveryIntervalWithFeedbackAndE
         if (feedbackAt < 0 && !haptics().played().empty()) feedbackAt = now();
         if (effectAt < 0 && livePointsOf(rival) < rivalLivePoints) effectAt = now();
         if (effectAt >= 0 && retakenAt < 0 && detector->enemyYear) retakenAt = now();
-        if (effectAt >= 0 && detector->timeInTrigger == 0.0f) secondStrikeAt = now();
+        if (effectAt >= 0 && detector->clock.timeInTrigger == 0.0f) secondStrikeAt = now();
     }
     EXPECT_DOUBLE_EQ(feedbackAt - struckAt, 0.125);
     EXPECT_DOUBLE_EQ(effectAt - struckAt, 0.75);
@@ -74,11 +74,11 @@ TEST_P(EnemyDetectIntervalTest, TheIntervalShrinksWithTheFireRateLevelAndHalvesU
     const IntervalCase c = GetParam();
     engine.store().setInt(storedKeys::fireRate, c.fireRateLevel);
     build();
-    EXPECT_FLOAT_EQ(detector->timerToAttack, c.interval);
-    EXPECT_FLOAT_EQ(detector->timeInTrigger, c.interval);
+    EXPECT_FLOAT_EQ(detector->clock.timerToAttack, c.interval);
+    EXPECT_FLOAT_EQ(detector->clock.timeInTrigger, c.interval);
     detector->tempTimerToAttackCoeff = 0.5f;
     detector->CalculateTimer();
-    EXPECT_FLOAT_EQ(detector->timerToAttack, c.interval * 0.5f);
+    EXPECT_FLOAT_EQ(detector->clock.timerToAttack, c.interval * 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(FireRateLevels, EnemyDetectIntervalTest,
@@ -108,7 +108,7 @@ TEST_F(EnemyDetectTest, ANewIntervalAppliesToTheIntervalAlreadyRunning) {
     detector->tempTimerToAttackCoeff = 0.5f;
     detector->CalculateTimer();
     enter(rival);  // walks in again after the effect dropped it
-    while (detector->timeInTrigger != 0.0f) engine.runFrame();
+    while (detector->clock.timeInTrigger != 0.0f) engine.runFrame();
     EXPECT_DOUBLE_EQ(now() - struckAt, 1.5);
 }
 
@@ -147,7 +147,7 @@ TEST_F(EnemyDetectTest, TwoRivalsTheLaterEntryLeavingDropsAndTheStayCoolDown) {
     const double startedAt = now();
     while (retakenAt < 0) {
         runWithStays(1, {&first, &second});
-        if (livePointsOf(first) < rivalLivePoints || detector->timeInTrigger == 0.0f) retakenAt = now();
+        if (livePointsOf(first) < rivalLivePoints || detector->clock.timeInTrigger == 0.0f) retakenAt = now();
     }
     EXPECT_NEAR(retakenAt - startedAt, 0.9, 2 * frameTime);
     EXPECT_EQ(detector->enemyYear, host::Ref<EnemyYear>(first.getComponent<EnemyYear>()));
@@ -212,8 +212,8 @@ TEST_F(EnemyDetectTest, BeforeTheStartContactsSetTargetsButNoTimeRunsAndNothingI
     enter(rival);
     engine.runFor(5.0);
     EXPECT_TRUE(detector->enemyYear);
-    EXPECT_FLOAT_EQ(detector->timeInTrigger, 3.0f);
-    EXPECT_FLOAT_EQ(detector->detectCooldownTimer, 1.0f);
+    EXPECT_FLOAT_EQ(detector->clock.timeInTrigger, 3.0f);
+    EXPECT_FLOAT_EQ(detector->clock.detectCooldownTimer, 1.0f);
     EXPECT_EQ(livePointsOf(rival), rivalLivePoints);
     EXPECT_EQ(fireTriggers(), 0);
     EXPECT_TRUE(haptics().played().empty());
@@ -223,10 +223,10 @@ TEST_F(EnemyDetectTest, AfterTheWinNothingIsStruckButAStrikeUnderWayStillLands) 
     host::GameObject& rival = startFightWithRival();
     engine.runFrame();
     GameManager::isGameFinished = true;
-    const float interval = detector->timeInTrigger;
+    const float interval = detector->clock.timeInTrigger;
     runWithStays(5 * framesPerSecond, {&rival});
     EXPECT_EQ(livePointsOf(rival), rivalLivePoints - static_cast<int>(flatGain));
-    EXPECT_EQ(detector->timeInTrigger, interval);
+    EXPECT_EQ(detector->clock.timeInTrigger, interval);
     EXPECT_EQ(haptics().played().size(), 1u);
 }
 

@@ -27,7 +27,7 @@ const TimedBoost timedBoosts[] = {
     {"Damage", PowerUpPickup::damageType, "DamageTimer_Fill",
      [](const PlayerYear& year, const EnemyDetect&) { return year.hasPowerUp; }},
     {"FireRate", PowerUpPickup::fireRateType, "FireRateTimer_Fill",
-     [](const PlayerYear&, const EnemyDetect& detector) { return detector.timerToAttack == 1.5f; }},
+     [](const PlayerYear&, const EnemyDetect& detector) { return detector.clock.timerToAttack == 1.5f; }},
 };
 
 class TimedBoostTest : public EconomyTest, public ::testing::WithParamInterface<TimedBoost> {
@@ -78,15 +78,15 @@ TEST_F(EconomyTest, SpeedAndFireRateBoostsRunSideBySideAndEndApart) {
     engine.runFrames(5 * framesPerSecond);
     take(PowerUpPickup::fireRateType);
     EXPECT_EQ(PlayerController::speed, 15.0f);
-    EXPECT_FLOAT_EQ(detector().timerToAttack, 1.5f);
+    EXPECT_FLOAT_EQ(detector().clock.timerToAttack, 1.5f);
     engine.runFrames(10 * framesPerSecond);
     EXPECT_EQ(PlayerController::speed, 10.0f);
     EXPECT_FALSE(timerBar("SpeedTimer_Fill").activeSelf());
     EXPECT_TRUE(timerBar("FireRateTimer_Fill").activeSelf());
     EXPECT_FLOAT_EQ(fill("FireRateTimer_Fill"), 1.0f / 3.0f);
-    EXPECT_FLOAT_EQ(detector().timerToAttack, 1.5f);
+    EXPECT_FLOAT_EQ(detector().clock.timerToAttack, 1.5f);
     engine.runFrames(5 * framesPerSecond);
-    EXPECT_FLOAT_EQ(detector().timerToAttack, 3.0f);
+    EXPECT_FLOAT_EQ(detector().clock.timerToAttack, 3.0f);
     EXPECT_FALSE(timerBar("FireRateTimer_Fill").activeSelf());
 }
 

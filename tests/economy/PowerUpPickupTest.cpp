@@ -58,7 +58,7 @@ TEST_F(PickupTest, AnUnknownTypeOnlySoundsAndDisappears) {
     EXPECT_EQ(PlayerController::speed, 10.0f);
     EXPECT_EQ(yearText(), "100");
     EXPECT_FALSE(playerYear().hasPowerUp);
-    EXPECT_FLOAT_EQ(detector().timerToAttack, 3.0f);
+    EXPECT_FLOAT_EQ(detector().clock.timerToAttack, 3.0f);
     EXPECT_FALSE(store().hasKey(storedKeys::yearPoints));
     for (const char* bar : economy_scene::timerBars) EXPECT_FALSE(timerBar(bar).activeSelf()) << bar;
 }

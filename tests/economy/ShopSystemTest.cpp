@@ -139,9 +139,9 @@ TEST_F(EconomyTest, AStartYearLevelAt400From1000GemsLeaves610AndTenMoreYears) {
 TEST_F(EconomyTest, AFireRateLevelShortensTheAttackIntervalAtOnce) {
     store().setInt(storedKeys::yearPoints, 100);
     load();
-    ASSERT_FLOAT_EQ(detector().timerToAttack, 3.0f);
+    ASSERT_FLOAT_EQ(detector().clock.timerToAttack, 3.0f);
     shop().BuyFireRate();
-    EXPECT_FLOAT_EQ(detector().timerToAttack, 2.7f);
+    EXPECT_FLOAT_EQ(detector().clock.timerToAttack, 2.7f);
     EXPECT_EQ(stored(storedKeys::fireRate), 1);
     EXPECT_EQ(levelText("Upgrade_FireRate", "Level_Range"), "1");
     EXPECT_EQ(priceText("Upgrade_FireRate"), "200");
@@ -164,7 +164,7 @@ TEST_P(RefusedPurchase, OneGemShortChangesNothing) {
     EXPECT_EQ(priceText(upgrade.panel), "100");
     EXPECT_EQ(yearText(), "100");
     EXPECT_EQ(controller().SpeedUpgrade(), 0);
-    EXPECT_FLOAT_EQ(detector().timerToAttack, 3.0f);
+    EXPECT_FLOAT_EQ(detector().clock.timerToAttack, 3.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Upgrades, RefusedPurchase, ::testing::ValuesIn(upgrades),
