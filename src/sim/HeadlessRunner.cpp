@@ -68,7 +68,9 @@ HeadlessRunner::Summary HeadlessRunner::play(const Playback* playback, std::ostr
                                              std::ostream& problems) const {
     host::SharedFields::resetAll();
     HeadlessServices services(pathOr(options_.eventLog, options_, eventLogFileName),
-                              pathOr(options_.store, options_, storeFileName));
+                              pathOr(options_.store, options_, storeFileName),
+                              options_.store.empty() ? host::Store::PathOrigin::GameDefault
+                                                     : host::Store::PathOrigin::UserGiven);
     host::Engine engine;
     setUp(engine, services, problems);
     FrameDriver driver = playback ? FrameDriver(engine, playback->replay, options_.replay)
@@ -77,17 +79,18 @@ HeadlessRunner::Summary HeadlessRunner::play(const Playback* playback, std::ostr
     if (!options_.record.empty())
         driver.record(recorder.emplace(engine, options_.record,
                                        recordingOf(options_).header(options_.seed, contentFolderOf(options_))));
-    const Summary summary = playback && playback->isWindowSession ? runSession(engine, driver, out)
-                            : options_.arena                      ? runArena(engine, driver, out)
-                                                                  : runGame(engine, driver, out);
+    Summary summary = playback && playback->isWindowSession ? runSession(engine, driver, out)
+                      : options_.arena                      ? runArena(engine, driver, out)
+                                                            : runGame(engine, driver, out);
     if (recorder) recorder->finish();
     driver.expectAllPlayed();
+    summary.eventLogFailed = services.eventLogFailed();
     return summary;
 }
 
 void HeadlessRunner::setUp(host::Engine& engine, HeadlessServices& services, std::ostream& problems) const {
     engine.setFixedFrameTime(frameSeconds);
-    if (const std::optional<std::string> problem = services.installInto(engine)) problems << *problem << '\n';
+    services.installInto(engine, problems);
     engine.random().seed(options_.seed);
     if (options_.level) engine.store().setInt("Level", *options_.level);
     setUpGame(engine, contentFolderOf(options_));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -151,9 +152,10 @@ TEST_F(ReplayRunTest, AWindowSessionPlaysToItsLastFrameWithTheMatchCutOffAsATime
     double stoodStill = 0.0;  // real time while the window was hidden
     {
         host::SharedFields::resetAll();
-        HeadlessServices services((session / "events.jsonl").string(), ":memory:");
+        HeadlessServices services((session / "events.jsonl").string(), ":memory:",
+                                  host::Store::PathOrigin::UserGiven);
         host::Engine engine;
-        services.installInto(engine);
+        services.installInto(engine, std::cerr);
         engine.random().seed(11);
         setUpGame(engine);
         GameRecording recording;
