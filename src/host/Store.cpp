@@ -21,7 +21,7 @@ namespace {
 constexpr std::string_view kMemoryPath = ":memory:";
 constexpr std::string_view kSqliteMagic{"SQLite format 3\0", 16};
 constexpr std::array<std::string_view, 3> kSideFileSuffixes = {"-journal", "-wal", "-shm"};
-constexpr int kBusyTimeoutMilliseconds = 3000;
+constexpr int kBusyTimeoutMilliseconds = 5000;
 
 using Database = std::unique_ptr<sqlite3, decltype([](sqlite3* database) { sqlite3_close(database); })>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* statement) { sqlite3_finalize(statement); })>;
