@@ -128,6 +128,42 @@ TEST_F(ReplayFileTest, AFileThatCannotBeMadeIsNamedInTheMessage) {
     }
 }
 
+// A path (or its partial file) that exists and is not a regular file is refused before anything is written, and
+// is left as it was: a recording never turns a device, a link or a folder into a file of its own.
+TEST_F(ReplayFileTest, APathThatIsNotARegularFileIsRefusedAndLeftAsItWas) {
+    const std::filesystem::path victim = folder.path() / "victim.txt";
+    DataFolderScratch::write(victim, "keep me");
+    std::filesystem::create_symlink(victim, folder.path() / "link.replay");
+    std::filesystem::create_symlink(victim, folder.path() / "partial-link.replay.partial");
+    std::filesystem::create_directory(folder.path() / "folder.replay");
+    struct Case {
+        std::filesystem::path path;
+        std::filesystem::path refused;
+        const char* kind;
+    };
+    const std::vector<Case> cases = {
+        {"/dev/null", "/dev/null", "a device"},
+        {folder.path() / "link.replay", folder.path() / "link.replay", "a symbolic link"},
+        {folder.path() / "partial-link.replay", folder.path() / "partial-link.replay.partial", "a symbolic link"},
+        {folder.path() / "folder.replay", folder.path() / "folder.replay", "a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        try {
+            host::ReplayWriter writer(c.path, {});
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()), "replay '" + c.refused.string() + "' exists and is " + c.kind +
+                                                     ", which a recording never replaces");
+        }
+    }
+    EXPECT_EQ(DataFolderScratch::read(victim), "keep me");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "link.replay"));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "folder.replay"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "link.replay.partial"));
+}
+
 TEST_F(ReplayFileTest, ADamagedOrForeignFileGetsOneMessageThatSaysWhatIsWrongAndWhere) {
     writeFile(good, sampleReplay());
     const std::string file = DataFolderScratch::read(good);

@@ -87,6 +87,11 @@ TEST(HeadlessProgramTest, PlaysARecordedRunBackAndRefusesAReplayFileThatIsNoneWi
     EXPECT_EQ(foreign.output, "crowd_headless: replay '" + file +
                                   "': is not a replay file: it looks like a PNG image (a replay file starts with the "
                                   "line 'crowd-replay 1')\n");
+
+    const Finished ontoADevice = runProgram("--store :memory: --event-log /dev/null --record /dev/null");
+    EXPECT_EQ(ontoADevice.exitCode, 1);
+    EXPECT_EQ(ontoADevice.output,
+              "crowd_headless: replay '/dev/null' exists and is a device, which a recording never replaces\n");
 }
 
 // Places the store or the event log cannot be kept: each is said once on the standard error, with the file, and the
