@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 
 #include "content/GameRecording.h"
 #include "content/GameSetup.h"
@@ -147,8 +146,8 @@ void HeadlessRunner::waitForGameScene(host::Engine& engine, FrameDriver& driver,
     const double deadline = engine.time().time + loadBoundSeconds;
     while (engine.loadsCompleted() <= loadsBefore || engine.activeSceneIndex() != gameSceneIndex) {
         if (engine.time().time > deadline)
-            throw std::runtime_error("the game scene did not load within " +
-                                     std::to_string(static_cast<int>(loadBoundSeconds)) + " s of game time");
+            driver.fail("the game scene did not load within " + std::to_string(static_cast<int>(loadBoundSeconds)) +
+                        " s of game time");
         driver.runFrame();
     }
 }

@@ -81,6 +81,12 @@ TEST(HeadlessProgramTest, PlaysARecordedRunBackAndRefusesAReplayFileThatIsNoneWi
     EXPECT_NE(replayed.output.find("match 1: level 1, layout 0 ("), std::string::npos) << replayed.output;
     EXPECT_EQ(withoutSummary(replayed.output), withoutSummary(recorded.output));
 
+    const std::string missing = (folder.path() / "no-content").string();
+    const Finished withoutContent = runProgram("--event-log - --replay '" + file + "' --content '" + missing + "'");
+    EXPECT_EQ(withoutContent.exitCode, 1);
+    EXPECT_EQ(withoutContent.output, missing + ": at $: expected a level data folder, found one that cannot be read "
+                                               "(No such file or directory)\n");
+
     DataFolderScratch::write(file, "\x89PNG\r\n\x1a\n");
     const Finished foreign = runProgram("--replay '" + file + "'");
     EXPECT_EQ(foreign.exitCode, 3);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "content/GameRecording.h"
 #include "content/GameSetup.h"
 #include "host/DataFolderScratch.h"
@@ -186,6 +188,44 @@ TEST_F(ReplayRunTest, AWindowSessionPlaysToItsLastFrameWithTheMatchCutOffAsATime
     EXPECT_EQ(std::count(replayed.lines.begin(), replayed.lines.end(), '\n'), 1);
     EXPECT_EQ(replayed.eventLog, sessionLog);
     EXPECT_THAT(sessionLog, HasSubstr("Level_Start"));
+}
+
+// The tap on the end screen's button taken out of a recording (a run that no longer plays as recorded): the
+// playback waits on the end screen for the next match's load, and is refused as a drift at the frame where it gave
+// up, not as a run that went wrong.
+TEST_F(ReplayRunTest, AReplayThatDriftsFromItsRecordingIsRefusedAtTheFrameWhereItWentWrong) {
+    const std::filesystem::path content = folder.path() / "content";
+    std::filesystem::copy(CROWD_CONTENT_DIR, content);
+    nlohmann::json crowds = nlohmann::json::parse(DataFolderScratch::read(content / "crowds.json"));
+    crowds["player"]["livePoints"] = 100;  // a lone crowd that loses soon
+    DataFolderScratch::write(content / "crowds.json", crowds.dump(2));
+    RunnerOptions options;
+    options.store = ":memory:";
+    options.matches = 2;
+    options.level = 2;
+    options.bot = BotStyle::Passive;
+    options.content = content.string();
+    options.record = file.string();
+    run(options, folder.path() / "recorded");
+
+    host::Replay recorded = host::ReplayReader::read(file);
+    const auto isTap = [](const host::ReplayFrame& frame) { return !frame.events.empty(); };
+    const auto startTap = std::find_if(recorded.frames.begin(), recorded.frames.end(), isTap);
+    const auto endScreenTap = std::find_if(startTap + 1, recorded.frames.end(), isTap);
+    ASSERT_NE(endScreenTap, recorded.frames.end());
+    endScreenTap->events.clear();
+    const auto lastFrameWaited = (endScreenTap - recorded.frames.begin()) + 10 * 60;
+    ASSERT_LT(lastFrameWaited, static_cast<long>(recorded.frames.size())) << "frames left to wait through";
+    {
+        host::ReplayWriter writer(file, recorded.header);
+        for (const host::ReplayFrame& frame : recorded.frames) writer.write(frame);
+        writer.finish();
+    }
+    const std::string message = refusal(content.string());
+    EXPECT_THAT(message, testing::StartsWith("replay '" + file.string() + "': at frame "));
+    EXPECT_THAT(message, HasSubstr(" of the " + std::to_string(recorded.frames.size()) +
+                                   ", the game scene did not load within 10 s of game time: it does not play back as "
+                                   "it was recorded"));
 }
 
 TEST_F(ReplayRunTest, AReplayThatDoesNotFitTheRunIsRefusedWithOneMessage) {
