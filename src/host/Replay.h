@@ -1,7 +1,5 @@
 #pragma once
-#include <vector>
-
-#include "host/ReplayFrame.h"
+#include "host/ReplayFrames.h"
 #include "host/ReplayHeader.h"
 
 namespace host {
@@ -9,7 +7,7 @@ namespace host {
 // A recorded session as a replay file holds it: how it was set up, then every frame.
 struct Replay {
     ReplayHeader header;
-    std::vector<ReplayFrame> frames;
+    ReplayFrames frames;
 
     bool operator==(const Replay&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "host/ReplayReader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <istream>
@@ -131,6 +132,10 @@ class IntegrityCheck {
 public:
     IntegrityCheck(std::istream& in, std::string_view file) : in_(in), file_(file) {}
 
+    // What the frame lines hold, once run() has passed.
+    uint64_t frames() const { return frames_; }
+    uint64_t events() const { return events_; }
+
     void run() {
         Lines lines(in_);
         while (const std::optional<Line> line = lines.next()) {
@@ -148,7 +153,11 @@ public:
 
 private:
     void look(const Line& line) {
-        if (line.text.starts_with("f ")) ++frames_;
+        if (line.text.starts_with("f ")) {
+            ++frames_;
+            const auto words = static_cast<std::size_t>(std::count(line.text.begin(), line.text.end(), ' ')) + 1;
+            events_ += words > 3 ? words - 3 : 0;
+        }
         const bool isCheck = line.text.starts_with("check ");
         if (!isCheck && !line.text.starts_with("end ")) return;
         checkSeal(line, isCheck ? "check" : "end");
@@ -178,6 +187,7 @@ private:
     std::string_view file_;
     Fnv1a hash_;
     uint64_t frames_ = 0;
+    uint64_t events_ = 0;  // the words after the time of the frame lines, in all
     int sealedUpTo_ = 0;  // the line of the last check, 0 before the first
     bool ended_ = false;
 };
@@ -187,7 +197,9 @@ class Parser {
 public:
     Parser(std::istream& in, std::string_view file) : lines_(in), file_(file) {}
 
-    Replay parse() {
+    // `frames` and `events` as the integrity check counted them, so that the frames take no more room than needed.
+    Replay parse(uint64_t frames, uint64_t events) {
+        replay_.frames.reserve(frames, events);
         next();  // the magic line, already checked
         readHeader(replay_.header);
         readFrames();
@@ -269,8 +281,7 @@ private:
                 refuse("frame " + std::to_string(number) + " has an event that cannot be read: " + shownText(words[i]));
             frame.events.push_back(*event);
         }
-        frame.events.shrink_to_fit();  // a long recording holds millions of these
-        replay_.frames.push_back(std::move(frame));
+        replay_.frames.push_back(frame);
     }
 
     uint64_t hexAfter(std::string_view word, std::string_view shape) {
@@ -337,12 +348,11 @@ Replay ReplayReader::parse(std::string_view bytes, std::string_view fileName) {
 // Two passes over the lines, so that the file is never held whole: the checks, then the meaning.
 Replay ReplayReader::parse(std::istream& in, std::string_view fileName) {
     checkMagic(startOf(in), fileName);
-    IntegrityCheck(in, fileName).run();
+    IntegrityCheck check(in, fileName);
+    check.run();
     in.clear();
     in.seekg(0);
-    Replay replay = Parser(in, fileName).parse();
-    replay.frames.shrink_to_fit();
-    return replay;
+    return Parser(in, fileName).parse(check.frames(), check.events());
 }
 
 }  // namespace host

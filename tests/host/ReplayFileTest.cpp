@@ -28,16 +28,16 @@ host::Replay sampleReplay() {
     replay.header.screenHeight = 1280;
     replay.header.settings = {{"program", "crowd_headless"}, {"max-match-seconds", "0.1"}};
     replay.header.store = {{"Level", 3}, {"YearPoints", -2147483647 - 1}, {"odd key%\n\xc3\xa9", 2147483647}};
-    for (int i = 0; i < 65; ++i) replay.frames.push_back({1.0f / 60.0f, {}});
-    replay.frames[0].seconds = 0.0f;
-    replay.frames[1].seconds = 1e-7f;
-    replay.frames[2].events = {host::VisibilityChange{false}, host::VisibilityChange{true},
-                               host::ScreenResize{1080, 1920}};
-    replay.frames[3].events = {host::InputEvent{host::InputEvent::Type::PointerDown, {540.0f, 710.25f}, {}},
-                               host::InputEvent{host::InputEvent::Type::PointerMove, {-0.1f, 3.4e38f}, {}},
-                               host::InputEvent{host::InputEvent::Type::PointerUp, {1.0f / 3.0f, 0.0f}, {}}};
-    replay.frames[64].events = {host::InputEvent{host::InputEvent::Type::KeyDown, {}, host::Key::Space},
-                                host::InputEvent{host::InputEvent::Type::KeyUp, {}, host::Key::Down}};
+    std::vector<host::ReplayFrame> frames(65, {1.0f / 60.0f, {}});
+    frames[0].seconds = 0.0f;
+    frames[1].seconds = 1e-7f;
+    frames[2].events = {host::VisibilityChange{false}, host::VisibilityChange{true}, host::ScreenResize{1080, 1920}};
+    frames[3].events = {host::InputEvent{host::InputEvent::Type::PointerDown, {540.0f, 710.25f}, {}},
+                        host::InputEvent{host::InputEvent::Type::PointerMove, {-0.1f, 3.4e38f}, {}},
+                        host::InputEvent{host::InputEvent::Type::PointerUp, {1.0f / 3.0f, 0.0f}, {}}};
+    frames[64].events = {host::InputEvent{host::InputEvent::Type::KeyDown, {}, host::Key::Space},
+                         host::InputEvent{host::InputEvent::Type::KeyUp, {}, host::Key::Down}};
+    for (const host::ReplayFrame& frame : frames) replay.frames.push_back(frame);
     return replay;
 }
 

@@ -208,17 +208,18 @@ TEST_F(ReplayRunTest, AReplayThatDriftsFromItsRecordingIsRefusedAtTheFrameWhereI
     options.record = file.string();
     run(options, folder.path() / "recorded");
 
-    host::Replay recorded = host::ReplayReader::read(file);
-    const auto isTap = [](const host::ReplayFrame& frame) { return !frame.events.empty(); };
-    const auto startTap = std::find_if(recorded.frames.begin(), recorded.frames.end(), isTap);
-    const auto endScreenTap = std::find_if(startTap + 1, recorded.frames.end(), isTap);
-    ASSERT_NE(endScreenTap, recorded.frames.end());
-    endScreenTap->events.clear();
-    const auto lastFrameWaited = (endScreenTap - recorded.frames.begin()) + 10 * 60;
-    ASSERT_LT(lastFrameWaited, static_cast<long>(recorded.frames.size())) << "frames left to wait through";
+    const host::Replay recorded = host::ReplayReader::read(file);
+    std::vector<std::size_t> taps;  // the frames with events: the start, the end screen's button, the shop...
+    for (std::size_t i = 0; i < recorded.frames.size(); ++i)
+        if (!recorded.frames.events(i).empty()) taps.push_back(i);
+    ASSERT_GE(taps.size(), 2u);
+    const std::size_t endScreenTap = taps[1];
+    ASSERT_LT(endScreenTap + 10 * 60, recorded.frames.size()) << "frames left to wait through";
     {
         host::ReplayWriter writer(file, recorded.header);
-        for (const host::ReplayFrame& frame : recorded.frames) writer.write(frame);
+        for (std::size_t i = 0; i < recorded.frames.size(); ++i)
+            writer.write({recorded.frames.seconds(i), i == endScreenTap ? std::vector<host::ReplayEvent>{}
+                                                                        : recorded.frames[i].events});
         writer.finish();
     }
     const std::string message = refusal(content.string());
