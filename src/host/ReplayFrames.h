@@ -42,7 +42,10 @@ public:
     float seconds(std::size_t index) const { return seconds_[index]; }
     std::span<const ReplayEvent> events(std::size_t index) const;
     // A copy of frame `index`.
-    ReplayFrame operator[](std::size_t index) const { return {seconds(index), {events(index).begin(), events(index).end()}}; }
+    ReplayFrame operator[](std::size_t index) const {
+        const std::span<const ReplayEvent> shown = events(index);
+        return {seconds(index), {shown.begin(), shown.end()}};
+    }
 
     Iterator begin() const { return {*this, 0}; }
     Iterator end() const { return {*this, size()}; }

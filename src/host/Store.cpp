@@ -350,7 +350,8 @@ void Store::loadValues() {
     int code = raw != nullptr ? sqlite3_step(raw) : SQLITE_ERROR;
     for (; code == SQLITE_ROW; code = sqlite3_step(raw)) {
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
-        const std::string key(keyText != nullptr ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(raw, 0)));
+        const auto keyBytes = static_cast<std::size_t>(sqlite3_column_bytes(raw, 0));
+        const std::string key(keyText != nullptr ? keyText : "", keyText != nullptr ? keyBytes : 0);
         const StoredValue stored = storedValueOf(raw, 1);
         if (stored.value) {
             values_[key] = *stored.value;

@@ -66,7 +66,9 @@ const std::vector<BrokenData> brokenCases{
      {"scene.json: at line ", ": expected valid JSON nested at most 64 arrays or objects deep"}},
     {"nested value where a number belongs",
      "scene.json",
-     [](const auto& file) { edit(file, [](Json& j) { j["camera"]["fieldOfView"] = Json::array({Json::array({1})}); }); },
+     [](const auto& file) {
+         edit(file, [](Json& j) { j["camera"]["fieldOfView"] = Json::array({Json::array({1})}); });
+     },
      {"scene.json: at $.camera.fieldOfView: expected a number ", ", found array of 1 item"}},
     {"file larger than level data may be",
      "gems.json",

@@ -25,7 +25,8 @@ constexpr int fullWallet = 100 * ((1 << levelsPerRound) - 1);
 // The gems left and the speed level after any number of purchases from a full wallet: every gem paid is in a level.
 bool paidForWhatWasBought(const host::Store& store) {
     const int level = store.getInt("Speed", 0);
-    return level >= 0 && level <= levelsPerRound && store.getInt("YearPoints", 0) + 100 * ((1 << level) - 1) == fullWallet;
+    if (level < 0 || level > levelsPerRound) return false;
+    return store.getInt("YearPoints", 0) + 100 * ((1 << level) - 1) == fullWallet;
 }
 
 class ShopKillTest : public EconomyTest {
