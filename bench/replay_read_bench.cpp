@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "host/ReplayReader.h"
-#include "host/ReplayWriter.h"
+#include "host/replay/ReplayReader.h"
+#include "host/replay/ReplayWriter.h"
 
 namespace {
 

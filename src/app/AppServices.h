@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "app/StoreNotice.h"
-#include "host/EventLog.h"
+#include "host/services/EventLog.h"
 
 namespace host {
 class Engine;

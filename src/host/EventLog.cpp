@@ -1,4 +1,4 @@
-#include "host/EventLog.h"
+#include "host/services/EventLog.h"
 
 #include <array>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 #include "host/ReplayFrames.h"
-#include "host/ReplayHeader.h"
+#include "host/replay/ReplayHeader.h"
 
 namespace host {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "host/ReplayFrame.h"
+#include "host/replay/ReplayFrame.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "host/ReplayReader.h"
+#include "host/replay/ReplayReader.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "common/Fnv1a.h"
-#include "host/ReplayError.h"
-#include "host/ReplayFormat.h"
+#include "host/replay/ReplayError.h"
+#include "host/replay/ReplayFormat.h"
 
 namespace host {
 

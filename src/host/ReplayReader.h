@@ -4,7 +4,7 @@
 #include <iosfwd>
 #include <string_view>
 
-#include "host/Replay.h"
+#include "host/replay/Replay.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "host/ReplayWriter.h"
+#include "host/replay/ReplayWriter.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "host/ReplayFormat.h"
+#include "host/replay/ReplayFormat.h"
 
 namespace host {
 

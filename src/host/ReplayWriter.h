@@ -7,8 +7,8 @@
 #include <string>
 
 #include "common/Fnv1a.h"
-#include "host/ReplayFrame.h"
-#include "host/ReplayHeader.h"
+#include "host/replay/ReplayFrame.h"
+#include "host/replay/ReplayHeader.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "host/Store.h"
+#include "host/store/Store.h"
 
 #include <sqlite3.h>
 

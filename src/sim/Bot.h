@@ -3,8 +3,8 @@
 
 #include "common/Vec2.h"
 #include "common/Vec3.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
 #include "sim/ArenaView.h"
 #include "sim/BattlePlanner.h"
 #include "sim/BotStyle.h"

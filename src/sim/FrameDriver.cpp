@@ -1,10 +1,10 @@
 #include "sim/FrameDriver.h"
 
 #include "content/GameSetup.h"
-#include "host/Engine.h"
-#include "host/ReplayError.h"
-#include "host/ReplayPlayer.h"
-#include "host/ReplayRecorder.h"
+#include "host/core/Engine.h"
+#include "host/replay/ReplayError.h"
+#include "host/replay/ReplayPlayer.h"
+#include "host/replay/ReplayRecorder.h"
 
 #include <stdexcept>
 

@@ -2,8 +2,8 @@
 #include <iosfwd>
 #include <string>
 
-#include "host/EventLog.h"
-#include "host/Store.h"
+#include "host/services/EventLog.h"
+#include "host/store/Store.h"
 
 namespace host {
 class Engine;

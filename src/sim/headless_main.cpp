@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/ContentError.h"
-#include "host/ReplayError.h"
+#include "host/replay/ReplayError.h"
 #include "sim/HeadlessRunner.h"
 #include "sim/ProcessMemory.h"
 #include "sim/RunnerOptions.h"

@@ -11,10 +11,10 @@
 #include "content/ContentError.h"
 #include "content/GameSetup.h"
 #include "host/DataFolderScratch.h"
-#include "host/Engine.h"
-#include "host/InputModule.h"
-#include "host/NavigationModule.h"
-#include "host/PhysicsModule.h"
+#include "host/core/Engine.h"
+#include "host/input/InputModule.h"
+#include "host/navigation/NavigationModule.h"
+#include "host/physics/PhysicsModule.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "economy/EconomyScene.h"
 #include "host/DataFolderScratch.h"
-#include "host/StoreBatch.h"
+#include "host/store/StoreBatch.h"
 
 namespace {
 

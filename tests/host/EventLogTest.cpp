@@ -1,4 +1,4 @@
-#include "host/EventLog.h"
+#include "host/services/EventLog.h"
 
 #include "DataFolderScratch.h"
 #include "ReadOnlyPath.h"

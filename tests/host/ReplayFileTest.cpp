@@ -8,10 +8,10 @@
 
 #include "DataFolderScratch.h"
 #include "common/Fnv1a.h"
-#include "host/ReplayError.h"
-#include "host/ReplayFormat.h"
-#include "host/ReplayReader.h"
-#include "host/ReplayWriter.h"
+#include "host/replay/ReplayError.h"
+#include "host/replay/ReplayFormat.h"
+#include "host/replay/ReplayReader.h"
+#include "host/replay/ReplayWriter.h"
 
 namespace {
 

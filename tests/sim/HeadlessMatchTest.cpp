@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/DataFolderScratch.h"
-#include "host/Store.h"
+#include "host/store/Store.h"
 #include "sim/HeadlessRunner.h"
 
 namespace {

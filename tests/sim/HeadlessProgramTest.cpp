@@ -11,7 +11,7 @@
 
 #include "host/DataFolderScratch.h"
 #include "host/ReadOnlyPath.h"
-#include "host/Store.h"
+#include "host/store/Store.h"
 
 namespace {
 
