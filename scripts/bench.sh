@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures the figures of the README's Benchmarks section: the game's frame cost (a full match, 12 to 96 rival
-# crowds, start-up) and whole headless matches (wall time, speed-up over real time, peak memory of one process).
+# crowds, start-up), whole headless matches (wall time, speed-up over real time, peak memory of one process) and
+# the memory a long replay file takes to read.
 # Builds an optimised tree in build-release first. Run it on a quiet machine: other load inflates every figure.
 #   MATCHES=N scripts/bench.sh   plays N matches in the headless run (default 200)
 set -euo pipefail
@@ -8,7 +9,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-release -j "$(nproc)" --target crowd_headless game_frame_bench frame_loop_bench \
-  physics_contacts_bench physics_module_bench nav_crowd_bench
+  physics_contacts_bench physics_module_bench nav_crowd_bench replay_read_bench
 
 echo "== frame cost: game update without drawing, 1/60 s frames =="
 build-release/bench/game_frame_bench
@@ -26,3 +27,6 @@ awk '/^match / { split($0, after, "layout "); layout = after[2]; sub(/ \(.*/, ""
                  time = $0; sub(/.*\), [a-z]+, /, "", time); seconds[layout] += time; count[layout]++ }
      END { for (l in count) printf "layout %s: %d matches, %.0f s of game time, mean %.1f s\n",
                                    l, count[l], seconds[l], seconds[l] / count[l] }' "$lines" | sort
+
+echo "== reading a replay file of 3 million frames with a pointer move each =="
+build-release/bench/replay_read_bench

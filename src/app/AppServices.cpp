@@ -1,5 +1,6 @@
 #include "app/AppServices.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "host/base/DataFolder.h"
@@ -19,7 +20,14 @@ void AppServices::installInto(host::Engine& engine) {
     engine_ = &engine;
     host::DataFolder::create(dataFolder_);
     host::EngineServices& services = engine.services();
-    services.store = std::make_unique<host::Store>((dataFolder_ / storeFileName).string());
+    const auto print = [](const std::string& message) { std::fprintf(stderr, "crowd_game: %s\n", message.c_str()); };
+    log_.reportProblemsTo(print);
+    services.store =
+        std::make_unique<host::Store>((dataFolder_ / storeFileName).string(), host::Store::PathOrigin::GameDefault);
+    services.store->reportProblemsTo([this, print](const std::string& message) {
+        print(message);
+        storeNotice_.add(message);
+    });
     services.analytics = std::make_unique<host::EventLogAnalytics>(log_);
     services.attribution = std::make_unique<host::EventLogAttribution>(log_);
     services.device = std::make_unique<host::EventLogDevice>(log_);

@@ -24,6 +24,8 @@ public:
 
     // Records every frame of the run into `recorder`, with the window being hidden and shown.
     void record(host::ReplayRecorder& recorder);
+    // Shows `notice` over the game.
+    void showNotice(StoreNotice& notice) { view_.showNotice(notice); }
     // Runs until the window is closed or a frame limit is reached; the process exit code.
     int run();
 

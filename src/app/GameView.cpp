@@ -3,6 +3,7 @@
 #include "app/FrameCapture.h"
 #include "app/Gl.h"
 #include "app/Platform.h"
+#include "app/StoreNotice.h"
 #include "app/UiCollector.h"
 #include "host/view/Camera.h"
 #include "host/core/Engine.h"
@@ -18,8 +19,9 @@ GameView::GameView(Platform& platform) : platform_(platform), uiRenderer_(platfo
 void GameView::draw(host::Engine& engine) {
     const Platform::Size pixels = platform_.drawableSize();
     drawScene(engine, pixels.width, pixels.height);
-    uiRenderer_.draw(UiCollector::collect(engine.scene()), host::Screen::width(), host::Screen::height(), pixels.width,
-                     pixels.height);
+    std::vector<UiItem> items = UiCollector::collect(engine.scene());
+    if (notice_) notice_->addItems(items, host::Screen::width(), host::Screen::height());
+    uiRenderer_.draw(items, host::Screen::width(), host::Screen::height(), pixels.width, pixels.height);
 }
 
 void GameView::drawScene(host::Engine& engine, int pixelWidth, int pixelHeight) {

@@ -6,6 +6,7 @@
 #include "app/UiRenderer.h"
 
 class Platform;
+class StoreNotice;
 
 namespace host {
 class Engine;
@@ -20,6 +21,8 @@ public:
     explicit GameView(Platform& platform);
 
     void draw(host::Engine& engine);
+    // Draws `notice` over the UI from now on.
+    void showNotice(StoreNotice& notice) { notice_ = &notice; }
     // Waits until the drawing is done (benchmarks).
     static void finish();
     RgbaImage capture() const;
@@ -33,4 +36,5 @@ private:
     SceneDrawList list_;
     SceneRenderer sceneRenderer_;
     UiRenderer uiRenderer_;
+    StoreNotice* notice_ = nullptr;
 };

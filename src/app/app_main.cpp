@@ -31,6 +31,7 @@ int play(const AppOptions& options) {
     engine.random().seed(seed);
     const int firstScene = GameSetup::install(engine, options);
     GameApp app(platform, engine, options);
+    app.showNotice(services.storeNotice());
     std::optional<host::ReplayRecorder> recorder;  // started once the window has given the screen its size
     if (!options.recordPath.empty())
         app.record(recorder.emplace(engine, options.recordPath, GameSetup::replayHeader(options, seed)));

@@ -3,17 +3,22 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "common/Fnv1a.h"
+#include "content/ContentError.h"
 
 namespace {
 
 std::vector<std::filesystem::path> jsonFilesIn(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error) throw ContentError(folder.string(), "$", "a level data folder, found one that cannot be read (" +
+                                                            error.message() + ")");
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
+    for (const auto& entry : entries)
         if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
@@ -21,7 +26,7 @@ std::vector<std::filesystem::path> jsonFilesIn(const std::filesystem::path& fold
 
 std::string contentOf(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("the level data file '" + file.string() + "' cannot be read");
+    if (!in) throw ContentError(file.string(), "$", "a readable file, found one that cannot be read");
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

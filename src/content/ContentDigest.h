@@ -6,6 +6,6 @@
 // A replay file keeps it, so that a recording is not played against level data that has changed since.
 class ContentDigest {
 public:
-    // Throws std::runtime_error naming the file when one cannot be read.
+    // Throws ContentError naming the folder or the file when one cannot be read.
     static uint64_t of(const std::filesystem::path& folder);
 };

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -40,10 +41,46 @@ std::string placeOfNumber(const std::string& text, const nlohmann::json::out_of_
     return at == std::string::npos ? "$" : lineAndColumn(text, at + 1);
 }
 
+// The first byte of `text` nested deeper than `limit` arrays and objects, if there is one; strings are skipped.
+std::optional<std::size_t> tooDeep(const std::string& text, std::size_t limit) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char character = text[i];
+        if (inString) {
+            if (character == '\\') ++i;
+            inString = character != '"';
+        } else if (character == '"') {
+            inString = true;
+        } else if (character == '[' || character == '{') {
+            if (++depth > limit) return i;
+        } else if ((character == ']' || character == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
+// Refuses what the parser would take wrongly or at too great a cost: a NUL byte, which it reads as the end of the
+// text, and nesting deeper than any level data needs.
+void checkShape(const std::string& text, const std::string& name) {
+    if (const std::size_t nul = text.find('\0'); nul != std::string::npos)
+        throw ContentError(name, lineAndColumn(text, nul + 1), "valid JSON (a NUL byte, which JSON text never holds)");
+    if (const std::optional<std::size_t> deep = tooDeep(text, JsonDocument::maximumDepth))
+        throw ContentError(name, lineAndColumn(text, *deep + 1),
+                           "valid JSON nested at most " + std::to_string(JsonDocument::maximumDepth) +
+                               " arrays or objects deep");
+}
+
 std::string readWhole(const std::filesystem::path& file, const std::string& name) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
         throw ContentError(name, "$", "a level data file, found no such file");
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error && size > JsonDocument::maximumFileBytes)
+        throw ContentError(name, "$", "a level data file of at most " +
+                                          std::to_string(JsonDocument::maximumFileBytes >> 20) + " MiB, found one of " +
+                                          std::to_string(size) + " bytes");
     std::ifstream in(file, std::ios::binary);
     const std::string unreadable = "a readable file, found one that cannot be read";
     if (!in) throw ContentError(name, "$", unreadable);
@@ -56,6 +93,7 @@ std::string readWhole(const std::filesystem::path& file, const std::string& name
 
 JsonDocument::JsonDocument(const std::filesystem::path& file) : file_(file.string()) {
     const std::string text = readWhole(file, file_);
+    checkShape(text, file_);
     try {
         value_ = std::make_unique<nlohmann::json>(nlohmann::json::parse(text));
     } catch (const nlohmann::json::parse_error& error) {

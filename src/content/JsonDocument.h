@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -7,10 +9,14 @@
 
 #include "content/JsonField.h"
 
-// A level data file, read and parsed whole. Throws ContentError when the file cannot be read or is not valid
-// JSON. For the parsers of the content library only.
+// A level data file, read and parsed whole. Throws ContentError when the file cannot be read, is larger than
+// maximumFileBytes, is not valid JSON (a NUL byte anywhere included) or nests deeper than maximumDepth. For the
+// parsers of the content library only.
 class JsonDocument {
 public:
+    static constexpr std::uintmax_t maximumFileBytes = std::uintmax_t{16} << 20;
+    static constexpr std::size_t maximumDepth = 64;  // arrays and objects within each other
+
     explicit JsonDocument(const std::filesystem::path& file);
     ~JsonDocument();
     JsonDocument(const JsonDocument&) = delete;

@@ -1,5 +1,6 @@
 #include "content/JsonField.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,21 @@ constexpr std::size_t shownValueLength = 60;  // longer values are cut in messag
 
 std::string range(float min, float max) {
     return "from " + JsonField::numberText(min) + " to " + JsonField::numberText(max);
+}
+
+bool isContainer(const nlohmann::json& value) { return value.is_array() || value.is_object(); }
+
+// `value` for a message, cut to shownValueLength: written out when it holds no arrays or objects, else only its
+// size, so that nothing nested is walked.
+std::string shownValue(const nlohmann::json& value) {
+    if (std::ranges::any_of(value, isContainer)) {
+        const std::size_t size = value.size();
+        return value.is_array() ? "of " + std::to_string(size) + (size == 1 ? " item" : " items")
+                                : "of " + std::to_string(size) + (size == 1 ? " member" : " members");
+    }
+    std::string shown = value.dump();
+    if (shown.size() > shownValueLength) shown = shown.substr(0, shownValueLength) + "...";
+    return shown;
 }
 
 std::string quotedList(std::span<const std::string_view> names) {
@@ -122,7 +138,5 @@ std::vector<float> JsonField::numbers(std::size_t size, float min, float max, co
 
 std::string JsonField::found() const {
     if (!value_) return "nothing (the field is missing)";
-    std::string shown = value_->dump();
-    if (shown.size() > shownValueLength) shown = shown.substr(0, shownValueLength) + "...";
-    return std::string(value_->type_name()) + " " + shown;
+    return std::string(value_->type_name()) + " " + shownValue(*value_);
 }

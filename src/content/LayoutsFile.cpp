@@ -1,5 +1,6 @@
 #include "content/LayoutsFile.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@ constexpr std::size_t minLayouts = 2;
 // In the order of LevelLayout::CampKind.
 constexpr std::array<std::string_view, 4> campKindNames{"campFire", "tent", "dummy", "plain"};
 constexpr std::array<std::string_view, 2> giftNames{"allies", "years"};
+// Objects the game finds by name anywhere in the scene: a layout of the same name would be found in their place.
+constexpr std::array<std::string_view, 11> namesLookedUp{
+    "Canvas", "Levels", "PLAYER", "Health", "Parent (health)", "Object Spawn Points", "PowerUps Spawn Points",
+    "Enemy Spawn Points", "Coins", "CoinValue", "Judge"};
 
 // Half the side of the square from which the rivals of layout `index` draw their wander points.
 float wanderRange(std::size_t index) {
@@ -60,9 +65,22 @@ void readBounds(const JsonField& field, std::size_t index, LevelLayout& layout) 
                                JsonField::numberText(layout.wallThickness) + " thick");
 }
 
-LevelLayout readLayout(const JsonField& field, std::size_t index) {
+// The layout's name: not empty, not one of namesLookedUp and not that of an earlier layout.
+std::string readName(const JsonField& field, const std::vector<LevelLayout>& earlier) {
+    std::string name = field.text();
+    if (name.empty()) field.fail("a layout name that is not empty");
+    if (std::find(namesLookedUp.begin(), namesLookedUp.end(), name) != namesLookedUp.end())
+        field.fail("a layout name other than those of the objects the game looks up by name (\"" + name +
+                   "\" is one)");
+    for (std::size_t i = 0; i < earlier.size(); ++i)
+        if (earlier[i].name == name)
+            field.fail("a layout name of its own (layout " + std::to_string(i) + " is called so too)");
+    return name;
+}
+
+LevelLayout readLayout(const JsonField& field, std::size_t index, const std::vector<LevelLayout>& earlier) {
     LevelLayout layout;
-    layout.name = field["name"].text();
+    layout.name = readName(field["name"], earlier);
     readBounds(field, index, layout);
     layout.groundColor = field["groundColor"].color();
     layout.obstacleColor = field["obstacleColor"].color();
@@ -81,6 +99,6 @@ std::vector<LevelLayout> readLayoutsFile(const std::filesystem::path& file) {
     const JsonDocument document(file);
     const std::vector<JsonField> items = document.root()["layouts"].items(minLayouts, "layouts");
     std::vector<LevelLayout> layouts;
-    for (std::size_t i = 0; i < items.size(); ++i) layouts.push_back(readLayout(items[i], i));
+    for (std::size_t i = 0; i < items.size(); ++i) layouts.push_back(readLayout(items[i], i, layouts));
     return layouts;
 }

@@ -57,7 +57,8 @@ Bot::Bot(host::Engine& engine, BotStyle style)
 void Bot::act() {
     const host::Scene& scene = engine_.scene();
     if (host::GameObject* menu = scene.find("Canvas/MainMenu_UI")) {
-        tapWhenReady(*menu, menuControl(*menu));
+        const MenuChoice choice = menuChoice(*menu);
+        if (tapWhenReady(*menu, choice.control)) gemsBeforePurchase_ = choice.buys ? choice.gemsShown : std::nullopt;
     } else if (host::GameObject* endScreen = openEndScreen(scene)) {
         finger_.lift();
         tapWhenReady(*endScreen, buttonObject(*endScreen));
@@ -68,9 +69,17 @@ void Bot::act() {
     }
 }
 
-const host::GameObject* Bot::menuControl(const host::GameObject& menu) {
+Bot::MenuChoice Bot::menuChoice(const host::GameObject& menu) const {
     const host::GameObject* counter = menu.findChild("Gem_Count");
     const std::optional<int> gems = shownNumber(counter ? counter->getComponentInChildren<host::Text>() : nullptr);
+    // A purchase that left the gems as they were did not go through: tapping it again would never end.
+    const bool lastPurchaseFailed = gemsBeforePurchase_ && gemsBeforePurchase_ == gems;
+    const host::GameObject* cheapest = lastPurchaseFailed ? nullptr : cheapestAffordable(menu, gems);
+    if (cheapest) return {cheapest, gems, true};
+    return {menu.findChild("TapToStart"), gems, false};
+}
+
+const host::GameObject* Bot::cheapestAffordable(const host::GameObject& menu, std::optional<int> gems) {
     const host::GameObject* cheapest = nullptr;
     int cheapestPrice = 0;
     if (const host::GameObject* upgrades = menu.findChild("Upgrades"); upgrades && gems) {
@@ -82,18 +91,19 @@ const host::GameObject* Bot::menuControl(const host::GameObject& menu) {
             cheapestPrice = *price;
         }
     }
-    return cheapest ? cheapest : menu.findChild("TapToStart");
+    return cheapest;
 }
 
-void Bot::tapWhenReady(host::GameObject& screen, const host::GameObject* control) {
+bool Bot::tapWhenReady(host::GameObject& screen, const host::GameObject* control) {
     const double now = engine_.time().time;
     if (screenSeen_.get() != &screen) {
         screenSeen_ = screen;
         screenSeenSince_ = now;
     }
-    if (!control || now - screenSeenSince_ + 1e-9 < reactionSeconds) return;
+    if (!control || now - screenSeenSince_ + 1e-9 < reactionSeconds) return false;
     finger_.tap(centreOf(*control));
     screenSeenSince_ = now;
+    return true;
 }
 
 void Bot::playMatch() {

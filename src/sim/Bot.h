@@ -19,7 +19,8 @@ class CustomStick;
 // Plays the player's part with one finger, through the same pointer events a touch screen gives: in the main menu it
 // buys the upgrades its gems pay for, cheapest first, and then taps the start control; it steers the crowd with the
 // floating stick (press, drag toward the course, lift to stand), walking over power-ups near its way; and, once an
-// end screen is open, it taps its control to go on. It waits a moment before each tap, as a player
+// end screen is open, it taps its control to go on. A purchase that leaves the shown gems as they were (one the
+// shop refuses) ends its buying for that visit of the menu. It waits a moment before each tap, as a player
 // would. Everything it does follows from what the scene shows, so equal runs play equally.
 class Bot {
 public:
@@ -31,11 +32,20 @@ public:
     void act();
 
 private:
+    // What to tap in the main menu, and what it showed then.
+    struct MenuChoice {
+        const host::GameObject* control = nullptr;
+        std::optional<int> gemsShown;
+        bool buys = false;  // the control buys an upgrade
+    };
+
     // Taps `control`'s rectangle once the screen `screen` has been open for the reaction time; again after
-    // another reaction time if the screen is still open then.
-    void tapWhenReady(host::GameObject& screen, const host::GameObject* control);
-    // The menu's control to tap next: the buy button of the cheapest upgrade the shown gems pay for, else the start.
-    static const host::GameObject* menuControl(const host::GameObject& menu);
+    // another reaction time if the screen is still open then. True when it tapped.
+    bool tapWhenReady(host::GameObject& screen, const host::GameObject* control);
+    // The menu's control to tap next: the buy button of the cheapest upgrade the shown gems pay for, unless the
+    // last purchase did not go through, else the start.
+    MenuChoice menuChoice(const host::GameObject& menu) const;
+    static const host::GameObject* cheapestAffordable(const host::GameObject& menu, std::optional<int> gems);
     void playMatch();
     // Drags the stick toward `course`, or lifts the finger to stand.
     void steer(std::optional<Vec3> course);
@@ -50,4 +60,5 @@ private:
     host::Ref<CustomStick> stick_;             // the scene's stick, looked up again while missing
     host::Ref<host::GameObject> screenSeen_;  // the menu or end screen being looked at
     double screenSeenSince_ = 0.0;             // game time when it was first seen, or last tapped
+    std::optional<int> gemsBeforePurchase_;    // the gems shown when the last tap was on a buy control
 };

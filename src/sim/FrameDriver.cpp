@@ -5,6 +5,7 @@
 #include "host/replay/ReplayError.h"
 #include "host/replay/ReplayPlayer.h"
 #include "host/replay/ReplayRecorder.h"
+#include <stdexcept>
 
 FrameDriver::FrameDriver(host::Engine& engine, BotStyle style) : engine_(engine), style_(style) {}
 
@@ -39,6 +40,13 @@ void FrameDriver::actAsBot() {
 }
 
 std::size_t FrameDriver::framesLeft() const { return player_ ? player_->framesLeft() : 0; }
+
+void FrameDriver::fail(const std::string& what) const {
+    if (!player_) throw std::runtime_error(what);
+    throw host::ReplayError(file_, "at frame " + std::to_string(player_->framesPlayed()) + " of the " +
+                                       std::to_string(player_->framesPlayed() + player_->framesLeft()) + ", " + what +
+                                       ": it does not play back as it was recorded (by another version of the game?)");
+}
 
 void FrameDriver::expectAllPlayed() const {
     if (framesLeft() == 0) return;

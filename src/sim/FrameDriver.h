@@ -39,6 +39,9 @@ public:
     // Throws host::ReplayError when frames of the recording were left unplayed: the run ended sooner than the
     // recorded one.
     void expectAllPlayed() const;
+    // Stops the run because `what` went wrong: with a recording playing, as host::ReplayError naming the file and the
+    // frame where the playback left the recorded run; else as std::runtime_error.
+    [[noreturn]] void fail(const std::string& what) const;
 
 private:
     void actAsBot();

@@ -70,7 +70,9 @@ HeadlessRunner::Summary HeadlessRunner::play(const Playback* playback, std::ostr
                                              std::ostream& problems) const {
     host::SharedFields::resetAll();
     HeadlessServices services(pathOr(options_.eventLog, options_, eventLogFileName),
-                              pathOr(options_.store, options_, storeFileName));
+                              pathOr(options_.store, options_, storeFileName),
+                              options_.store.empty() ? host::Store::PathOrigin::GameDefault
+                                                     : host::Store::PathOrigin::UserGiven);
     host::Engine engine;
     setUp(engine, services, problems);
     FrameDriver driver = playback ? FrameDriver(engine, playback->replay, options_.replay)
@@ -79,17 +81,18 @@ HeadlessRunner::Summary HeadlessRunner::play(const Playback* playback, std::ostr
     if (!options_.record.empty())
         driver.record(recorder.emplace(engine, options_.record,
                                        recordingOf(options_).header(options_.seed, contentFolderOf(options_))));
-    const Summary summary = playback && playback->isWindowSession ? runSession(engine, driver, out)
-                            : options_.arena                      ? runArena(engine, driver, out)
-                                                                  : runGame(engine, driver, out);
+    Summary summary = playback && playback->isWindowSession ? runSession(engine, driver, out)
+                      : options_.arena                      ? runArena(engine, driver, out)
+                                                            : runGame(engine, driver, out);
     if (recorder) recorder->finish();
     driver.expectAllPlayed();
+    summary.eventLogFailed = services.eventLogFailed();
     return summary;
 }
 
 void HeadlessRunner::setUp(host::Engine& engine, HeadlessServices& services, std::ostream& problems) const {
     engine.setFixedFrameTime(frameSeconds);
-    if (const std::optional<std::string> problem = services.installInto(engine)) problems << *problem << '\n';
+    services.installInto(engine, problems);
     engine.random().seed(options_.seed);
     if (options_.level) engine.store().setInt(storedKeys::level, *options_.level);
     setUpGame(engine, contentFolderOf(options_), options_.arena ? arenaSceneIndex : gameSceneIndex);
@@ -146,9 +149,9 @@ void HeadlessRunner::waitForScene(host::Engine& engine, FrameDriver& driver, int
     const double deadline = engine.time().time + loadBoundSeconds;
     while (engine.loadsCompleted() <= loadsBefore || engine.activeSceneIndex() != sceneIndex) {
         if (engine.time().time > deadline)
-            throw std::runtime_error(std::string(sceneIndex == arenaSceneIndex ? "the gun arena" : "the game scene") +
-                                     " did not load within " +
-                                     std::to_string(static_cast<int>(loadBoundSeconds)) + " s of game time");
+            driver.fail(std::string(sceneIndex == arenaSceneIndex ? "the gun arena" : "the game scene") +
+                        " did not load within " + std::to_string(static_cast<int>(loadBoundSeconds)) +
+                        " s of game time");
         driver.runFrame();
     }
 }

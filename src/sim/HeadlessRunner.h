@@ -30,13 +30,15 @@ public:
         int losses = 0;
         int timeouts = 0;
         double gameSeconds = 0.0;  // game time simulated
+        bool eventLogFailed = false;  // the event log could not be written (reported when it happened)
     };
 
     explicit HeadlessRunner(RunnerOptions options) : options_(std::move(options)) {}
 
-    // Plays the matches and writes one line per match to `out`, and a store problem, if any, to `problems`. With
-    // a replay file to play, the run is set up from it (its seed, store keys and settings; a store that keeps
-    // nothing) and its frames are played in place of the bot; a recorded window session is played to its last frame,
+    // Plays the matches and writes one line per match to `out`, and each problem of the store or the event log
+    // once to `problems`, as it comes. With a replay file to play, the run is set up from it (its seed, store keys
+    // and settings; a store that keeps nothing) and its frames are played in place of the bot; a recorded window
+    // session is played to its last frame,
     // with a line for each match of the game scene in it (a match cut off by its end counts as a timeout). With
     // the stats option each match's line is followed by the SoakFigures line, taken once the next scene has loaded.
     // Throws ContentError when the level data cannot be used, host::ReplayError when the replay file cannot be

@@ -1,8 +1,9 @@
 #pragma once
-#include <optional>
+#include <iosfwd>
 #include <string>
 
 #include "host/services/EventLog.h"
+#include "host/store/Store.h"
 
 namespace host {
 class Engine;
@@ -13,17 +14,21 @@ class Engine;
 // log must outlive the engine whose clients use it.
 class HeadlessServices {
 public:
-    // `eventLogPath` as host::EventLog takes it ("-" for the standard output); `storePath` as host::Store does.
-    HeadlessServices(std::string eventLogPath, std::string storePath);
+    // `eventLogPath` as host::EventLog takes it ("-" for the standard output); `storePath` and `storeOrigin` as
+    // host::Store does.
+    HeadlessServices(std::string eventLogPath, std::string storePath, host::Store::PathOrigin storeOrigin);
     HeadlessServices(const HeadlessServices&) = delete;
     HeadlessServices& operator=(const HeadlessServices&) = delete;
 
-    // Puts the store and the clients into the engine; the log's times are its game time from then on. Returns
-    // the store's problem at opening, if it had one.
-    std::optional<std::string> installInto(host::Engine& engine);
+    // Puts the store and the clients into the engine; the log's times are its game time from then on. Every
+    // problem of the store or the log goes to `problems` once, as it comes; `problems` must outlive the engine.
+    void installInto(host::Engine& engine, std::ostream& problems);
+    // True once the event log could not be opened or written.
+    bool eventLogFailed() const { return log_.problem().has_value(); }
 
 private:
     std::string storePath_;
+    host::Store::PathOrigin storeOrigin_;
     const host::Engine* engine_ = nullptr;
     host::EventLog log_;
 };

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
         const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (options.stats) printStatsSummary(wallSeconds);
         printSummary(summary, wallSeconds);
-        return 0;
+        return summary.eventLogFailed ? 1 : 0;
     } catch (const ContentError& error) {
         std::cerr << error.what() << '\n';
         return 1;

@@ -214,6 +214,29 @@ TEST_F(EndToEndTest, ARecordedSessionIsWrittenWhenTheGameEnds) {
               (std::vector<host::ReplayEvent>{host::InputEvent{host::InputEvent::Type::PointerDown, {540, 710}, {}}}));
 }
 
+// A store file that cannot be used (here a folder in its place) is reported once on the standard error and once
+// in the window, as a small notice over the top of the menu; the game plays on.
+TEST_F(EndToEndTest, AStoreProblemIsPrintedOnceAndShownAsANotice) {
+    std::filesystem::create_directories(folder / "store.sqlite");
+    const std::filesystem::path shot = folder / "notice.png";
+    ASSERT_EQ(run(command("--seed 7 --exit-after-frames 30 --screenshot " + shot.string())), 0);
+    std::ifstream output(folder / "output.txt");
+    std::stringstream text;
+    text << output.rdbuf();
+    const std::string printed = "crowd_game: Store file '" + (folder / "store.sqlite").string() +
+                                "' is not a regular file; it is left untouched; started an empty store in memory";
+    const std::size_t at = text.str().find(printed);
+    EXPECT_NE(at, std::string::npos) << text.str();
+    EXPECT_EQ(text.str().find(printed, at + 1), std::string::npos) << "printed more than once";
+    const auto image = storedpng::readFile(shot.string());
+    ASSERT_TRUE(image.has_value()) << "no readable screenshot";
+    const Region notice{5, 5, 400, 60};
+    EXPECT_GT(countIn(*image, notice, [](Rgb p) { return p.r > 200 && p.g > 170 && p.b < 160; }), 300)
+        << "the notice's text";
+    EXPECT_GT(countIn(*image, notice, [](Rgb p) { return p.r < 70 && p.g < 70 && p.b < 70; }), 5000)
+        << "the notice's dark band";
+}
+
 TEST_F(EndToEndTest, ABadArgumentStopsWithExitCodeTwoAndAMessage) {
     EXPECT_EQ(run(command("--width wide")), 2);
     std::ifstream output(folder / "output.txt");

@@ -47,6 +47,46 @@ const std::vector<BrokenData> brokenCases{
      "scene.json",
      [](const auto& file) { DataFolderScratch::write(file, "{\n  \"camera\": {\n    \"fieldOfView\": 1e400\n"); },
      {"scene.json: at line 3, column 20: expected valid JSON (number overflow parsing '1e400')"}},
+    {"NUL byte after the JSON",
+     "scene.json",
+     [](const auto& file) {
+         DataFolderScratch::write(file, DataFolderScratch::read(file) + std::string("\0{garbage", 9));
+     },
+     {"scene.json: at line ", ": expected valid JSON (a NUL byte, which JSON text never holds)"}},
+    {"nesting deeper than level data needs",
+     "scene.json",
+     [](const auto& file) {
+         constexpr std::size_t depth = 100000;
+         edit(file, [](Json& j) { j["camera"]["fieldOfView"] = "DEEP"; });
+         const std::string text = DataFolderScratch::read(file);
+         const std::size_t at = text.find("\"DEEP\"");
+         DataFolderScratch::write(file, text.substr(0, at) + std::string(depth, '[') + std::string(depth, ']') +
+                                            text.substr(at + 6));
+     },
+     {"scene.json: at line ", ": expected valid JSON nested at most 64 arrays or objects deep"}},
+    {"nested value where a number belongs",
+     "scene.json",
+     [](const auto& file) {
+         edit(file, [](Json& j) { j["camera"]["fieldOfView"] = Json::array({Json::array({1})}); });
+     },
+     {"scene.json: at $.camera.fieldOfView: expected a number ", ", found array of 1 item"}},
+    {"file larger than level data may be",
+     "gems.json",
+     [](const auto& file) { DataFolderScratch::write(file, std::string((std::size_t{16} << 20) + 1, ' ')); },
+     {"gems.json: at $: expected a level data file of at most 16 MiB, found one of 16777217 bytes"}},
+    {"layout without a name",
+     "layouts.json",
+     [](const auto& file) { edit(file, [](Json& j) { j["layouts"][1]["name"] = ""; }); },
+     {"layouts.json: at $.layouts[1].name: expected a layout name that is not empty, found string \"\""}},
+    {"two layouts of one name",
+     "layouts.json",
+     [](const auto& file) { edit(file, [](Json& j) { j["layouts"][1]["name"] = j["layouts"][0]["name"]; }); },
+     {"layouts.json: at $.layouts[1].name: expected a layout name of its own (layout 0 is called so too)"}},
+    {"layout named after an object the game looks up",
+     "layouts.json",
+     [](const auto& file) { edit(file, [](Json& j) { j["layouts"][0]["name"] = "Canvas"; }); },
+     {"layouts.json: at $.layouts[0].name: expected a layout name other than those of the objects the game looks "
+      "up by name (\"Canvas\" is one), found string \"Canvas\""}},
     {"missing field",
      "crowds.json",
      [](const auto& file) { edit(file, [](Json& j) { j["player"].erase("speedInspector"); }); },

@@ -2,6 +2,7 @@
 #include "host/services/EventLog.h"
 
 #include "DataFolderScratch.h"
+#include "ReadOnlyPath.h"
 
 #include <gtest/gtest.h>
 
@@ -99,19 +100,41 @@ TEST(EventLogTest, AppendsToAnExistingFile) {
     EXPECT_EQ(DataFolderScratch::read(path), "earlier\n{\"kind\":\"k\",\"name\":\"n\"}\n");
 }
 
-TEST(EventLogTest, DisabledOrUnwritableLogWritesNothing) {
-    const DataFolderScratch scratch;
+TEST(EventLogTest, DisabledLogWritesNothing) {
     EventLog disabled("");
     EXPECT_FALSE(disabled.isEnabled());
-    const host::DevLogCapture quiet;
     disabled.append("k", "n", {{"a", "b"}});
-    EXPECT_TRUE(quiet.lines().empty());
+    EXPECT_FALSE(disabled.problem());
+}
 
+// A place that cannot take the log is reported once, when the first event comes, and later events are dropped.
+TEST(EventLogTest, UnwritableLogIsReportedOnce) {
+    const DataFolderScratch scratch;
     DataFolderScratch::write(scratch.path() / "plain-file", "x");
-    EventLog unwritable(scratch.file("plain-file/events.jsonl"));
-    const host::DevLogCapture log;
-    unwritable.append("k", "n", {});
-    unwritable.append("k", "n", {});
-    ASSERT_EQ(log.lines().size(), 1u) << "the failure is reported once";
-    EXPECT_TRUE(log.contains("plain-file/events.jsonl"));
+    DataFolderScratch::write(scratch.path() / "read-only.jsonl", "earlier\n");
+    const ReadOnlyPath readOnly(scratch.path() / "read-only.jsonl");
+    struct Case {
+        const char* description;
+        std::string path;
+        const char* reason;
+    };
+    std::vector<Case> cases = {
+        {"below a regular file", scratch.file("plain-file/events.jsonl"), "cannot be opened"},
+        {"a folder", scratch.path().string(), "cannot be opened"},
+        {"a device that is always full", "/dev/full", "cannot be written"},
+    };
+    if (readOnly.applied()) cases.push_back({"a read-only file", scratch.file("read-only.jsonl"), "cannot be opened"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        EventLog unwritable(c.path);
+        std::vector<std::string> reported;
+        unwritable.reportProblemsTo([&](const std::string& message) { reported.push_back(message); });
+        unwritable.append("k", "n", {});
+        unwritable.append("k", "n", {});
+        ASSERT_EQ(reported.size(), 1u) << "the failure is reported once";
+        EXPECT_NE(reported.front().find("Event log '" + c.path + "' " + c.reason), std::string::npos)
+            << reported.front();
+        EXPECT_EQ(unwritable.problem(), reported.front());
+    }
+    EXPECT_EQ(DataFolderScratch::read(scratch.path() / "read-only.jsonl"), "earlier\n");
 }

@@ -28,18 +28,17 @@ host::Replay sampleReplay() {
     replay.header.screenWidth = 720;
     replay.header.screenHeight = 1280;
     replay.header.settings = {{"program", "crowd_headless"}, {"max-match-seconds", "0.1"}};
-    replay.header.store = {
-        {storedKeys::level, 3}, {storedKeys::yearPoints, -2147483647 - 1}, {"odd key%\n\xc3\xa9", 2147483647}};
-    for (int i = 0; i < 65; ++i) replay.frames.push_back({1.0f / 60.0f, {}});
-    replay.frames[0].seconds = 0.0f;
-    replay.frames[1].seconds = 1e-7f;
-    replay.frames[2].events = {host::VisibilityChange{false}, host::VisibilityChange{true},
-                               host::ScreenResize{1080, 1920}};
-    replay.frames[3].events = {host::InputEvent{host::InputEvent::Type::PointerDown, {540.0f, 710.25f}, {}},
-                               host::InputEvent{host::InputEvent::Type::PointerMove, {-0.1f, 3.4e38f}, {}},
-                               host::InputEvent{host::InputEvent::Type::PointerUp, {1.0f / 3.0f, 0.0f}, {}}};
-    replay.frames[64].events = {host::InputEvent{host::InputEvent::Type::KeyDown, {}, host::Key::Space},
-                                host::InputEvent{host::InputEvent::Type::KeyUp, {}, host::Key::Down}};
+    replay.header.store = {{storedKeys::level, 3}, {storedKeys::yearPoints, -2147483647 - 1}, {"odd key%\n\xc3\xa9", 2147483647}};
+    std::vector<host::ReplayFrame> frames(65, {1.0f / 60.0f, {}});
+    frames[0].seconds = 0.0f;
+    frames[1].seconds = 1e-7f;
+    frames[2].events = {host::VisibilityChange{false}, host::VisibilityChange{true}, host::ScreenResize{1080, 1920}};
+    frames[3].events = {host::InputEvent{host::InputEvent::Type::PointerDown, {540.0f, 710.25f}, {}},
+                        host::InputEvent{host::InputEvent::Type::PointerMove, {-0.1f, 3.4e38f}, {}},
+                        host::InputEvent{host::InputEvent::Type::PointerUp, {1.0f / 3.0f, 0.0f}, {}}};
+    frames[64].events = {host::InputEvent{host::InputEvent::Type::KeyDown, {}, host::Key::Space},
+                         host::InputEvent{host::InputEvent::Type::KeyUp, {}, host::Key::Down}};
+    for (const host::ReplayFrame& frame : frames) replay.frames.push_back(frame);
     return replay;
 }
 
@@ -128,6 +127,42 @@ TEST_F(ReplayFileTest, AFileThatCannotBeMadeIsNamedInTheMessage) {
     } catch (const std::runtime_error& error) {
         EXPECT_THAT(error.what(), HasSubstr("taken/run.replay.partial' cannot be created ("));
     }
+}
+
+// A path (or its partial file) that exists and is not a regular file is refused before anything is written, and
+// is left as it was: a recording never turns a device, a link or a folder into a file of its own.
+TEST_F(ReplayFileTest, APathThatIsNotARegularFileIsRefusedAndLeftAsItWas) {
+    const std::filesystem::path victim = folder.path() / "victim.txt";
+    DataFolderScratch::write(victim, "keep me");
+    std::filesystem::create_symlink(victim, folder.path() / "link.replay");
+    std::filesystem::create_symlink(victim, folder.path() / "partial-link.replay.partial");
+    std::filesystem::create_directory(folder.path() / "folder.replay");
+    struct Case {
+        std::filesystem::path path;
+        std::filesystem::path refused;
+        const char* kind;
+    };
+    const std::vector<Case> cases = {
+        {"/dev/null", "/dev/null", "a device"},
+        {folder.path() / "link.replay", folder.path() / "link.replay", "a symbolic link"},
+        {folder.path() / "partial-link.replay", folder.path() / "partial-link.replay.partial", "a symbolic link"},
+        {folder.path() / "folder.replay", folder.path() / "folder.replay", "a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        try {
+            host::ReplayWriter writer(c.path, {});
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()), "replay '" + c.refused.string() + "' exists and is " + c.kind +
+                                                     ", which a recording never replaces");
+        }
+    }
+    EXPECT_EQ(DataFolderScratch::read(victim), "keep me");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "link.replay"));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "folder.replay"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "link.replay.partial"));
 }
 
 TEST_F(ReplayFileTest, ADamagedOrForeignFileGetsOneMessageThatSaysWhatIsWrongAndWhere) {

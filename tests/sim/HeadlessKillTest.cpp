@@ -18,8 +18,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/Fnv1a.h"
 #include "common/StoredKeys.h"
 #include "host/DataFolderScratch.h"
+#include "host/replay/ReplayError.h"
+#include "host/replay/ReplayFormat.h"
+#include "host/replay/ReplayReader.h"
+#include "host/replay/ReplayWriter.h"
 #include "host/store/Store.h"
 #include "sim/HeadlessRunner.h"
 
@@ -143,4 +148,43 @@ TEST(HeadlessKillTest, KilledAtRandomMomentsAndStartedAgainTheGameKeepsAWholeSto
     expectNothingLost();
     EXPECT_GE(reached[storedKeys::speed], 1);  // the first menu bought speed levels with the stored gems
     EXPECT_FALSE(std::filesystem::exists(storePath + ".damaged-1"));
+}
+
+// A recording runner killed at random moments leaves "<file>.partial" and no finished file; what the partial file
+// holds up to its last check line is whole: sealed there with an end line (the frame count and the checksum of every
+// byte before it, as the writer would have written it), it reads as a replay of exactly the frames counted there.
+// Unsealed, it is refused as cut short.
+TEST(HeadlessKillTest, KilledWhileRecordingThePartialFileHoldsEveryFrameUpToItsLastCheckLine) {
+    const DataFolderScratch folder;
+    const std::filesystem::path output = folder.path() / "output.txt";
+    std::mt19937 chooser(20261225);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        const std::filesystem::path file = folder.path() / ("run-" + std::to_string(round) + ".replay");
+        RunningProgram program(folder.path(), {"--matches", "1000", "--record", file.string()}, output);
+        ASSERT_TRUE(program.isRunning());
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(300, 1500)(chooser)));
+        ASSERT_TRUE(WIFSIGNALED(program.kill())) << "it ended before it was killed:\n"
+                                                 << DataFolderScratch::read(output);
+
+        EXPECT_FALSE(std::filesystem::exists(file));
+        const std::filesystem::path partial = host::ReplayWriter::partialPathOf(file);
+        const std::string kept = DataFolderScratch::read(partial);
+        const std::size_t lastCheck = kept.rfind("\ncheck ");
+        ASSERT_NE(lastCheck, std::string::npos) << "not one check line in " << kept.size() << " bytes";
+        const std::string upToLastCheck = kept.substr(0, kept.find('\n', lastCheck + 1) + 1);
+        const std::size_t count = lastCheck + std::string_view("\ncheck ").size();
+        const std::string frames = upToLastCheck.substr(count, upToLastCheck.find(' ', count) - count);
+        Fnv1a checksum;
+        checksum.add(upToLastCheck);
+        const std::string sealed =
+            upToLastCheck + "end " + frames + " " + host::ReplayFormat::hex(checksum.value()) + "\n";
+        EXPECT_EQ(host::ReplayReader::parse(sealed, partial.string()).frames.size(), std::stoul(frames));
+        try {
+            host::ReplayReader::read(partial);
+            ADD_FAILURE() << "a partial file was taken as finished";
+        } catch (const host::ReplayError& error) {
+            EXPECT_NE(std::string(error.what()).find("it was cut short"), std::string::npos) << error.what();
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -164,6 +165,26 @@ TEST_F(HeadlessMatchTest, AMatchPastTheTimeBoundEndsAsATimeoutAndTheGameSceneIsL
     EXPECT_THAT(played.lines[0], MatchesRegex(R"(match 1: level 1, layout 0 \(.+\), timeout, 2\.[0-9]+ s, .*)"));
     EXPECT_THAT(played.lines[1], MatchesRegex(R"(match 2: level 1, layout 0 \(.+\), timeout, .*)"));
     EXPECT_THAT(levelEvents(played.eventLog), ElementsAre("Level_Start 1", "Level_Start 1"));
+}
+
+// Every upgrade at the highest level, priced at every gem the wallet holds: the shop refuses the purchase, the gems
+// stay as they were, and the bot goes on to start the match rather than tapping "Buy" for ever.
+TEST_F(HeadlessMatchTest, ThePurchaseTheShopRefusesDoesNotKeepTheBotInTheMenu) {
+    {
+        host::Store store(folder.file(HeadlessRunner::storeFileName));
+        for (const char* level : {"Speed", "StartYear", "FireRate"}) store.setInt(level, INT_MAX);
+        store.setInt("YearPoints", INT_MAX);
+    }
+    RunnerOptions options = optionsIn(folder.path());
+    options.maxMatchSeconds = 3.0;
+    options.bot = BotStyle::Passive;
+
+    const Run played = run(options);
+
+    ASSERT_EQ(played.lines.size(), 1u);
+    EXPECT_THAT(played.lines[0], MatchesRegex(R"(match 1: level 1, layout 0 \(.+\), timeout, 2\.[0-9]+ s, .*)"));
+    EXPECT_THAT(levelEvents(played.eventLog), ElementsAre("Level_Start 1"));
+    EXPECT_EQ(stored("YearPoints", 0), INT_MAX);
 }
 
 TEST_F(HeadlessMatchTest, TheSameSeedGivesTheSameLinesAndTheSameEventLog) {

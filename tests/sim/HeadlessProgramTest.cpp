@@ -5,9 +5,13 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "host/DataFolderScratch.h"
+#include "host/ReadOnlyPath.h"
+#include "host/store/Store.h"
 
 namespace {
 
@@ -77,12 +81,75 @@ TEST(HeadlessProgramTest, PlaysARecordedRunBackAndRefusesAReplayFileThatIsNoneWi
     EXPECT_NE(replayed.output.find("match 1: level 1, layout 0 ("), std::string::npos) << replayed.output;
     EXPECT_EQ(withoutSummary(replayed.output), withoutSummary(recorded.output));
 
+    const std::string missing = (folder.path() / "no-content").string();
+    const Finished withoutContent = runProgram("--event-log - --replay '" + file + "' --content '" + missing + "'");
+    EXPECT_EQ(withoutContent.exitCode, 1);
+    EXPECT_EQ(withoutContent.output, missing + ": at $: expected a level data folder, found one that cannot be read "
+                                               "(No such file or directory)\n");
+
     DataFolderScratch::write(file, "\x89PNG\r\n\x1a\n");
     const Finished foreign = runProgram("--replay '" + file + "'");
     EXPECT_EQ(foreign.exitCode, 3);
     EXPECT_EQ(foreign.output, "crowd_headless: replay '" + file +
                                   "': is not a replay file: it looks like a PNG image (a replay file starts with the "
                                   "line 'crowd-replay 1')\n");
+
+    const Finished ontoADevice = runProgram("--store :memory: --event-log /dev/null --record /dev/null");
+    EXPECT_EQ(ontoADevice.exitCode, 1);
+    EXPECT_EQ(ontoADevice.output,
+              "crowd_headless: replay '/dev/null' exists and is a device, which a recording never replaces\n");
+}
+
+// Places the store or the event log cannot be kept: each is said once on the standard error, with the file, and the
+// match is played all the same; a log that cannot be written makes the exit code 1, a store that keeps nothing does
+// not (the run plays on without saving, as the game does). A file named with --store that is not a store is left
+// as it was, as is the store of another program running on the same data folder.
+TEST(HeadlessProgramTest, StoreAndEventLogProblemsAreSaidOnceAndTheMatchIsPlayed) {
+    DataFolderScratch folder;
+    const std::filesystem::path notes = folder.path() / "notes.txt";
+    DataFolderScratch::write(notes, "my own notes\n");
+    const std::filesystem::path readOnlyFolder = folder.path() / "read-only";
+    std::filesystem::create_directories(readOnlyFolder);
+    { host::Store(folder.file("read-only/store.sqlite")).setInt("Level", 3); }
+    const ReadOnlyPath readOnly(readOnlyFolder);
+    const std::filesystem::path busyFolder = folder.path() / "busy";
+    struct Case {
+        const char* description;
+        std::string arguments;
+        std::string said;
+        int exitCode;
+    };
+    std::vector<Case> cases = {
+        {"--store names a file that is not a store", "--store '" + notes.string() + "'",
+         "Store file '" + notes.string() + "' is not a SQLite database; it is left untouched; started an empty "
+                                           "store in memory",
+         0},
+        {"--event-log names a folder", "--store :memory: --event-log '" + folder.path().string() + "'",
+         "Event log '" + folder.path().string() + "' cannot be opened (Is a directory)", 1},
+        {"--event-log names a full device", "--store :memory: --event-log /dev/full",
+         "Event log '/dev/full' cannot be written (No space left on device)", 1},
+        {"another program runs on the data folder", "--data-folder '" + busyFolder.string() + "'",
+         "Store file '" + (busyFolder / "store.sqlite").string() + "' is in use by another program", 0},
+    };
+    if (readOnly.applied())
+        cases.push_back({"a read-only data folder", "--data-folder '" + readOnlyFolder.string() + "' --event-log -",
+                         "Store file '" + (readOnlyFolder / "store.sqlite").string() + "' cannot be written", 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        std::filesystem::create_directories(busyFolder);
+        host::Store otherProgram((busyFolder / "store.sqlite").string());
+        otherProgram.setInt("Level", 4);
+        const Finished finished = runProgram(c.arguments + " --bot passive --max-match-seconds 1");
+        EXPECT_EQ(finished.exitCode, c.exitCode) << finished.output;
+        const std::size_t said = finished.output.find(c.said);
+        EXPECT_NE(said, std::string::npos) << finished.output;
+        EXPECT_EQ(finished.output.find(c.said, said + 1), std::string::npos) << "said more than once";
+        EXPECT_NE(finished.output.find("match 1: level "), std::string::npos) << finished.output;
+        EXPECT_EQ(otherProgram.getInt("Level", 0), 4);
+    }
+    EXPECT_EQ(DataFolderScratch::read(notes), "my own notes\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3) << "nothing moved aside";
+    EXPECT_EQ(host::Store(folder.file("busy/store.sqlite")).getInt("Level", 0), 4);
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/StoredKeys.h"
+#include <nlohmann/json.hpp>
 #include "content/GameRecording.h"
 #include "content/GameSetup.h"
 #include "host/DataFolderScratch.h"
@@ -152,9 +154,10 @@ TEST_F(ReplayRunTest, AWindowSessionPlaysToItsLastFrameWithTheMatchCutOffAsATime
     double stoodStill = 0.0;  // real time while the window was hidden
     {
         host::SharedFields::resetAll();
-        HeadlessServices services((session / "events.jsonl").string(), ":memory:");
+        HeadlessServices services((session / "events.jsonl").string(), ":memory:",
+                                  host::Store::PathOrigin::UserGiven);
         host::Engine engine;
-        services.installInto(engine);
+        services.installInto(engine, std::cerr);
         engine.random().seed(11);
         setUpGame(engine);
         GameRecording recording;
@@ -185,6 +188,45 @@ TEST_F(ReplayRunTest, AWindowSessionPlaysToItsLastFrameWithTheMatchCutOffAsATime
     EXPECT_EQ(std::count(replayed.lines.begin(), replayed.lines.end(), '\n'), 1);
     EXPECT_EQ(replayed.eventLog, sessionLog);
     EXPECT_THAT(sessionLog, HasSubstr("Level_Start"));
+}
+
+// The tap on the end screen's button taken out of a recording (a run that no longer plays as recorded): the
+// playback waits on the end screen for the next match's load, and is refused as a drift at the frame where it gave
+// up, not as a run that went wrong.
+TEST_F(ReplayRunTest, AReplayThatDriftsFromItsRecordingIsRefusedAtTheFrameWhereItWentWrong) {
+    const std::filesystem::path content = folder.path() / "content";
+    std::filesystem::copy(CROWD_CONTENT_DIR, content);
+    nlohmann::json crowds = nlohmann::json::parse(DataFolderScratch::read(content / "crowds.json"));
+    crowds["player"]["livePoints"] = 100;  // a lone crowd that loses soon
+    DataFolderScratch::write(content / "crowds.json", crowds.dump(2));
+    RunnerOptions options;
+    options.store = ":memory:";
+    options.matches = 2;
+    options.level = 2;
+    options.bot = BotStyle::Passive;
+    options.content = content.string();
+    options.record = file.string();
+    run(options, folder.path() / "recorded");
+
+    const host::Replay recorded = host::ReplayReader::read(file);
+    std::vector<std::size_t> taps;  // the frames with events: the start, the end screen's button, the shop...
+    for (std::size_t i = 0; i < recorded.frames.size(); ++i)
+        if (!recorded.frames.events(i).empty()) taps.push_back(i);
+    ASSERT_GE(taps.size(), 2u);
+    const std::size_t endScreenTap = taps[1];
+    ASSERT_LT(endScreenTap + 10 * 60, recorded.frames.size()) << "frames left to wait through";
+    {
+        host::ReplayWriter writer(file, recorded.header);
+        for (std::size_t i = 0; i < recorded.frames.size(); ++i)
+            writer.write({recorded.frames.seconds(i), i == endScreenTap ? std::vector<host::ReplayEvent>{}
+                                                                        : recorded.frames[i].events});
+        writer.finish();
+    }
+    const std::string message = refusal(content.string());
+    EXPECT_THAT(message, testing::StartsWith("replay '" + file.string() + "': at frame "));
+    EXPECT_THAT(message, HasSubstr(" of the " + std::to_string(recorded.frames.size()) +
+                                   ", the game scene did not load within 10 s of game time: it does not play back as "
+                                   "it was recorded"));
 }
 
 TEST_F(ReplayRunTest, AReplayThatDoesNotFitTheRunIsRefusedWithOneMessage) {

@@ -81,4 +81,28 @@ TEST(RunnerOptionsTest, ABadArgumentGivesOneMessageNamingTheOptionAndWhatItExpec
     }
 }
 
+// Every option that a replay file sets up itself, or that has no use while one plays, is refused beside --replay,
+// before or after it: among them --store, since a replay plays into a store that keeps nothing.
+TEST(RunnerOptionsTest, WhatAReplaySetsItselfIsRefusedBesideIt) {
+    const std::vector<std::vector<std::string_view>> setByTheReplay = {
+        {"--matches", "2"}, {"--seed", "3"},         {"--store", "progress.sqlite"}, {"--max-match-seconds", "5"},
+        {"--level", "2"},   {"--bot", "passive"},    {"--arena"},                    {"--stats"},
+        {"--record", "again.replay"},
+    };
+    for (const std::vector<std::string_view>& option : setByTheReplay) {
+        SCOPED_TRACE(option.front());
+        for (const bool replayFirst : {true, false}) {
+            std::vector<std::string_view> arguments = option;
+            arguments.insert(replayFirst ? arguments.begin() : arguments.end(), {"--replay", "run.replay"});
+            try {
+                RunnerOptions::parse(arguments);
+                ADD_FAILURE() << "accepted";
+            } catch (const std::invalid_argument& error) {
+                EXPECT_EQ(error.what(), std::string(option.front()) +
+                                            " cannot be given with --replay, which sets the run up as it was recorded");
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
-#include <vector>
-
+#include "host/replay/ReplayFrames.h"
 #include "host/replay/ReplayFrame.h"
+#include <vector>
 #include "host/replay/ReplayHeader.h"
 
 namespace host {
@@ -9,7 +9,7 @@ namespace host {
 // A recorded session as a replay file holds it: how it was set up, then every frame.
 struct Replay {
     ReplayHeader header;
-    std::vector<ReplayFrame> frames;
+    ReplayFrames frames;
 
     bool operator==(const Replay&) const = default;
 };

@@ -20,9 +20,9 @@ ReplayPlayer::ReplayPlayer(Engine& engine, const Replay& replay)
 
 bool ReplayPlayer::runFrame() {
     if (next_ == replay_.frames.size()) return false;
-    const ReplayFrame& frame = replay_.frames[next_++];
-    for (const ReplayEvent& event : frame.events) apply(event);
-    engine_.runFrame(frame.seconds);
+    const std::size_t frame = next_++;
+    for (const ReplayEvent& event : replay_.frames.events(frame)) apply(event);
+    engine_.runFrame(replay_.frames.seconds(frame));
     return true;
 }
 

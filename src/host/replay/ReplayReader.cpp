@@ -1,9 +1,13 @@
 #include "host/replay/ReplayReader.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <fstream>
+#include <istream>
 #include <limits>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -31,26 +35,38 @@ struct Line {
     bool hasLineBreak = true;
 };
 
-// The lines of a file, one after the other.
+// The lines of a file, one after the other, read as they are asked for: a line's text lasts until the next one.
 class Lines {
 public:
-    explicit Lines(std::string_view bytes) : bytes_(bytes) {}
+    explicit Lines(std::istream& in) : in_(in) {}
 
     std::optional<Line> next() {
-        if (offset_ >= bytes_.size()) return std::nullopt;
-        const std::size_t lineBreak = bytes_.find('\n', offset_);
-        const bool complete = lineBreak != std::string_view::npos;
-        const std::size_t end = complete ? lineBreak : bytes_.size();
-        const Line line{bytes_.substr(offset_, end - offset_), ++number_, offset_, complete};
-        offset_ = complete ? end + 1 : end;
+        if (!std::getline(in_, text_)) return std::nullopt;
+        const bool complete = !in_.eof();
+        const Line line{text_, ++number_, offset_, complete};
+        offset_ += text_.size() + (complete ? 1 : 0);
         return line;
     }
+    // The bytes read so far.
+    std::size_t offset() const { return offset_; }
 
 private:
-    std::string_view bytes_;
+    std::istream& in_;
+    std::string text_;
     std::size_t offset_ = 0;
     int number_ = 0;
 };
+
+// The first bytes of a file, enough to tell what it is.
+std::string startOf(std::istream& in) {
+    constexpr std::size_t looked = 4096;
+    std::string start(looked, '\0');
+    in.read(start.data(), static_cast<std::streamsize>(looked));
+    start.resize(static_cast<std::size_t>(in.gcount()));
+    in.clear();
+    in.seekg(0);
+    return start;
+}
 
 std::vector<std::string_view> wordsOf(std::string_view text) {
     std::vector<std::string_view> words;
@@ -114,10 +130,14 @@ void checkMagic(std::string_view bytes, std::string_view file) {
 // Checks every check line and the end line against the bytes and frame lines before them.
 class IntegrityCheck {
 public:
-    IntegrityCheck(std::string_view bytes, std::string_view file) : bytes_(bytes), file_(file) {}
+    IntegrityCheck(std::istream& in, std::string_view file) : in_(in), file_(file) {}
+
+    // What the frame lines hold, once run() has passed.
+    uint64_t frames() const { return frames_; }
+    uint64_t events() const { return events_; }
 
     void run() {
-        Lines lines(bytes_);
+        Lines lines(in_);
         while (const std::optional<Line> line = lines.next()) {
             if (ended_) throw ReplayError(file_, line->number, line->offset, "there is more after the end line");
             if (!line->hasLineBreak) break;
@@ -126,14 +146,18 @@ public:
             hash_.add("\n");
         }
         if (!ended_)
-            throw ReplayError(file_, "ends at byte " + std::to_string(bytes_.size()) +
+            throw ReplayError(file_, "ends at byte " + std::to_string(lines.offset()) +
                                          " without its end line: it was cut short (the recording did not finish, or "
                                          "the file was truncated)");
     }
 
 private:
     void look(const Line& line) {
-        if (line.text.starts_with("f ")) ++frames_;
+        if (line.text.starts_with("f ")) {
+            ++frames_;
+            const auto words = static_cast<std::size_t>(std::count(line.text.begin(), line.text.end(), ' ')) + 1;
+            events_ += words > 3 ? words - 3 : 0;
+        }
         const bool isCheck = line.text.starts_with("check ");
         if (!isCheck && !line.text.starts_with("end ")) return;
         checkSeal(line, isCheck ? "check" : "end");
@@ -159,10 +183,11 @@ private:
                                   " frames, but there are " + std::to_string(frames_) + " before it");
     }
 
-    std::string_view bytes_;
+    std::istream& in_;
     std::string_view file_;
     Fnv1a hash_;
     uint64_t frames_ = 0;
+    uint64_t events_ = 0;  // the words after the time of the frame lines, in all
     int sealedUpTo_ = 0;  // the line of the last check, 0 before the first
     bool ended_ = false;
 };
@@ -170,9 +195,11 @@ private:
 // Reads the meaning of every line of a file whose integrity has been checked.
 class Parser {
 public:
-    Parser(std::string_view bytes, std::string_view file) : lines_(bytes), file_(file) {}
+    Parser(std::istream& in, std::string_view file) : lines_(in), file_(file) {}
 
-    Replay parse() {
+    // `frames` and `events` as the integrity check counted them, so that the frames take no more room than needed.
+    Replay parse(uint64_t frames, uint64_t events) {
+        replay_.frames.reserve(frames, events);
         next();  // the magic line, already checked
         readHeader(replay_.header);
         readFrames();
@@ -254,7 +281,7 @@ private:
                 refuse("frame " + std::to_string(number) + " has an event that cannot be read: " + shownText(words[i]));
             frame.events.push_back(*event);
         }
-        replay_.frames.push_back(std::move(frame));
+        replay_.frames.push_back(frame);
     }
 
     uint64_t hexAfter(std::string_view word, std::string_view shape) {
@@ -273,9 +300,11 @@ private:
         return *value;
     }
 
-    // Moves to the next line, which the integrity check has shown to be there.
+    // Moves to the next line, which the integrity check has shown to be there unless the file has changed since.
     std::string_view next() {
-        line_ = *lines_.next();
+        const std::optional<Line> line = lines_.next();
+        if (!line) throw ReplayError(file_, "cannot be read (it changed while it was read?)");
+        line_ = *line;
         return line_.text;
     }
 
@@ -307,16 +336,23 @@ Replay ReplayReader::read(const std::filesystem::path& path) {
         throw ReplayError(file, "is " + std::to_string(size) + " bytes, more than the " +
                                     std::to_string(maximumFileBytes >> 20) + " MiB a replay file may have");
     std::ifstream in(path, std::ios::binary);
-    std::string bytes(size, '\0');
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(size)))
-        throw ReplayError(file, "cannot be read (it changed while it was read?)");
-    return parse(bytes, file);
+    if (!in) throw ReplayError(file, "cannot be read (" + std::generic_category().message(errno) + ")");
+    return parse(in, file);
 }
 
 Replay ReplayReader::parse(std::string_view bytes, std::string_view fileName) {
-    checkMagic(bytes, fileName);
-    IntegrityCheck(bytes, fileName).run();
-    return Parser(bytes, fileName).parse();
+    std::istringstream in{std::string(bytes)};
+    return parse(in, fileName);
+}
+
+// Two passes over the lines, so that the file is never held whole: the checks, then the meaning.
+Replay ReplayReader::parse(std::istream& in, std::string_view fileName) {
+    checkMagic(startOf(in), fileName);
+    IntegrityCheck check(in, fileName);
+    check.run();
+    in.clear();
+    in.seekg(0);
+    return Parser(in, fileName).parse(check.frames(), check.events());
 }
 
 }  // namespace host

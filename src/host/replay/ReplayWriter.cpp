@@ -16,6 +16,29 @@ namespace {
 
 std::string systemError() { return std::strerror(errno); }
 
+// What `path` is when it exists and is not a regular file, which the writer must never replace; empty otherwise.
+std::string otherKindAt(const std::filesystem::path& path) {
+    std::error_code ignored;
+    switch (std::filesystem::symlink_status(path, ignored).type()) {
+    case std::filesystem::file_type::not_found:
+    case std::filesystem::file_type::regular: return "";
+    case std::filesystem::file_type::symlink: return "a symbolic link";
+    case std::filesystem::file_type::directory: return "a folder";
+    case std::filesystem::file_type::character:
+    case std::filesystem::file_type::block: return "a device";
+    default: return "not a regular file";
+    }
+}
+
+// Opens `path` for writing from its start, never through a symbolic link.
+std::FILE* openForWriting(const std::filesystem::path& path) {
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor < 0) return nullptr;
+    std::FILE* file = ::fdopen(descriptor, "wb");
+    if (!file) ::close(descriptor);
+    return file;
+}
+
 // Makes a rename into `folder` survive a power cut; where folders cannot be synced this does nothing.
 void syncFolder(const std::filesystem::path& folder) {
     const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -28,9 +51,13 @@ void syncFolder(const std::filesystem::path& folder) {
 
 ReplayWriter::ReplayWriter(std::filesystem::path path, const ReplayHeader& header)
     : path_(std::move(path)), partialPath_(partialPathOf(path_)) {
+    for (const std::filesystem::path& taken : {path_, partialPath_})
+        if (const std::string kind = otherKindAt(taken); !kind.empty())
+            throw std::runtime_error("replay '" + taken.string() + "' exists and is " + kind +
+                                     ", which a recording never replaces");
     std::error_code ignored;  // a folder that cannot be made shows up as the open failure below
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ignored);
-    file_.reset(std::fopen(partialPath_.c_str(), "wb"));
+    file_.reset(openForWriting(partialPath_));
     if (!file_) fail("cannot be created (" + systemError() + ")");
     writeHeader(header);
     flush();

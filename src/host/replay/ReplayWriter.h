@@ -21,7 +21,8 @@ public:
     static constexpr const char* partialSuffix = ".partial";
 
     // Creates the file (and its folder) and writes the header. Throws std::runtime_error naming the file when it
-    // cannot be made or a setting cannot be written.
+    // cannot be made or a setting cannot be written, or when the path or its partial file exists and is not a
+    // regular file (a symbolic link, a folder, a device), which is never replaced.
     ReplayWriter(std::filesystem::path path, const ReplayHeader& header);
     ~ReplayWriter();
     ReplayWriter(const ReplayWriter&) = delete;

@@ -1,5 +1,4 @@
 #include "host/services/EventLog.h"
-
 #include "host/base/DevLog.h"
 
 #include <array>
@@ -92,8 +91,8 @@ void EventLog::append(std::string_view kind, std::string_view name, const std::v
 }
 
 bool EventLog::ensureOpen() {
-    if (file_ || failed_) {
-        return !failed_;
+    if (file_ || problem_) {
+        return !problem_;
     }
     if (path_ == toStandardOutput) {
         file_.reset(stdout);
@@ -108,7 +107,7 @@ bool EventLog::ensureOpen() {
     if (!file_) {
         reportFailure("cannot be opened");
     }
-    return !failed_;
+    return !problem_;
 }
 
 std::string EventLog::formatLine(std::string_view kind, std::string_view name, const std::vector<Field>& fields) const {
@@ -128,9 +127,14 @@ std::string EventLog::formatLine(std::string_view kind, std::string_view name, c
 
 void EventLog::reportFailure(std::string_view what) {
     const std::string reason = std::generic_category().message(errno);
-    DevLog::write("Event log '" + path_ + "' " + std::string(what) + " (" + reason + "); later events are dropped.");
-    failed_ = true;
+    problem_ = "Event log '" + path_ + "' " + std::string(what) + " (" + reason + "); later events are dropped.";
     file_.reset();
+    if (sink_) sink_(*problem_);
+}
+
+void EventLog::reportProblemsTo(ProblemSink sink) {
+    sink_ = std::move(sink);
+    if (sink_ && problem_) sink_(*problem_);
 }
 
 } // namespace host

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,7 @@ public:
     using Value = std::variant<std::string, long long>;
     using Field = std::pair<std::string, Value>;
     using Clock = std::function<double()>;
+    using ProblemSink = std::function<void(const std::string& message)>;
 
     // The path that names the standard output.
     static constexpr const char* toStandardOutput = "-";
@@ -32,6 +34,12 @@ public:
 
     bool isEnabled() const { return !path_.empty(); }
     const std::string& path() const { return path_; }
+
+    // Why the file could not be opened or written, once that has happened: later events are dropped.
+    const std::optional<std::string>& problem() const { return problem_; }
+    // Sends the problem, if there is one, to `sink`, and the problem when it comes. `sink` must stay callable
+    // while events are appended.
+    void reportProblemsTo(ProblemSink sink);
 
 private:
     // Opens the file on first use; false when it cannot be written (reported once).
@@ -48,7 +56,8 @@ private:
     std::string path_;                         // the log file; empty when disabled
     Clock clock_;                              // game time for "t"; empty to leave "t" out
     std::unique_ptr<std::FILE, CloseFile> file_; // open once the first event arrives
-    bool failed_ = false;                      // the file could not be written; later events are dropped
+    std::optional<std::string> problem_;       // why the file cannot be written; later events are dropped
+    ProblemSink sink_;                         // where the failure is reported, if anywhere
 };
 
 } // namespace host

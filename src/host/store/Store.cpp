@@ -1,11 +1,12 @@
 #include "host/store/Store.h"
-
 #include "host/base/DevLog.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -21,7 +22,7 @@ namespace {
 constexpr std::string_view kMemoryPath = ":memory:";
 constexpr std::string_view kSqliteMagic{"SQLite format 3\0", 16};
 constexpr std::array<std::string_view, 3> kSideFileSuffixes = {"-journal", "-wal", "-shm"};
-constexpr int kBusyTimeoutMilliseconds = 2000;
+constexpr int kBusyTimeoutMilliseconds = 5000;
 
 using Database = std::unique_ptr<sqlite3, decltype([](sqlite3* database) { sqlite3_close(database); })>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* statement) { sqlite3_finalize(statement); })>;
@@ -44,8 +45,9 @@ Refusal sqliteRefusal(sqlite3* database, int code) {
     }
 }
 
-// Looks at the first bytes before SQLite touches the file, so that a foreign file is never written to.
-std::optional<Refusal> headerRefusal(const fs::path& path) {
+// Looks at the first bytes before SQLite touches the file, so that a foreign file is never written to. Such a file
+// may be moved aside only when `foreignFileMayBeMoved` (at the game's own store path).
+std::optional<Refusal> headerRefusal(const fs::path& path, bool foreignFileMayBeMoved) {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (!fs::exists(status)) {
@@ -61,7 +63,7 @@ std::optional<Refusal> headerRefusal(const fs::path& path) {
     }
     const std::string_view start(header.data(), static_cast<size_t>(file.gcount()));
     if (!start.empty() && start != kSqliteMagic) {
-        return Refusal{"is not a SQLite database"};
+        return Refusal{"is not a SQLite database", foreignFileMayBeMoved};
     }
     return std::nullopt;
 }
@@ -160,12 +162,11 @@ bool pathExists(const std::string& path) {
 
 struct Store::Connection {
     Database database;
-    Statement select; // the value of key ?1
     Statement upsert; // sets key ?1 to value ?2
 
     // Opens `path` as the store; on failure says why and stays closed.
-    std::optional<Refusal> open(const std::string& path) {
-        auto refusal = openChecked(path);
+    std::optional<Refusal> open(const std::string& path, bool foreignFileMayBeMoved) {
+        auto refusal = openChecked(path, foreignFileMayBeMoved);
         if (refusal) {
             close();
         }
@@ -173,19 +174,19 @@ struct Store::Connection {
     }
 
     void close() {
-        select.reset();
         upsert.reset();
         database.reset();
     }
 
 private:
-    std::optional<Refusal> openChecked(const std::string& path) {
+    std::optional<Refusal> openChecked(const std::string& path, bool foreignFileMayBeMoved) {
         if (path != kMemoryPath) {
-            if (auto refusal = headerRefusal(path)) {
+            if (auto refusal = headerRefusal(path, foreignFileMayBeMoved)) {
                 return refusal;
             }
-            std::error_code ignored; // a missing folder shows up as the open failure below
-            fs::create_directories(fs::path(path).parent_path(), ignored);
+            if (auto refusal = folderRefusal(fs::path(path).parent_path())) {
+                return refusal;
+            }
         }
         if (auto refusal = openDatabase(path)) {
             return refusal;
@@ -196,13 +197,28 @@ private:
         if (auto refusal = shapeRefusal(database.get())) {
             return refusal;
         }
-        if (auto refusal = execute(database.get(), "PRAGMA synchronous=FULL; CREATE TABLE IF NOT EXISTS store("
-                                                   "key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)")) {
+        if (auto refusal = writeRefusal()) {
             return refusal;
         }
-        return prepareStatements();
+        return prepare("INSERT INTO store(key, value) VALUES(?1, ?2) "
+                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                       upsert);
     }
 
+    static std::optional<Refusal> folderRefusal(const fs::path& folder) {
+        std::error_code error;
+        if (!folder.empty()) {
+            fs::create_directories(folder, error);
+        }
+        if (error) {
+            return Refusal{"cannot be made: its folder '" + folder.string() + "' cannot be created (" +
+                               error.message() + ")",
+                           false};
+        }
+        return std::nullopt;
+    }
+
+    // The lock is taken at the first read and, from the first write on, kept until the store closes.
     std::optional<Refusal> openDatabase(const std::string& path) {
         sqlite3* raw = nullptr;
         const int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -214,16 +230,31 @@ private:
         if (sqlite3_db_readonly(raw, "main") == 1) {
             return Refusal{"is read-only", false};
         }
-        return std::nullopt;
+        return execute(raw, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA synchronous=FULL");
     }
 
-    std::optional<Refusal> prepareStatements() {
-        if (auto refusal = prepare("SELECT value FROM store WHERE key = ?1", select)) {
+    // Writes once at opening (the table, and the header's user version as it is), so that a file or folder that
+    // cannot be written, or lets no journal be made, is found now rather than at the first set.
+    std::optional<Refusal> writeRefusal() {
+        std::string version;
+        if (auto refusal = firstText(database.get(), "PRAGMA user_version", version)) {
             return refusal;
         }
-        return prepare("INSERT INTO store(key, value) VALUES(?1, ?2) "
-                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                       upsert);
+        const std::string probe = "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS store("
+                                  "key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL); PRAGMA user_version = " +
+                                  std::to_string(std::atoll(version.c_str())) + "; COMMIT";
+        const int code = sqlite3_exec(database.get(), probe.c_str(), nullptr, nullptr, nullptr);
+        if (code == SQLITE_OK) {
+            return std::nullopt;
+        }
+        Refusal refusal = sqliteRefusal(database.get(), code);
+        if ((code & 0xFF) != SQLITE_BUSY && (code & 0xFF) != SQLITE_LOCKED) {
+            refusal = {"cannot be written (" + std::string(sqlite3_errmsg(database.get())) +
+                           "; is it or its folder read-only, or the disk full?)",
+                       false};
+        }
+        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return refusal;
     }
 
     std::optional<Refusal> prepare(const char* sql, Statement& statement) {
@@ -236,27 +267,55 @@ private:
 
 namespace {
 
-// Binds the key to parameter 1. The text is not copied: every caller resets the statement before the key goes away.
-void bindKey(sqlite3_stmt* statement, const std::string& key) {
-    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), nullptr);
-}
+// The value of a stored column as the game will use it, and what to report when it is not a plain int.
+struct StoredValue {
+    std::optional<int> value;   // missing when the game is to use its default
+    std::string problem;        // empty when the column held an int
+};
 
-// Ends the use of a shared statement, releasing its read lock and its bound text.
-void finish(sqlite3_stmt* statement) {
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
+StoredValue storedValueOf(sqlite3_stmt* row, int column) {
+    constexpr auto lowest = static_cast<double>(std::numeric_limits<int>::min());
+    constexpr auto highest = static_cast<double>(std::numeric_limits<int>::max());
+    switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 stored = sqlite3_column_int64(row, column);
+        const auto clamped = static_cast<int>(std::clamp<sqlite3_int64>(
+            stored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        if (clamped == stored) {
+            return {clamped, ""};
+        }
+        return {clamped, "holds " + std::to_string(stored) + ", beyond the whole numbers it keeps; the game uses " +
+                             std::to_string(clamped) + ", the nearest one"};
+    }
+    case SQLITE_FLOAT: {
+        const double stored = sqlite3_column_double(row, column);
+        const auto used = static_cast<int>(std::clamp(std::floor(stored), lowest, highest));
+        const auto* shown = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+        return {used, "holds " + std::string(shown != nullptr ? shown : "a fraction") +
+                          ", not a whole number; the game uses " + std::to_string(used) +
+                          " (rounded down, within the whole numbers it keeps)"};
+    }
+    default: return {std::nullopt, "holds no number; the game uses its default value for it"};
+    }
 }
 
 } // namespace
 
-Store::Store(const std::string& path) : path_(path), connection_(std::make_unique<Connection>()) {
+Store::Store(const std::string& path, PathOrigin origin) : path_(path), connection_(std::make_unique<Connection>()) {
     const bool fileExisted = pathExists(path);
-    if (auto refusal = connection_->open(path)) {
+    if (auto refusal = connection_->open(path, origin == PathOrigin::GameDefault)) {
         recover(fileExisted, refusal->reason, refusal->fileMayBeMoved);
+    }
+    loadValues();
+}
+
+Store::~Store() {
+    if (connection_ && connection_->database) {
+        sink_ = nullptr; // too late to tell anyone
+        saveUnsaved();
     }
 }
 
-Store::~Store() = default;
 Store::Store(Store&&) noexcept = default;
 Store& Store::operator=(Store&&) noexcept = default;
 
@@ -266,7 +325,7 @@ void Store::recover(bool fileExisted, const std::string& reason, bool fileMayBeM
         std::string whyNot;
         if (const auto kept = keepAside(path_, whyNot)) {
             message += "; kept it aside as '" + kept->string() + "'";
-            if (auto refusal = connection_->open(path_)) {
+            if (auto refusal = connection_->open(path_, false)) {
                 message += "; no new file can be made there: it " + refusal->reason;
             }
         } else {
@@ -278,29 +337,34 @@ void Store::recover(bool fileExisted, const std::string& reason, bool fileMayBeM
     if (connection_->database) {
         message += "; started an empty store.";
     } else {
-        connection_->open(std::string(kMemoryPath));
+        connection_->open(std::string(kMemoryPath), false);
         message += "; started an empty store in memory, nothing is saved in this run.";
     }
-    DevLog::write(message);
-    openProblem_ = std::move(message);
+    openProblem_ = message;
+    report(std::move(message));
 }
 
-std::optional<int> Store::find(const std::string& key) const {
-    sqlite3_stmt* select = connection_->select.get();
-    bindKey(select, key);
-    const int code = sqlite3_step(select);
-    std::optional<int> value;
-    if (code == SQLITE_ROW && sqlite3_column_type(select, 0) == SQLITE_INTEGER) {
-        const sqlite3_int64 stored = sqlite3_column_int64(select, 0);
-        if (stored >= std::numeric_limits<int>::min() && stored <= std::numeric_limits<int>::max()) {
-            value = static_cast<int>(stored);
+void Store::loadValues() {
+    sqlite3_stmt* raw = nullptr;
+    sqlite3_prepare_v2(connection_->database.get(), "SELECT key, value FROM store", -1, &raw, nullptr);
+    const Statement statement(raw);
+    int code = raw != nullptr ? sqlite3_step(raw) : SQLITE_ERROR;
+    for (; code == SQLITE_ROW; code = sqlite3_step(raw)) {
+        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+        const auto keyBytes = static_cast<std::size_t>(sqlite3_column_bytes(raw, 0));
+        const std::string key(keyText != nullptr ? keyText : "", keyText != nullptr ? keyBytes : 0);
+        const StoredValue stored = storedValueOf(raw, 1);
+        if (stored.value) {
+            values_[key] = *stored.value;
         }
-    } else if (code != SQLITE_ROW && code != SQLITE_DONE) {
-        DevLog::write("Store file '" + path_ + "': cannot read '" + key + "' (" +
-                      sqlite3_errmsg(connection_->database.get()) + ").");
+        if (!stored.problem.empty()) {
+            report("Store file '" + path_ + "': the key '" + key + "' " + stored.problem + ".");
+        }
     }
-    finish(select);
-    return value;
+    if (code != SQLITE_DONE) {
+        report("Store file '" + path_ + "': cannot read its values (" +
+               sqlite3_errmsg(connection_->database.get()) + "); the game uses its default values.");
+    }
 }
 
 std::string Store::integrityCheck() const {
@@ -312,68 +376,89 @@ std::string Store::integrityCheck() const {
 }
 
 int Store::getInt(const std::string& key, int defaultValue) const {
-    return find(key).value_or(defaultValue);
+    const auto found = values_.find(key);
+    return found != values_.end() ? found->second : defaultValue;
 }
 
 bool Store::hasKey(const std::string& key) const {
-    return find(key).has_value();
+    return values_.contains(key);
 }
 
 std::vector<std::pair<std::string, int>> Store::entries() const {
-    std::vector<std::pair<std::string, int>> entries;
-    sqlite3_stmt* raw = nullptr;
-    sqlite3_prepare_v2(connection_->database.get(), "SELECT key, value FROM store ORDER BY key", -1, &raw, nullptr);
-    const Statement statement(raw);
-    int code = raw != nullptr ? sqlite3_step(raw) : SQLITE_ERROR;
-    for (; code == SQLITE_ROW; code = sqlite3_step(raw)) {
-        const sqlite3_int64 value = sqlite3_column_int64(raw, 1);
-        const bool fitsAnInt = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
-        if (sqlite3_column_type(raw, 1) != SQLITE_INTEGER || !fitsAnInt) {
-            continue;
-        }
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
-        const auto keyBytes = static_cast<std::size_t>(sqlite3_column_bytes(raw, 0));
-        entries.emplace_back(key != nullptr ? std::string(key, keyBytes) : std::string(), static_cast<int>(value));
-    }
-    if (code != SQLITE_DONE) {
-        DevLog::write("Store file '" + path_ + "': cannot list its keys (" +
-                      sqlite3_errmsg(connection_->database.get()) + ").");
-    }
-    return entries;
+    return {values_.begin(), values_.end()};
 }
 
 void Store::beginBatch() {
-    if (batchDepth_++ > 0) {
-        return;
-    }
-    sqlite3* database = connection_->database.get();
-    if (sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        DevLog::write("Store file '" + path_ + "': cannot start a batch (" + sqlite3_errmsg(database) +
-                      "); its sets are saved one by one.");
-    }
+    ++batchDepth_;
 }
 
 void Store::endBatch() {
-    sqlite3* database = connection_->database.get();
-    if (batchDepth_ == 0 || --batchDepth_ > 0 || sqlite3_get_autocommit(database) != 0) {
-        return;
-    }
-    if (sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        DevLog::write("Store file '" + path_ + "': cannot save a batch (" + sqlite3_errmsg(database) + ").");
-        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (batchDepth_ > 0 && --batchDepth_ == 0) {
+        saveUnsaved();
     }
 }
 
-// In autocommit mode the single statement is its own transaction: committed and synced when the step returns.
 void Store::setInt(const std::string& key, int value) {
-    sqlite3_stmt* upsert = connection_->upsert.get();
-    bindKey(upsert, key);
-    sqlite3_bind_int(upsert, 2, value);
-    if (sqlite3_step(upsert) != SQLITE_DONE) {
-        DevLog::write("Store file '" + path_ + "': cannot save '" + key + "' (" +
-                      sqlite3_errmsg(connection_->database.get()) + ").");
+    values_[key] = value;
+    const auto waiting = std::ranges::find(unsaved_, key, &std::pair<std::string, int>::first);
+    if (waiting != unsaved_.end()) {
+        waiting->second = value;
+    } else {
+        unsaved_.emplace_back(key, value);
     }
-    finish(upsert);
+    if (batchDepth_ == 0) {
+        saveUnsaved();
+    }
+}
+
+// One transaction for every waiting set: committed and synced when COMMIT returns, or not at all.
+bool Store::saveUnsaved() {
+    if (unsaved_.empty()) {
+        return true;
+    }
+    sqlite3* database = connection_->database.get();
+    sqlite3_stmt* upsert = connection_->upsert.get();
+    bool saved = sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (auto waiting = unsaved_.begin(); saved && waiting != unsaved_.end(); ++waiting) {
+        const std::string& key = waiting->first; // bound without a copy: reset before the key can change
+        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), nullptr);
+        sqlite3_bind_int(upsert, 2, waiting->second);
+        saved = sqlite3_step(upsert) == SQLITE_DONE;
+        sqlite3_reset(upsert);
+    }
+    const std::string failure = sqlite3_errmsg(database);
+    sqlite3_clear_bindings(upsert);
+    if (saved && sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        unsaved_.clear();
+        savingFails_ = false;
+        return true;
+    }
+    const std::string reason = saved ? sqlite3_errmsg(database) : failure;
+    if (sqlite3_get_autocommit(database) == 0) {
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    if (!savingFails_) {
+        savingFails_ = true;
+        report("Progress is not being saved: store file '" + path_ + "' cannot be written (" + reason +
+               "); the changes are kept and saved as soon as it can be.");
+    }
+    return false;
+}
+
+void Store::reportProblemsTo(ProblemSink sink) {
+    sink_ = std::move(sink);
+    if (sink_) {
+        for (const std::string& problem : problems_) {
+            sink_(problem);
+        }
+    }
+}
+
+void Store::report(std::string message) {
+    problems_.push_back(std::move(message));
+    if (sink_) {
+        sink_(problems_.back());
+    }
 }
 
 } // namespace host
