@@ -6,6 +6,7 @@
 #include "host/EngineModule.h"
 #include "host/EngineServices.h"
 #include "host/FrameTime.h"
+#include "host/HandleTable.h"
 #include "host/Scene.h"
 #include "host/SceneRegistry.h"
 
@@ -23,6 +24,9 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     Scene& scene() { return *scene_; }
+    // The slot table behind the Refs of this engine's objects and components.
+    HandleTable& handles() { return *handles_; }
+    const HandleTable& handles() const { return *handles_; }
     const FrameTime& time() const { return time_; }
     SceneRegistry& scenes() { return registry_; }
     EngineServices& services() { return services_; }
@@ -69,6 +73,8 @@ private:
     void advanceTime(float realDeltaSeconds);
     void runPhysicsSteps();
 
+    // First, so that it outlives every owner of a handle.
+    std::unique_ptr<HandleTable, HandleTable::EngineShare> handles_ = HandleTable::make();
     EngineServices services_;
     SceneRegistry registry_;
     std::vector<std::unique_ptr<EngineModule>> modules_;

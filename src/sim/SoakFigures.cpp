@@ -1,7 +1,7 @@
 #include "sim/SoakFigures.h"
 
 #include "host/Engine.h"
-#include "host/HandleOwner.h"
+#include "host/HandleTable.h"
 #include "host/NavigationModule.h"
 #include "sim/ProcessMemory.h"
 
@@ -9,7 +9,7 @@ SoakFigures SoakFigures::of(host::Engine& engine) {
     SoakFigures figures;
     host::Scene& scene = engine.scene();
     figures.objects = scene.objectCount();
-    figures.handles = host::HandleRegistry::liveCount();
+    figures.handles = engine.handles().liveCount();
     figures.routines = scene.routines().runningCount();
     figures.delayedCalls = scene.delayedCalls().pendingCount();
     if (const host::NavigationModule* navigation = engine.module<host::NavigationModule>())
