@@ -18,7 +18,8 @@ GameView::GameView(Platform& platform) : platform_(platform), uiRenderer_(platfo
 void GameView::draw(host::Engine& engine) {
     const Platform::Size pixels = platform_.drawableSize();
     drawScene(engine, pixels.width, pixels.height);
-    uiRenderer_.draw(UiCollector::collect(engine.scene()), host::Screen::width(), host::Screen::height(), pixels.width,
+    const host::Screen& screen = host::Screen::of(engine);
+    uiRenderer_.draw(UiCollector::collect(engine.scene()), screen.width(), screen.height(), pixels.width,
                      pixels.height);
 }
 

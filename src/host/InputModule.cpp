@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "host/Engine.h"
-#include "host/ImmediateGui.h"
-#include "host/InputAction.h"
 
 namespace host {
 
@@ -17,14 +15,14 @@ InputModule& InputModule::install(Engine& engine) {
 
 void InputModule::processInput() {
     controls_.keyboard().beginFrame();
-    InputAction::evaluateEnabled(controls_);
+    actions_.evaluateAll(controls_);
     // Handlers may queue further events; those wait for the next frame.
     const std::vector<InputEvent> events = std::move(queue_);
     queue_.clear();
     for (const InputEvent& event : events) {
         if (tap_) tap_(event);
         apply(event);
-        InputAction::evaluateEnabled(controls_);
+        actions_.evaluateAll(controls_);
     }
 }
 
@@ -51,7 +49,5 @@ void InputModule::apply(const InputEvent& event) {
             break;
     }
 }
-
-void InputModule::draw() { ImmediateGui::beginFrame(); }
 
 }  // namespace host

@@ -34,7 +34,7 @@ void PlayerController::OnCreated() {
     SetSpeedUpgrade(engine().store().getInt("Speed", 0));
 }
 
-void PlayerController::OnEnabled() { joystick.enable(); }
+void PlayerController::OnEnabled() { joystick.enable(engine()); }
 
 void PlayerController::OnDisabled() { joystick.disable(); }
 
