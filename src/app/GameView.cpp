@@ -4,10 +4,10 @@
 #include "app/Gl.h"
 #include "app/Platform.h"
 #include "app/UiCollector.h"
-#include "host/Camera.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/Screen.h"
+#include "host/view/Camera.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
+#include "host/view/Screen.h"
 
 namespace {
 constexpr float groundScale = 60.0f;  // the plane's 10 units times this, centred under the camera: far past the fog

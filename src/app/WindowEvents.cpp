@@ -2,11 +2,11 @@
 
 #include "app/InputForwarder.h"
 #include "app/Platform.h"
-#include "host/Engine.h"
-#include "host/InputModule.h"
-#include "host/ReplayRecorder.h"
-#include "host/Screen.h"
-#include "host/SocialClient.h"
+#include "host/core/Engine.h"
+#include "host/input/InputModule.h"
+#include "host/replay/ReplayRecorder.h"
+#include "host/view/Screen.h"
+#include "host/services/SocialClient.h"
 
 WindowEvents::WindowEvents(Platform& platform, host::Engine& engine, std::vector<PointerGesture> gestures)
     : platform_(platform),

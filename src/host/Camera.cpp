@@ -1,12 +1,12 @@
-#include "host/Camera.h"
+#include "host/view/Camera.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "host/GameObject.h"
-#include "host/Scene.h"
-#include "host/Screen.h"
+#include "host/core/GameObject.h"
+#include "host/core/Scene.h"
+#include "host/view/Screen.h"
 
 namespace host {
 namespace {

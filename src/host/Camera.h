@@ -1,7 +1,7 @@
 #pragma once
 #include "common/Mat4.h"
 #include "common/Vec3.h"
-#include "host/Component.h"
+#include "host/core/Component.h"
 
 namespace host {
 

@@ -1,10 +1,10 @@
-#include "host/Canvas.h"
+#include "host/ui/Canvas.h"
 
 #include <algorithm>
 
-#include "host/GameObject.h"
-#include "host/Scene.h"
-#include "host/Screen.h"
+#include "host/core/GameObject.h"
+#include "host/core/Scene.h"
+#include "host/view/Screen.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "host/CloneContext.h"
+#include "host/core/CloneContext.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #include <map>
 #include <vector>
 
-#include "host/Ref.h"
+#include "host/core/Ref.h"
 
 namespace host {
 

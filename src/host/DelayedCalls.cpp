@@ -1,8 +1,8 @@
-#include "host/DelayedCalls.h"
+#include "host/core/DelayedCalls.h"
 
 #include <algorithm>
 
-#include "host/FrameTime.h"
+#include "host/core/FrameTime.h"
 #include "host/HandleTable.h"
 
 namespace host {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/Handle.h"
+#include "host/base/Handle.h"
 
 namespace host {
 

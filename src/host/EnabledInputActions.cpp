@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "host/InputAction.h"
+#include "host/input/InputAction.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "host/Engine.h"
+#include "host/core/Engine.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "host/HandleOwner.h"
+#include "host/core/HandleOwner.h"
 
 #include <cassert>
 

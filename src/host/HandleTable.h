@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "host/Handle.h"
+#include "host/base/Handle.h"
 
 namespace host {
 

@@ -1,8 +1,8 @@
-#include "host/ImmediateGui.h"
+#include "host/ui/ImmediateGui.h"
 
 #include <memory>
 
-#include "host/Engine.h"
+#include "host/core/Engine.h"
 
 namespace host {
 

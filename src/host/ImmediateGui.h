@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "host/EngineModule.h"
-#include "host/LabelStyle.h"
-#include "host/Rect.h"
+#include "host/core/EngineModule.h"
+#include "host/ui/LabelStyle.h"
+#include "host/base/Rect.h"
 
 namespace host {
 

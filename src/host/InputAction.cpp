@@ -1,10 +1,10 @@
-#include "host/InputAction.h"
+#include "host/input/InputAction.h"
 
 #include <stdexcept>
 
 #include "host/EnabledInputActions.h"
-#include "host/InputControls.h"
-#include "host/InputModule.h"
+#include "host/input/InputControls.h"
+#include "host/input/InputModule.h"
 
 namespace host {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/Vec2.h"
-#include "host/CallbackList.h"
+#include "host/core/CallbackList.h"
 
 namespace host {
 

@@ -1,8 +1,8 @@
-#include "host/InputModule.h"
+#include "host/input/InputModule.h"
 
 #include <memory>
 
-#include "host/Engine.h"
+#include "host/core/Engine.h"
 
 namespace host {
 

@@ -5,11 +5,11 @@
 
 #include "common/Vec2.h"
 #include "host/EnabledInputActions.h"
-#include "host/EngineModule.h"
-#include "host/EventSystem.h"
-#include "host/InputEvent.h"
-#include "host/InputControls.h"
-#include "host/Keyboard.h"
+#include "host/core/EngineModule.h"
+#include "host/ui/EventSystem.h"
+#include "host/input/InputEvent.h"
+#include "host/input/InputControls.h"
+#include "host/input/Keyboard.h"
 
 namespace host {
 

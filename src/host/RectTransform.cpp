@@ -1,8 +1,8 @@
-#include "host/RectTransform.h"
+#include "host/ui/RectTransform.h"
 
-#include "host/Canvas.h"
-#include "host/GameObject.h"
-#include "host/Screen.h"
+#include "host/ui/Canvas.h"
+#include "host/core/GameObject.h"
+#include "host/view/Screen.h"
 
 namespace host {
 namespace {

@@ -1,6 +1,6 @@
-#include "host/Ref.h"
+#include "host/core/Ref.h"
 
-#include "host/CloneContext.h"
+#include "host/core/CloneContext.h"
 
 namespace host {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <type_traits>
 
-#include "host/HandleOwner.h"
+#include "host/core/HandleOwner.h"
 #include "host/HandleTable.h"
 
 namespace host {

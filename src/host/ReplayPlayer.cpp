@@ -1,11 +1,11 @@
-#include "host/ReplayPlayer.h"
+#include "host/replay/ReplayPlayer.h"
 
-#include "host/Engine.h"
-#include "host/InputModule.h"
-#include "host/Random.h"
-#include "host/Screen.h"
-#include "host/SocialClient.h"
-#include "host/Store.h"
+#include "host/core/Engine.h"
+#include "host/input/InputModule.h"
+#include "host/base/Random.h"
+#include "host/view/Screen.h"
+#include "host/services/SocialClient.h"
+#include "host/store/Store.h"
 
 namespace host {
 

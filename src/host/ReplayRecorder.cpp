@@ -1,11 +1,11 @@
-#include "host/ReplayRecorder.h"
+#include "host/replay/ReplayRecorder.h"
 
 #include <utility>
 
-#include "host/Engine.h"
-#include "host/InputModule.h"
-#include "host/Screen.h"
-#include "host/Store.h"
+#include "host/core/Engine.h"
+#include "host/input/InputModule.h"
+#include "host/view/Screen.h"
+#include "host/store/Store.h"
 
 namespace host {
 

@@ -1,8 +1,8 @@
-#include "host/RoutineScheduler.h"
+#include "host/core/RoutineScheduler.h"
 
 #include <algorithm>
 
-#include "host/FrameTime.h"
+#include "host/core/FrameTime.h"
 #include "host/HandleTable.h"
 
 namespace host {

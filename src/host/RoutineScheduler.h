@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/Handle.h"
-#include "host/Routine.h"
+#include "host/base/Handle.h"
+#include "host/core/Routine.h"
 
 namespace host {
 

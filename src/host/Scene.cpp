@@ -1,9 +1,9 @@
-#include "host/Scene.h"
+#include "host/core/Scene.h"
 
 #include <algorithm>
 
-#include "host/CloneContext.h"
-#include "host/Engine.h"
+#include "host/core/CloneContext.h"
+#include "host/core/Engine.h"
 
 namespace host {
 namespace {

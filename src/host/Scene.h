@@ -6,11 +6,11 @@
 
 #include "common/Quat.h"
 #include "common/Vec3.h"
-#include "host/DelayedCalls.h"
-#include "host/GameObject.h"
-#include "host/HookList.h"
-#include "host/RoutineScheduler.h"
-#include "host/SceneIndex.h"
+#include "host/core/DelayedCalls.h"
+#include "host/core/GameObject.h"
+#include "host/core/HookList.h"
+#include "host/core/RoutineScheduler.h"
+#include "host/core/SceneIndex.h"
 
 namespace host {
 

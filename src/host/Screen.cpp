@@ -1,10 +1,10 @@
-#include "host/Screen.h"
+#include "host/view/Screen.h"
 
 #include <memory>
 #include <stdexcept>
 #include <string>
 
-#include "host/Engine.h"
+#include "host/core/Engine.h"
 
 namespace host {
 

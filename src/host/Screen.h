@@ -1,6 +1,6 @@
 #pragma once
-#include "host/EngineModule.h"
-#include "host/Rect.h"
+#include "host/core/EngineModule.h"
+#include "host/base/Rect.h"
 
 namespace host {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/GameObject.h"
-#include "host/Screen.h"
+#include "host/core/GameObject.h"
+#include "host/view/Screen.h"
 
 void UIArrowRestricter::OnCreated() {
     rTransform = gameObject().getComponent<host::RectTransform>();

@@ -5,9 +5,9 @@
 #include <numbers>
 #include <string>
 
-#include "host/DevLog.h"
-#include "host/Scene.h"
-#include "host/Screen.h"
+#include "host/base/DevLog.h"
+#include "host/core/Scene.h"
+#include "host/view/Screen.h"
 #include "match/GameManager.h"
 
 namespace {

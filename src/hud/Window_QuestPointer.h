@@ -2,12 +2,12 @@
 #include <string>
 
 #include "common/Vec3.h"
-#include "host/Camera.h"
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Image.h"
-#include "host/Ref.h"
-#include "host/RectTransform.h"
+#include "host/view/Camera.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/ui/Image.h"
+#include "host/core/Ref.h"
+#include "host/ui/RectTransform.h"
 
 // A screen-edge pointer serving one crowd colour: while the match runs and the crowd's marker is outside the inner
 // part of the screen, its picture sits on the border nearest to the marker, turned in the direction from the

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "host/FrameTime.h"
-#include "host/ImmediateGui.h"
-#include "host/Screen.h"
+#include "host/core/FrameTime.h"
+#include "host/ui/ImmediateGui.h"
+#include "host/view/Screen.h"
 
 namespace {
 

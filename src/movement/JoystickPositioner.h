@@ -1,10 +1,10 @@
 #pragma once
 #include "common/Vec2.h"
-#include "host/Component.h"
-#include "host/InputAction.h"
-#include "host/RectTransform.h"
-#include "host/Ref.h"
-#include "host/Routine.h"
+#include "host/core/Component.h"
+#include "host/input/InputAction.h"
+#include "host/ui/RectTransform.h"
+#include "host/core/Ref.h"
+#include "host/core/Routine.h"
 
 class CustomStick;
 

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "common/Quat.h"
-#include "host/CharacterMover.h"
-#include "host/Engine.h"
-#include "host/FrameTime.h"
-#include "host/GameObject.h"
-#include "host/PhysicsModule.h"
-#include "host/Store.h"
+#include "host/physics/CharacterMover.h"
+#include "host/core/Engine.h"
+#include "host/core/FrameTime.h"
+#include "host/core/GameObject.h"
+#include "host/physics/PhysicsModule.h"
+#include "host/store/Store.h"
 #include "match/GameManager.h"
 
 namespace {

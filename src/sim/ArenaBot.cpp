@@ -1,9 +1,9 @@
 #include "sim/ArenaBot.h"
 
 #include "arena/Player.h"
-#include "host/Engine.h"
-#include "host/InputModule.h"
-#include "host/Screen.h"
+#include "host/core/Engine.h"
+#include "host/input/InputModule.h"
+#include "host/view/Screen.h"
 
 namespace {
 

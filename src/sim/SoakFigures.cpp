@@ -1,8 +1,8 @@
 #include "sim/SoakFigures.h"
 
-#include "host/Engine.h"
+#include "host/core/Engine.h"
 #include "host/HandleTable.h"
-#include "host/NavigationModule.h"
+#include "host/navigation/NavigationModule.h"
 #include "sim/ProcessMemory.h"
 
 SoakFigures SoakFigures::of(host::Engine& engine) {

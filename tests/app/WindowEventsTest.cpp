@@ -3,9 +3,9 @@
 #include "FakePlatform.h"
 #include "app/WindowEvents.h"
 #include "content/GameSetup.h"
-#include "host/Engine.h"
-#include "host/Screen.h"
-#include "host/SharedFields.h"
+#include "host/core/Engine.h"
+#include "host/view/Screen.h"
+#include "host/core/SharedFields.h"
 #include "match/GameManager.h"
 
 namespace {

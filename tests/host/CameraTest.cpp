@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "host/Camera.h"
-#include "host/Engine.h"
-#include "host/Screen.h"
-#include "host/SharedFields.h"
+#include "host/view/Camera.h"
+#include "host/core/Engine.h"
+#include "host/view/Screen.h"
+#include "host/core/SharedFields.h"
 
 using namespace host;
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "host/BindOperation.h"
-#include "host/Engine.h"
-#include "host/InputAction.h"
-#include "host/InputModule.h"
+#include "host/core/BindOperation.h"
+#include "host/core/Engine.h"
+#include "host/input/InputAction.h"
+#include "host/input/InputModule.h"
 
 using namespace host;
 

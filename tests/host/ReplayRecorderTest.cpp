@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "DataFolderScratch.h"
-#include "host/Engine.h"
-#include "host/InputModule.h"
-#include "host/Random.h"
-#include "host/ReplayPlayer.h"
-#include "host/ReplayReader.h"
-#include "host/ReplayRecorder.h"
-#include "host/Screen.h"
-#include "host/SharedFields.h"
-#include "host/SocialClient.h"
-#include "host/Store.h"
+#include "host/core/Engine.h"
+#include "host/input/InputModule.h"
+#include "host/base/Random.h"
+#include "host/replay/ReplayPlayer.h"
+#include "host/replay/ReplayReader.h"
+#include "host/replay/ReplayRecorder.h"
+#include "host/view/Screen.h"
+#include "host/core/SharedFields.h"
+#include "host/services/SocialClient.h"
+#include "host/store/Store.h"
 
 namespace {
 

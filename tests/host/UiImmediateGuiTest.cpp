@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "host/Engine.h"
-#include "host/ImmediateGui.h"
-#include "host/InputModule.h"
+#include "host/core/Engine.h"
+#include "host/ui/ImmediateGui.h"
+#include "host/input/InputModule.h"
 
 using namespace host;
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "UiTestScene.h"
-#include "host/Screen.h"
-#include "host/SharedFields.h"
+#include "host/view/Screen.h"
+#include "host/core/SharedFields.h"
 
 using namespace host;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "host/Scene.h"
-#include "host/Screen.h"
+#include "host/core/Scene.h"
+#include "host/view/Screen.h"
 #include "hud/IndicatorScene.h"
 
 namespace {

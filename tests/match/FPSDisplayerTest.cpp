@@ -3,11 +3,11 @@
 #include <ostream>
 #include <string>
 
-#include "host/Engine.h"
-#include "host/ImmediateGui.h"
-#include "host/InputModule.h"
-#include "host/Screen.h"
-#include "host/Shared.h"
+#include "host/core/Engine.h"
+#include "host/ui/ImmediateGui.h"
+#include "host/input/InputModule.h"
+#include "host/view/Screen.h"
+#include "host/core/Shared.h"
 #include "match/FPSDisplayer.h"
 
 namespace {

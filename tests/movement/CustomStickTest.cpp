@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "StickScene.h"
-#include "host/Screen.h"
+#include "host/view/Screen.h"
 
 namespace {
 
