@@ -89,8 +89,8 @@ public:
     void step() {
         if (!stick_) stick_ = engine_.scene().findObjectOfType<CustomStick>();
         if (!stick_) return;
-        const Vec2 centre{static_cast<float>(host::Screen::width()) * 0.5f,
-                          static_cast<float>(host::Screen::height()) * 0.5f};
+        const host::Screen& screen = host::Screen::of(engine_);
+        const Vec2 centre{static_cast<float>(screen.width()) * 0.5f, static_cast<float>(screen.height()) * 0.5f};
         if (!pressed_) {
             input_.pointerDown(centre);
             pressed_ = true;

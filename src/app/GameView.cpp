@@ -19,9 +19,10 @@ GameView::GameView(Platform& platform) : platform_(platform), uiRenderer_(platfo
 void GameView::draw(host::Engine& engine) {
     const Platform::Size pixels = platform_.drawableSize();
     drawScene(engine, pixels.width, pixels.height);
+    const host::Screen& screen = host::Screen::of(engine);
     std::vector<UiItem> items = UiCollector::collect(engine.scene());
-    if (notice_) notice_->addItems(items, host::Screen::width(), host::Screen::height());
-    uiRenderer_.draw(items, host::Screen::width(), host::Screen::height(), pixels.width, pixels.height);
+    if (notice_) notice_->addItems(items, screen.width(), screen.height());
+    uiRenderer_.draw(items, screen.width(), screen.height(), pixels.width, pixels.height);
 }
 
 void GameView::drawScene(host::Engine& engine, int pixelWidth, int pixelHeight) {

@@ -7,6 +7,7 @@
 #include "host/ui/Image.h"
 #include "host/ui/ImmediateGui.h"
 #include "host/ui/RectTransform.h"
+#include "host/core/Scene.h"
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
 #include "host/core/Transform.h"
@@ -34,7 +35,7 @@ std::vector<UiItem> UiCollector::collect(const host::Scene& scene) {
         addObject(top, {}, items);
         for (std::size_t i = 0; i < top.childCount(); ++i) visit(top.child(i), {}, items);
     }
-    for (const host::ImmediateGui::Label& label : host::ImmediateGui::labelsThisFrame())
+    for (const host::ImmediateGui::Label& label : host::ImmediateGui::of(scene.engine()).labelsThisFrame())
         if (!label.text.empty())
             items.push_back({UiItem::Kind::Text, label.rect, label.style.color, label.text,
                              static_cast<float>(label.style.fontSize), label.style.alignment, {}});

@@ -41,7 +41,7 @@ bool WindowEvents::handle(const PlatformEvent& event) {
 void WindowEvents::fitScreenToWindow() {
     const Platform::Size window = platform_.windowSize();
     mapping_ = ScreenMapping(window.width, window.height);
-    host::Screen::setSize(mapping_.logicalWidth(), mapping_.logicalHeight());
+    host::Screen::of(engine_).setSize(mapping_.logicalWidth(), mapping_.logicalHeight());
 }
 
 void WindowEvents::setShown(bool shown) {

@@ -8,8 +8,9 @@
 
 void UIArrowRestricter::OnCreated() {
     rTransform = gameObject().getComponent<host::RectTransform>();
-    width = static_cast<float>(host::Screen::width());
-    height = static_cast<float>(host::Screen::height());
+    const host::Screen& screen = host::Screen::of(engine());
+    width = static_cast<float>(screen.width());
+    height = static_cast<float>(screen.height());
 }
 
 void UIArrowRestricter::OnLateUpdate() {

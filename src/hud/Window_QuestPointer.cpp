@@ -58,9 +58,10 @@ Vec3 Window_QuestPointer::MarkerOnScreen(Vec3 marker) const {
     return uiCamera->worldToScreenPoint({marker.x, marker.y - drop, marker.z});
 }
 
-bool Window_QuestPointer::IsInView(Vec3 p) {
-    const auto width = static_cast<float>(host::Screen::width());
-    const auto height = static_cast<float>(host::Screen::height());
+bool Window_QuestPointer::IsInView(Vec3 p) const {
+    const host::Screen& screen = host::Screen::of(engine());
+    const auto width = static_cast<float>(screen.width());
+    const auto height = static_cast<float>(screen.height());
     return p.x > borderMargin && p.x < width - borderMargin && p.y > borderMargin && p.y < height - borderMargin;
 }
 
@@ -74,8 +75,9 @@ void Window_QuestPointer::TurnToward(Vec3 marker) {
 }
 
 void Window_QuestPointer::PlaceOnBorder(Vec3 p) {
-    const auto width = static_cast<float>(host::Screen::width());
-    const auto height = static_cast<float>(host::Screen::height());
+    const host::Screen& screen = host::Screen::of(engine());
+    const auto width = static_cast<float>(screen.width());
+    const auto height = static_cast<float>(screen.height());
     const Vec2 border{limited(p.x, borderMargin, width - borderMargin),
                       limited(p.y, borderMargin, height - borderMargin)};
     pointerRectTransform->setScreenPosition(border);

@@ -36,7 +36,7 @@ public:
 private:
     void Show(bool shown);
     Vec3 MarkerOnScreen(Vec3 marker) const;
-    static bool IsInView(Vec3 screenPoint);
+    bool IsInView(Vec3 screenPoint) const;
     void TurnToward(Vec3 marker);
     void PlaceOnBorder(Vec3 screenPoint);
 };

@@ -23,10 +23,11 @@ std::string fixedDecimals(float value, int decimals) {
 void FPSDisplayer::OnUpdate() { deltaTime += (time().unscaledDeltaTime - deltaTime) * smoothing; }
 
 void FPSDisplayer::OnDrawUI() {
-    const int width = host::Screen::width();
-    const int lineHeight = host::Screen::height() * labelHeightPercent / 100;
+    const host::Screen& screen = host::Screen::of(engine());
+    const int width = screen.width();
+    const int lineHeight = screen.height() * labelHeightPercent / 100;
     const host::Rect rect{labelLeft, 0.0f, 2.0f * static_cast<float>(width), static_cast<float>(lineHeight)};
     const host::LabelStyle style{lineHeight, Color::black(), host::TextAlignment::UpperLeft};
     text = fixedDecimals(deltaTime * 1000.0f, 1) + " ms (" + fixedDecimals(1.0f / deltaTime, 0) + " fps)";
-    host::ImmediateGui::label(rect, text, style);
+    host::ImmediateGui::of(engine()).label(rect, text, style);
 }

@@ -7,8 +7,9 @@
 #include "host/view/Screen.h"
 #include "movement/CustomStick.h"
 
-Vec2 JoystickPositioner::HomePosition() {
-    return {static_cast<float>(host::Screen::width()) * 0.5f, static_cast<float>(host::Screen::height()) / 6.0f};
+Vec2 JoystickPositioner::HomePosition() const {
+    const host::Screen& screen = host::Screen::of(engine());
+    return {static_cast<float>(screen.width()) * 0.5f, static_cast<float>(screen.height()) / 6.0f};
 }
 
 void JoystickPositioner::OnCreated() {
@@ -21,16 +22,17 @@ void JoystickPositioner::OnCreated() {
     if (stickRT) stickRT->anchoredPosition = HomePosition();
     // Margins of a whole screen on every side: every touch that begins anywhere lands on the stick.
     if (auto* knob = stick->gameObject().getComponent<host::Image>()) {
-        const auto width = static_cast<float>(host::Screen::width());
-        const auto height = static_cast<float>(host::Screen::height());
+        const host::Screen& screen = host::Screen::of(engine());
+        const auto width = static_cast<float>(screen.width());
+        const auto height = static_cast<float>(screen.height());
         knob->touchMargins = {width, height, width, height};
     }
 }
 
 void JoystickPositioner::OnEnabled() {
-    firstTouch.enable();
-    endTouch.enable();
-    touchScreenPos.enable();
+    firstTouch.enable(engine());
+    endTouch.enable(engine());
+    touchScreenPos.enable(engine());
 }
 
 void JoystickPositioner::OnDisabled() {

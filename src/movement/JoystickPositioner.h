@@ -19,7 +19,7 @@ public:
     host::Ref<host::RectTransform> stickRT;     // the stick's rectangle
 
     // (screen width × 0.5, screen height / 6), from the current screen size.
-    static Vec2 HomePosition();
+    Vec2 HomePosition() const;
 
     void OnCreated() override;
     void OnEnabled() override;

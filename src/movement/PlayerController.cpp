@@ -36,7 +36,7 @@ void PlayerController::OnCreated() {
     SetSpeedUpgrade(storedUpgradeLevel(engine().store(), storedKeys::speed));
 }
 
-void PlayerController::OnEnabled() { joystick.enable(); }
+void PlayerController::OnEnabled() { joystick.enable(engine()); }
 
 void PlayerController::OnDisabled() { joystick.disable(); }
 

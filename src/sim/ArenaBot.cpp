@@ -7,8 +7,8 @@
 
 namespace {
 
-Vec2 screenCentre() {
-    return {static_cast<float>(host::Screen::width()) * 0.5f, static_cast<float>(host::Screen::height()) * 0.5f};
+Vec2 screenCentre(const host::Screen& screen) {
+    return {static_cast<float>(screen.width()) * 0.5f, static_cast<float>(screen.height()) * 0.5f};
 }
 
 float groundDistance(Vec3 a, Vec3 b) { return distance(Vec3{a.x, 0.0f, a.z}, Vec3{b.x, 0.0f, b.z}); }
@@ -25,7 +25,7 @@ void ArenaBot::act() {
     const Vec3 at = player->transform().position();
     const host::GameObject* rival = nearestTagged("Enemy", at);
     const float rivalDistance = rival ? groundDistance(rival->transform().position(), at) : 1e9f;
-    if (!finger_.isDown()) return finger_.press(screenCentre());
+    if (!finger_.isDown()) return finger_.press(screenCentre(host::Screen::of(engine_)));
     if (rival && rivalDistance < reach * player->transform().localScale().x) return finger_.lift();
     const host::GameObject* armor = character->armor ? nullptr : nearestTagged("Armor", at);
     const host::GameObject* target = armor && rivalDistance > closeRival ? armor : rival;

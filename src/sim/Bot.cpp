@@ -24,8 +24,8 @@ Vec2 centreOf(const host::GameObject& control) {
     return area.min() + area.size() * 0.5f;
 }
 
-Vec2 screenCentre() {
-    return {static_cast<float>(host::Screen::width()) * 0.5f, static_cast<float>(host::Screen::height()) * 0.5f};
+Vec2 screenCentre(const host::Screen& screen) {
+    return {static_cast<float>(screen.width()) * 0.5f, static_cast<float>(screen.height()) * 0.5f};
 }
 
 // The end screen that is open, or null.
@@ -126,7 +126,7 @@ void Bot::steer(std::optional<Vec3> course) {
         finger_.lift();
         return;
     }
-    if (!finger_.isDown()) finger_.press(screenCentre());
+    if (!finger_.isDown()) finger_.press(screenCentre(host::Screen::of(engine_)));
     // The stick's right is the world's +x and its up the world's +z.
     const float dragRadius = fullDeflection * stick_->movementRange();
     finger_.moveTo(finger_.pressPosition() + Vec2{course->x, course->z} * dragRadius);

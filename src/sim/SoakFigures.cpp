@@ -1,6 +1,7 @@
 #include "sim/SoakFigures.h"
 
 #include "host/core/Engine.h"
+#include "host/core/HandleTable.h"
 #include "host/core/HandleOwner.h"
 #include "host/navigation/NavigationModule.h"
 #include "sim/ProcessMemory.h"
@@ -9,7 +10,7 @@ SoakFigures SoakFigures::of(host::Engine& engine) {
     SoakFigures figures;
     host::Scene& scene = engine.scene();
     figures.objects = scene.objectCount();
-    figures.handles = host::HandleRegistry::liveCount();
+    figures.handles = engine.handles().liveCount();
     figures.routines = scene.routines().runningCount();
     figures.delayedCalls = scene.delayedCalls().pendingCount();
     if (const host::NavigationModule* navigation = engine.module<host::NavigationModule>())

@@ -29,10 +29,7 @@ void expectCorners(const UiItem& item, const std::array<Vec2, 4>& expected) {
 
 class UiCollectorTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SharedFields::resetAll();
-        ImmediateGui::beginFrame();
-    }
+    void SetUp() override { SharedFields::resetAll(); }
 
     GameObject& canvas(const char* name, int order = 0) {
         GameObject& o = scene.createObject(name);
@@ -68,7 +65,7 @@ TEST_F(UiCollectorTest, ImagesSlidersAndTextsBecomeBoxesAndTextsInDrawingOrder) 
     year.text = "1950";
     year.color = Color::black();
     year.fontSize = 48;
-    ImmediateGui::label({0, 1900, 300, 20}, "60 fps", {14, Color::white(), TextAlignment::UpperLeft});
+    ImmediateGui::of(engine).label({0, 1900, 300, 20}, "60 fps", {14, Color::white(), TextAlignment::UpperLeft});
 
     const std::vector<UiItem> items = UiCollector::collect(scene);
     ASSERT_EQ(items.size(), 6u);

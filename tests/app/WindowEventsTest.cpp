@@ -62,8 +62,8 @@ TEST_F(WindowEventsTest, HidingTheWindowStopsGameTimeAndShowingItAgainRestartsIt
 TEST_F(WindowEventsTest, AScriptedTapOnTheStartControlStartsTheMatch) {
     // The start control's centre: 250 pixels under the middle of the 1080 x 1920 screen.
     WindowEvents events(platform, engine, {*PointerGesture::parseTap("20:540:710")});
-    EXPECT_EQ(host::Screen::width(), 1080);
-    EXPECT_EQ(host::Screen::height(), 1920);
+    EXPECT_EQ(host::Screen::of(engine).width(), 1080);
+    EXPECT_EQ(host::Screen::of(engine).height(), 1920);
     engine.loadSceneNow(bootSceneIndex);
     runFrames(events, 19);
     EXPECT_FALSE(GameManager::isGameStarted);

@@ -55,7 +55,7 @@ TEST_F(CameraTest, TheProjectionFollowsTheCameraPoseAndTheScreenSize) {
     cameraObject.transform().setPosition({5, 0, 0});
     cameraObject.transform().setEulerAngles({0, 90, 0});  // looking along +x
     expectNear(camera.worldToScreenPoint({15, 0, 0}), {540, 960, 10});
-    Screen::setSize(1920, 1080);
+    Screen::of(engine).setSize(1920, 1080);
     expectNear(camera.worldToScreenPoint({15, 0, 0}), {960, 540, 10});
 }
 

@@ -36,7 +36,7 @@ protected:
 TEST_F(InputActionTest, AValueActionStartsWhenItLeavesZeroPerformsOnEachChangeAndCancelsAtZero) {
     InputAction stick = InputAction::value2D(stickPath);
     watch(stick);
-    stick.enable();
+    stick.enable(engine);
     const struct {
         Vec2 written;
         Log expected;
@@ -69,7 +69,7 @@ TEST_F(InputActionTest, PressAndReleaseInteractionsOfATouchButton) {
         SCOPED_TRACE(c.interaction == InputAction::Interaction::Press ? "Press" : "Release");
         InputAction touch = InputAction::button(std::string(InputControls::touchPressPath), c.interaction);
         watch(touch);
-        touch.enable();
+        touch.enable(engine);
         input.pointerDown({10, 20});
         EXPECT_EQ(frameLog(), c.atPress);
         EXPECT_TRUE(touch.isPressed());
@@ -97,8 +97,8 @@ TEST_F(InputActionTest, DisabledActionsFireNothingAndAButtonHeldAtEnablingCounts
     input.pointerUp({10, 10});
     EXPECT_EQ(frameLog(), Log{});
 
-    touch.enable();
-    position.enable();
+    touch.enable(engine);
+    position.enable(engine);
     input.pointerDown({20, 20});
     // The position kept from the earlier tap is seen when the stage begins, then the press and its move.
     EXPECT_EQ(frameLog(), (Log{"position started", "position performed", "touch started", "touch performed",
@@ -112,7 +112,7 @@ TEST_F(InputActionTest, DisabledActionsFireNothingAndAButtonHeldAtEnablingCounts
 
     input.pointerDown({40, 40});
     engine.runFrame();
-    touch.enable();
+    touch.enable(engine);
     EXPECT_EQ(frameLog(), Log{});
     input.pointerUp({40, 40});
     EXPECT_EQ(frameLog(), Log{});
@@ -127,7 +127,7 @@ TEST_F(InputActionTest, AListenerThatDisablesItsActionStopsTheRemainingListeners
         touch.disable();
     });
     watch(touch);
-    touch.enable();
+    touch.enable(engine);
     input.pointerDown({0, 0});
     EXPECT_EQ(frameLog(), Log{"first"});
 }
@@ -139,7 +139,7 @@ public:
     int presses = 0;
     void OnCreated() override {
         touch.onStarted(bindOperation(*this, &TouchCounter::Count));
-        touch.enable();  // never disabled: its destructor has to take it off the module's list
+        touch.enable(engine());  // never disabled: its destructor has to take it off the module's list
     }
     void Count() { ++presses; }
 };

@@ -38,7 +38,7 @@ public:
     void OnCreated() override {
         joystick.onCancelled([this] { ++cancels; });
     }
-    void OnEnabled() override { joystick.enable(); }
+    void OnEnabled() override { joystick.enable(engine()); }
     void OnDisabled() override { joystick.disable(); }
     void OnUpdate() override { readThisFrame = joystick.readValue2D(); }
 };
@@ -50,7 +50,8 @@ protected:
         engine.setFixedFrameTime(1.0f / 60);
         GameObject& canvas = uitest::makeCanvas(engine.scene(), "Canvas");
         GameObject& knob = uitest::makeImage(canvas, "stick", {490, 270, 100, 100});
-        const auto width = static_cast<float>(Screen::width()), height = static_cast<float>(Screen::height());
+        const Screen& screen = Screen::of(engine);
+        const auto width = static_cast<float>(screen.width()), height = static_cast<float>(screen.height());
         knob.getComponent<Image>()->touchMargins = {width, height, width, height};
         stick = &knob.addComponent<TestStick>();
         stick->controlPath = stickPath;

@@ -68,7 +68,7 @@ TEST_F(ReplayRecorderTest, APlayedRecordingGivesTheInputStageTheSameEventsInTheS
     recorded.social().reportVisibility(false);
     runFrame(0.021f);
     runFrame(2.5f);  // a long stall, longer than the engine lets one frame's scaled time be
-    host::Screen::setSize(720, 1280);
+    host::Screen::of(recorded).setSize(720, 1280);
     recorder.noteVisibility(true);
     recorded.social().reportVisibility(true);
     input.pointerUp({600.0f, 800.0f});
@@ -86,8 +86,8 @@ TEST_F(ReplayRecorderTest, APlayedRecordingGivesTheInputStageTheSameEventsInTheS
     EXPECT_EQ(replay.frames[3].events.front(), host::ReplayEvent(host::ScreenResize{720, 1280}));
 
     host::SharedFields::resetAll();
-    host::Screen::setSize(100, 100);
     host::Engine played;
+    host::Screen::of(played).setSize(100, 100);
     played.setFixedFrameTime(1.0f / 60.0f);
     Observed replayed;
     observe(played, replayed);
@@ -96,7 +96,7 @@ TEST_F(ReplayRecorderTest, APlayedRecordingGivesTheInputStageTheSameEventsInTheS
     EXPECT_EQ(played.store().entries(),
               (std::vector<std::pair<std::string, int>>{
                   {storedKeys::level, 3}, {storedKeys::speed, 9}, {storedKeys::yearPoints, 250}}));
-    EXPECT_EQ(host::Screen::width(), 1080);
+    EXPECT_EQ(host::Screen::of(played).width(), 1080);
     while (player.runFrame()) {
     }
 
@@ -111,8 +111,8 @@ TEST_F(ReplayRecorderTest, APlayedRecordingGivesTheInputStageTheSameEventsInTheS
     EXPECT_EQ(replayed.visibility, live.visibility);
     EXPECT_EQ(played.time().unscaledTime, recorded.time().unscaledTime);
     EXPECT_EQ(played.time().time, recorded.time().time);
-    EXPECT_EQ(host::Screen::width(), 720);
-    EXPECT_EQ(host::Screen::height(), 1280);
+    EXPECT_EQ(host::Screen::of(played).width(), 720);
+    EXPECT_EQ(host::Screen::of(played).height(), 1280);
     EXPECT_EQ(played.random().range(0, 1000000), host::Random(42).range(0, 1000000));
 }
 

@@ -14,7 +14,7 @@ namespace {
 class FrameLabel : public ComponentOf<FrameLabel> {
 public:
     void OnDrawUI() override {
-        ImmediateGui::label({30, 0, 2160, 76}, "frame " + std::to_string(time().frameCount),
+        ImmediateGui::of(engine()).label({30, 0, 2160, 76}, "frame " + std::to_string(time().frameCount),
                             {76, Color::black(), TextAlignment::UpperLeft});
     }
 };
@@ -26,7 +26,7 @@ TEST(UiImmediateGuiTest, LabelsAreCollectedPerFrameFromTheUiDrawHooks) {
     auto& drawer = engine.scene().createObject("fps").addComponent<FrameLabel>();
 
     engine.runFrames(2);
-    const auto& labels = ImmediateGui::labelsThisFrame();
+    const auto& labels = ImmediateGui::of(engine).labelsThisFrame();
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels[0].text, "frame 2");
     EXPECT_EQ(labels[0].rect, (Rect{30, 0, 2160, 76}));
@@ -36,7 +36,7 @@ TEST(UiImmediateGuiTest, LabelsAreCollectedPerFrameFromTheUiDrawHooks) {
 
     drawer.setEnabled(false);
     engine.runFrame();
-    EXPECT_TRUE(ImmediateGui::labelsThisFrame().empty());
+    EXPECT_TRUE(ImmediateGui::of(engine).labelsThisFrame().empty());
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(UiRectTransformTest, AnOverlayCanvasCoversTheScreenWhateverItsOwnFields) 
     auto& top = *canvas.getComponent<RectTransform>();
     top.sizeDelta = {10, 10};
     top.anchoredPosition = {300, 300};
-    Screen::setSize(800, 600);
+    Screen::of(engine).setSize(800, 600);
     expectRect(top.screenRect(), {0, 0, 800, 600});
     auto& stretched = scene.createObject("panel", &canvas).addComponent<RectTransform>();
     stretched.anchorMin = {0, 0};
@@ -84,9 +84,9 @@ TEST_F(UiRectTransformTest, AnOverlayCanvasCoversTheScreenWhateverItsOwnFields) 
     stretched.sizeDelta = {0, 0};
     expectRect(stretched.screenRect(), {0, 0, 800, 600});
 
-    EXPECT_THROW(Screen::setSize(0, 600), std::invalid_argument);
-    EXPECT_THROW(Screen::setSize(800, -1), std::invalid_argument);
-    EXPECT_EQ(Screen::width(), 800);
+    EXPECT_THROW(Screen::of(engine).setSize(0, 600), std::invalid_argument);
+    EXPECT_THROW(Screen::of(engine).setSize(800, -1), std::invalid_argument);
+    EXPECT_EQ(Screen::of(engine).width(), 800);
 }
 
 TEST_F(UiRectTransformTest, AWorldSpaceCanvasIsCentredWhereItsCameraProjectsIt) {

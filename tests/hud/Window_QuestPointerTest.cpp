@@ -21,7 +21,7 @@ class PointerBorder : public IndicatorSceneTest, public ::testing::WithParamInte
 
 TEST_P(PointerBorder, OutsideTheInnerPartThePointerSitsOnTheBorderInsideItIsHidden) {
     const BorderCase& test = GetParam();
-    host::Screen::setSize(800, 800);
+    host::Screen::of(engine).setSize(800, 800);
     engine.scene().find("Main Camera")->getComponent<host::Camera>()->fieldOfView = 90.0f;
     addRival("Blue", test.marker);
     start();
@@ -48,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PointerBorderCases, TheMarginMarkersProjectExactlyOntoTheMargin) {
     host::SharedFields::resetAll();
-    host::Screen::setSize(800, 800);
     host::Engine engine;
+    host::Screen::of(engine).setSize(800, 800);
     auto& camera = engine.scene().createObject("Camera").addComponent<host::Camera>();
     camera.fieldOfView = 90.0f;
     EXPECT_EQ(camera.worldToScreenPoint({-7.5f, 0.0f, 10.0f}).x, 100.0f);

@@ -34,15 +34,15 @@ protected:
 
 TEST_P(FPSDisplayerTest, LabelsTheSmoothedRealFrameTimeAndRate) {
     const Case& c = GetParam();
-    host::Screen::setSize(c.screenWidth, c.screenHeight);
     host::Engine engine;
+    host::Screen::of(engine).setSize(c.screenWidth, c.screenHeight);
     engine.setFixedFrameTime(c.frameTime);
     engine.setTimeScale(c.timeScale);
     host::InputModule::install(engine);
     auto& displayer = engine.scene().createObject("FPS").addComponent<FPSDisplayer>();
 
     engine.runFrames(c.frames);
-    const auto& labels = host::ImmediateGui::labelsThisFrame();
+    const auto& labels = host::ImmediateGui::of(engine).labelsThisFrame();
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels[0].text, c.text);
     EXPECT_EQ(displayer.text, c.text);

@@ -88,7 +88,7 @@ TEST_F(CustomStickTest, AReleaseStopsTheCrowdHidesTheKnobAndSendsItHome) {
 }
 
 TEST_F(CustomStickTest, HomeFollowsTheScreenSize) {
-    host::Screen::setSize(720, 1280);
+    host::Screen::of(engine).setSize(720, 1280);
     touchDown(touchPoint);
     release(touchPoint);
     EXPECT_FLOAT_EQ(knobPosition().x, 360.0f);

@@ -3,22 +3,12 @@
 #include <algorithm>
 
 namespace host {
-namespace {
-CloneContext* activeContext = nullptr;
+
+CloneContext::CloneContext(HandleTable& table) : table_(&table), previous_(table.copyInProgress()) {
+    table.setCopyInProgress(this);
 }
 
-RefBase::RefBase(const RefBase& other) : handle_(other.handle_) {
-    if (CloneContext* context = CloneContext::active()) context->recordCopiedRef(this);
-}
-
-RefBase::~RefBase() {
-    if (CloneContext* context = CloneContext::active()) context->forgetRef(this);
-}
-
-CloneContext::CloneContext() : previous_(activeContext) { activeContext = this; }
-CloneContext::~CloneContext() { activeContext = previous_; }
-
-CloneContext* CloneContext::active() { return activeContext; }
+CloneContext::~CloneContext() { table_->setCopyInProgress(previous_); }
 
 void CloneContext::recordCopiedRef(RefBase* ref) { copiedRefs_.push_back(ref); }
 

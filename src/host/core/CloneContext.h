@@ -6,22 +6,22 @@
 
 namespace host {
 
-// Active while a template hierarchy is copied: collects every Ref copied into the new components and,
-// once the whole copy exists, points those that referred into the source hierarchy at the copy.
+// Active in its engine's handle table while a template hierarchy is copied: collects every Ref copied into the new
+// components and, once the whole copy exists, points those that referred into the source hierarchy at the copy.
 class CloneContext {
 public:
-    CloneContext();
+    explicit CloneContext(HandleTable& table);
     ~CloneContext();
     CloneContext(const CloneContext&) = delete;
     CloneContext& operator=(const CloneContext&) = delete;
 
-    static CloneContext* active();
     void recordCopiedRef(RefBase* ref);
     void forgetRef(RefBase* ref);
     void mapHandle(Handle source, Handle copy);
     void retargetCopiedRefs();
 
 private:
+    HandleTable* table_;
     CloneContext* previous_;
     std::vector<RefBase*> copiedRefs_;
     std::map<Handle, Handle> sourceToCopy_;

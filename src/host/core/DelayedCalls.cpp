@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/core/FrameTime.h"
+#include "host/core/HandleTable.h"
 #include "host/core/HandleOwner.h"
 
 namespace host {
@@ -28,8 +29,8 @@ void DelayedCalls::cancelAllOf(Handle owner) {
 }
 
 std::size_t DelayedCalls::pendingCount() const {
-    return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(), [](const Call& c) {
-        return !c.cancelled && HandleRegistry::resolve(c.owner);
+    return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(), [this](const Call& c) {
+        return !c.cancelled && owners_->resolve(c.owner);
     }));
 }
 
@@ -37,7 +38,7 @@ void DelayedCalls::runDue(double now, uint64_t frame) {
     // Calls scheduled by the calls run here are appended and wait for a later frame.
     const std::size_t count = calls_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (calls_[i].cancelled || !HandleRegistry::resolve(calls_[i].owner)) {
+        if (calls_[i].cancelled || !owners_->resolve(calls_[i].owner)) {
             calls_[i].cancelled = true;
             continue;
         }

@@ -8,9 +8,14 @@
 
 namespace host {
 
+class HandleTable;
+
 // Operations of components scheduled to run once after some scaled time.
 class DelayedCalls {
 public:
+    // `owners` tells which owners are still there.
+    explicit DelayedCalls(const HandleTable& owners) : owners_(&owners) {}
+
     void schedule(Handle owner, std::string key, std::function<void()> call, double dueTime, uint64_t frame);
     bool has(Handle owner, const std::string& key) const;
     void cancel(Handle owner, const std::string& key);
@@ -29,6 +34,7 @@ private:
         uint64_t scheduledFrame;
         bool cancelled = false;
     };
+    const HandleTable* owners_;
     std::vector<Call> calls_;
 };
 

@@ -33,7 +33,7 @@ void Engine::runPhysicsSteps() {
         physicsAccumulator_ -= step;
         time_.deltaTime = FrameTime::fixedDeltaTime;
         scene_->runPhysicsStepHooks();
-        for (const auto& m : modules_) m->physicsStep(FrameTime::fixedDeltaTime);
+        forEachModule([](EngineModule& m) { m.physicsStep(FrameTime::fixedDeltaTime); });
         time_.deltaTime = frameDelta;
     }
 }
@@ -41,13 +41,13 @@ void Engine::runPhysicsSteps() {
 void Engine::runFrame(float realDeltaSeconds) {
     advanceTime(realDeltaSeconds);
     runPhysicsSteps();
-    for (const auto& m : modules_) m->processInput();
+    forEachModule([](EngineModule& m) { m.processInput(); });
     scene_->runFirstFrames();
     scene_->runUpdates();
     scene_->runDelayedCallsAndRoutines();
-    for (const auto& m : modules_) m->afterRoutines(time_.deltaTime);
+    forEachModule([this](EngineModule& m) { m.afterRoutines(time_.deltaTime); });
     scene_->runLateUpdates();
-    for (const auto& m : modules_) m->draw();
+    forEachModule([](EngineModule& m) { m.draw(); });
     scene_->runDrawUI();
     scene_->runEndOfFrameRoutines();
     scene_->removeDestroyed();
@@ -74,13 +74,13 @@ void Engine::runFor(double seconds) {
 void Engine::loadSceneNow(int buildIndex) {
     if (!registry_.contains(buildIndex))
         throw std::invalid_argument("no scene is registered at build index " + std::to_string(buildIndex));
-    for (const auto& m : modules_) m->sceneUnloading();
+    forEachModule([](EngineModule& m) { m.sceneUnloading(); });
     scene_->clearForLoad();
     activeSceneIndex_ = buildIndex;
     scene_->beginBuilding();
     registry_.builder(buildIndex)(*scene_);
     scene_->finishBuilding();
-    for (const auto& m : modules_) m->sceneBuilt();
+    forEachModule([](EngineModule& m) { m.sceneBuilt(); });
     ++loadsCompleted_;
 }
 

@@ -6,6 +6,7 @@
 #include "host/core/EngineModule.h"
 #include "host/services/EngineServices.h"
 #include "host/core/FrameTime.h"
+#include "host/core/HandleTable.h"
 #include "host/core/Scene.h"
 #include "host/core/SceneRegistry.h"
 
@@ -23,6 +24,9 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     Scene& scene() { return *scene_; }
+    // The slot table behind the Refs of this engine's objects and components.
+    HandleTable& handles() { return *handles_; }
+    const HandleTable& handles() const { return *handles_; }
     const FrameTime& time() const { return time_; }
     SceneRegistry& scenes() { return registry_; }
     EngineServices& services() { return services_; }
@@ -52,26 +56,48 @@ public:
     int activeSceneIndex() const { return activeSceneIndex_; }
     int loadsCompleted() const { return loadsCompleted_; }
 
+    // Adds a module at any time, also from within a frame stage; it takes part from the next stage on.
     template <class M>
     M& addModule(std::unique_ptr<M> module) {
         M& added = *module;
-        modules_.push_back(std::move(module));
+        modules_.push_back({&moduleTypeKey<M>, std::move(module)});
         return added;
     }
+    // The first module of type M (or derived from it), or null. A module looked up as the type it was added as is
+    // found by address comparison alone, so that per-engine parts (the screen, say) are cheap to reach.
     template <class M>
     M* module() const {
         for (const auto& m : modules_)
-            if (auto* typed = dynamic_cast<M*>(m.get())) return typed;
+            if (m.typeKey == &moduleTypeKey<M>) return static_cast<M*>(m.module.get());
+        for (const auto& m : modules_)
+            if (auto* typed = dynamic_cast<M*>(m.module.get())) return typed;
         return nullptr;
     }
 
 private:
+    // Identity of a module class: the address of this variable, one per class.
+    template <class M>
+    static constexpr char moduleTypeKey = 0;
+
+    struct PluggedModule {
+        const void* typeKey;  // the class the module was added as
+        std::unique_ptr<EngineModule> module;
+    };
+
+    // Calls `hook` on every module in the order they were added, modules added meanwhile included.
+    template <class F>
+    void forEachModule(F&& hook) {
+        for (std::size_t i = 0; i < modules_.size(); ++i) hook(*modules_[i].module);
+    }
+
     void advanceTime(float realDeltaSeconds);
     void runPhysicsSteps();
 
+    // First, so that it outlives every owner of a handle.
+    std::unique_ptr<HandleTable, HandleTable::EngineShare> handles_ = HandleTable::make();
     EngineServices services_;
     SceneRegistry registry_;
-    std::vector<std::unique_ptr<EngineModule>> modules_;
+    std::vector<PluggedModule> modules_;
     std::unique_ptr<Scene> scene_;
     FrameTime time_;
     std::optional<float> fixedFrameTime_;

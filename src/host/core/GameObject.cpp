@@ -7,7 +7,8 @@
 
 namespace host {
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string name)
+    : HandleOwner(scene.handles()), scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() {
     // Components before children, so that a component never outlives the objects it sits on.
@@ -99,6 +100,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPose) {
 
 Component& GameObject::attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
+    component->joinTable(scene_->handles());
     Component& attached = *component;
     components_.push_back(std::move(component));
     scene_->onComponentAttached(attached);

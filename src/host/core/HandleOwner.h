@@ -3,31 +3,28 @@
 
 namespace host {
 
-// Base of everything a Ref can point at: holds the registry handle for its lifetime.
+class HandleTable;
+
+// Base of everything a Ref can point at: holds a handle in its engine's table from joining it until it goes.
 class HandleOwner {
 public:
-    HandleOwner();
     virtual ~HandleOwner();
-    HandleOwner(const HandleOwner&);  // a copy gets a handle of its own
+    HandleOwner(const HandleOwner&);  // a copy has no handle until it joins a table of its own
     HandleOwner& operator=(const HandleOwner&) = delete;
 
+    // Null until the owner has joined a table.
     Handle handle() const { return handle_; }
+    HandleTable* handleTable() const { return table_; }
 
 protected:
-    // Makes every Ref to this owner test false from now on.
-    void releaseHandle();
+    HandleOwner() = default;
+    explicit HandleOwner(HandleTable& table) { joinTable(table); }
+    // Takes a handle in `table`; an owner joins one table once.
+    void joinTable(HandleTable& table);
 
 private:
     Handle handle_;
-};
-
-// Process-wide slot table behind every Ref: resolves a handle to its owner, or null once removed.
-class HandleRegistry {
-public:
-    static Handle add(HandleOwner* owner);
-    static void remove(Handle handle);
-    static HandleOwner* resolve(Handle handle);
-    static std::size_t liveCount();
+    HandleTable* table_ = nullptr;
 };
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/core/FrameTime.h"
+#include "host/core/HandleTable.h"
 #include "host/core/HandleOwner.h"
 
 namespace host {
@@ -76,7 +77,7 @@ void RoutineScheduler::resumeWhere(bool endOfFrame, double now, uint64_t frame) 
     for (std::size_t i = 0; i < count; ++i) {
         Routine::Handle coroutine = running_[i].coroutine;
         if (!coroutine) continue;
-        if (!HandleRegistry::resolve(running_[i].owner)) {  // its component is gone: never resume
+        if (!owners_->resolve(running_[i].owner)) {  // its component is gone: never resume
             coroutine.destroy();
             running_[i].coroutine = {};
             continue;

@@ -7,10 +7,13 @@
 
 namespace host {
 
+class HandleTable;
+
 // Keeps the running routines of one scene and resumes them when their wait has fallen due.
 class RoutineScheduler {
 public:
-    RoutineScheduler() = default;
+    // `owners` tells which owners are still there.
+    explicit RoutineScheduler(const HandleTable& owners) : owners_(&owners) {}
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
     ~RoutineScheduler();
@@ -38,6 +41,7 @@ private:
     void removeFinished();
     void stopWhere(auto matches);
 
+    const HandleTable* owners_;
     std::vector<Running> running_;
     uint64_t nextId_ = 1;
     int resumeDepth_ = 0;

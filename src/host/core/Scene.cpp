@@ -8,9 +8,6 @@
 namespace host {
 namespace {
 
-Component* asComponent(Handle h) { return static_cast<Component*>(HandleRegistry::resolve(h)); }
-GameObject* asObject(Handle h) { return static_cast<GameObject*>(HandleRegistry::resolve(h)); }
-
 // Handles of an object and its descendants in scene order; `activeOnly` follows active children only.
 std::vector<Handle> treeHandles(GameObject& top, bool activeOnly) {
     std::vector<Handle> handles;
@@ -26,7 +23,11 @@ std::vector<Handle> treeHandles(GameObject& top, bool activeOnly) {
 
 }  // namespace
 
-Scene::Scene(Engine& engine) : engine_(&engine) {}
+Scene::Scene(Engine& engine)
+    : engine_(&engine), handles_(&engine.handles()), routines_(engine.handles()), delayedCalls_(engine.handles()) {}
+
+Component* Scene::asComponent(Handle h) const { return static_cast<Component*>(handles_->resolve(h)); }
+GameObject* Scene::asObject(Handle h) const { return static_cast<GameObject*>(handles_->resolve(h)); }
 
 Scene::~Scene() {
     // Objects go before the schedulers, whose routines may refer to them.
@@ -59,7 +60,7 @@ GameObject& Scene::instantiate(const GameObject& source, Vec3 position, Quat rot
 }
 
 GameObject& Scene::copyWithoutHooks(const GameObject& source, GameObject* parent) {
-    CloneContext context;
+    CloneContext context(*handles_);
     const bool wasBuilding = building_;
     building_ = true;
     GameObject& copy = copyTree(source, parent, context);
@@ -88,9 +89,8 @@ GameObject& Scene::copyTree(const GameObject& source, GameObject* parent, CloneC
     context.mapHandle(source.handle(), copy.handle());
     for (const auto& c : source.components_) {
         if (c->pendingDestroy_) continue;
-        std::unique_ptr<Component> cloned = c->clone();
-        context.mapHandle(c->handle(), cloned->handle());
-        copy.attach(std::move(cloned));
+        const Component& cloned = copy.attach(c->clone());
+        context.mapHandle(c->handle(), cloned.handle());
     }
     for (const auto& child : source.children_) copyTree(*child, &copy, context);
     return copy;

@@ -26,6 +26,7 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     Engine& engine() const { return *engine_; }
+    HandleTable& handles() const { return *handles_; }
 
     // Creates an object, at the root or under `parent`.
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
@@ -93,6 +94,8 @@ private:
 
     // A component that the look-ups by type report: enabled, not being destroyed, on an active object.
     static bool isFoundByType(const Component& component);
+    Component* asComponent(Handle h) const;
+    GameObject* asObject(Handle h) const;
     void activateComponent(Component& component);
     void deactivateComponent(Component& component);
     void addToHookLists(Component& component);
@@ -109,6 +112,7 @@ private:
     };
 
     Engine* engine_;
+    HandleTable* handles_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     bool building_ = false;
     uint64_t nextOrder_ = 1;

@@ -1,26 +1,13 @@
 #include "host/input/InputAction.h"
 
-#include <map>
 #include <stdexcept>
-#include <vector>
 
+#include "host/input/EnabledInputActions.h"
 #include "host/input/InputControls.h"
+#include "host/input/InputModule.h"
 
 namespace host {
 namespace {
-
-// The enabled actions by registration key; keys grow, so the map keeps the enabling order.
-struct EnabledActions {
-    std::map<uint64_t, InputAction*> byKey;
-    uint64_t nextKey = 1;
-};
-
-EnabledActions& enabledActions() {
-    static EnabledActions table;
-    return table;
-}
-
-bool isRegistered(uint64_t key) { return enabledActions().byKey.contains(key); }
 
 void requireBinding(const std::string& path, bool wantButton) {
     if (path.empty()) throw std::invalid_argument("an input action needs a binding path");
@@ -57,17 +44,17 @@ InputAction& InputAction::operator=(const InputAction& other) {
 
 InputAction::~InputAction() { disable(); }
 
-void InputAction::enable() {
+void InputAction::enable(Engine& engine) {
     if (enabled()) return;
-    EnabledActions& table = enabledActions();
-    registration_ = table.nextKey++;
-    table.byKey[registration_] = this;
+    list_ = &InputModule::install(engine).enabledActions();
+    registration_ = list_->add(*this);
     resetState();
 }
 
 void InputAction::disable() {
     if (!enabled()) return;
-    enabledActions().byKey.erase(registration_);
+    list_->remove(registration_);
+    list_ = nullptr;
     registration_ = 0;
     resetState();
 }
@@ -85,16 +72,6 @@ Vec2 InputAction::readValue2D() const {
 }
 
 bool InputAction::isPressed() const { return kind_ == Kind::Button ? pressed_ : inProgress_; }
-
-void InputAction::evaluateEnabled(const InputControls& controls) {
-    std::vector<uint64_t> keys;
-    for (const auto& entry : enabledActions().byKey) keys.push_back(entry.first);
-    // Listeners may enable, disable or destroy actions: look each one up again before it is evaluated.
-    for (uint64_t key : keys) {
-        const auto& byKey = enabledActions().byKey;
-        if (const auto found = byKey.find(key); found != byKey.end()) found->second->evaluate(controls);
-    }
-}
 
 void InputAction::evaluate(const InputControls& controls) {
     if (kind_ == Kind::Button) {
@@ -138,10 +115,11 @@ void InputAction::evaluateValue(Vec2 valueNow) {
 }
 
 bool InputAction::fire(const CallbackList& listeners) const {
+    const EnabledInputActions* list = list_;
     const uint64_t key = registration_;
     bool stillEnabled = true;
-    listeners.invokeWhile([key, &stillEnabled] {
-        stillEnabled = isRegistered(key);
+    listeners.invokeWhile([list, key, &stillEnabled] {
+        stillEnabled = list->contains(key);
         return stillEnabled;
     });
     return stillEnabled;

@@ -7,6 +7,8 @@
 
 namespace host {
 
+class EnabledInputActions;
+class Engine;
 class InputControls;
 
 // An input action bound to one control path: a button (for example "<Touchscreen>/primaryTouch/press") or a 2D
@@ -20,9 +22,8 @@ class InputControls;
 //   enabled counts from its next press.
 // Disabled actions fire nothing and read as released and zero; disabling one in progress ends it silently.
 //
-// Lifetime: an enabled action is listed in a process-wide table that the module walks; the action removes itself
-// in its destructor, so the module never reaches an action (or the component around it) that is gone. The table
-// serves one input module at a time. Copies take the kind, binding and interaction only: a copied component
+// Lifetime: an enabled action is listed in the EnabledInputActions of its engine's input module, which the module
+// walks; the action takes itself off in its destructor. Copies take the kind, binding and interaction only: a copied component
 // starts with its actions disabled and without listeners (a listener calls into the component that attached it).
 class InputAction {
 public:
@@ -45,7 +46,8 @@ public:
     const std::string& binding() const { return binding_; }
     Interaction interaction() const { return interaction_; }
 
-    void enable();
+    // Lists the action with the input module of `engine` (added to the engine if it has none).
+    void enable(Engine& engine);
     void disable();
     bool enabled() const { return registration_ != 0; }
 
@@ -58,13 +60,12 @@ public:
     void onPerformed(CallbackList::Listener listener) { performed_.addListener(std::move(listener)); }
     void onCancelled(CallbackList::Listener listener) { cancelled_.addListener(std::move(listener)); }
 
-    // Called by the input module: evaluates every enabled action against the controls, in enabling order.
-    static void evaluateEnabled(const InputControls& controls);
+    // Called by the input module's list: compares the controls with the last evaluation and fires what changed.
+    void evaluate(const InputControls& controls);
 
 private:
     InputAction(Kind kind, std::string bindingPath, Interaction interaction);
 
-    void evaluate(const InputControls& controls);
     void evaluateButton(bool pressedNow);
     void evaluateValue(Vec2 valueNow);
     // False when the action was disabled or destroyed by a listener; then `this` must not be touched.
@@ -74,7 +75,8 @@ private:
     Kind kind_ = Kind::Button;
     std::string binding_;
     Interaction interaction_ = Interaction::Press;
-    uint64_t registration_ = 0;  // key in the table of enabled actions; 0 while disabled
+    EnabledInputActions* list_ = nullptr;  // where the action is listed while enabled
+    uint64_t registration_ = 0;            // its key in that list; 0 while disabled
     bool baselinePending_ = false;
     bool pressed_ = false;
     bool inProgress_ = false;

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "host/core/Engine.h"
-#include "host/ui/ImmediateGui.h"
 #include "host/input/InputAction.h"
+#include "host/ui/ImmediateGui.h"
 
 namespace host {
 
@@ -17,14 +17,14 @@ InputModule& InputModule::install(Engine& engine) {
 
 void InputModule::processInput() {
     controls_.keyboard().beginFrame();
-    InputAction::evaluateEnabled(controls_);
+    actions_.evaluateAll(controls_);
     // Handlers may queue further events; those wait for the next frame.
     const std::vector<InputEvent> events = std::move(queue_);
     queue_.clear();
     for (const InputEvent& event : events) {
         if (tap_) tap_(event);
         apply(event);
-        InputAction::evaluateEnabled(controls_);
+        actions_.evaluateAll(controls_);
     }
 }
 
@@ -51,7 +51,5 @@ void InputModule::apply(const InputEvent& event) {
             break;
     }
 }
-
-void InputModule::draw() { ImmediateGui::beginFrame(); }
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/Vec2.h"
+#include "host/input/EnabledInputActions.h"
 #include "host/core/EngineModule.h"
 #include "host/ui/EventSystem.h"
 #include "host/input/InputEvent.h"
@@ -18,9 +19,8 @@ class Engine;
 // them; at the input stage of the frame each queued event updates the controls, pointer events go to the UI
 // through the event system, and the enabled input actions are evaluated after each event (so a tap that begins
 // and ends within one frame still starts and ends a touch action). Values written by on-screen controls outside
-// the input stage are seen at the start of the next one. Input actions are listed process-wide (see InputAction):
-// were two engines to run input modules at once, each would evaluate every action. Also clears the
-// immediate-mode labels before the UI draw hooks of each frame.
+// the input stage are seen at the start of the next one. The module keeps its engine's list of enabled input
+// actions.
 class InputModule final : public EngineModule {
 public:
     // Sees each event just before the input stage applies it (a replay recorder).
@@ -43,11 +43,11 @@ public:
     void setEventTap(EventTap tap) { tap_ = std::move(tap); }
 
     InputControls& controls() { return controls_; }
+    EnabledInputActions& enabledActions() { return actions_; }
     const Keyboard& keyboard() const { return controls_.keyboard(); }
     const EventSystem& eventSystem() const { return events_; }
 
     void processInput() override;
-    void draw() override;
     void sceneUnloading() override { events_.reset(); }
 
 private:
@@ -57,6 +57,7 @@ private:
     std::vector<InputEvent> queue_;
     EventTap tap_;
     InputControls controls_;
+    EnabledInputActions actions_;
     EventSystem events_;
 };
 

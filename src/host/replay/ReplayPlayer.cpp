@@ -13,7 +13,7 @@ ReplayPlayer::ReplayPlayer(Engine& engine, const Replay& replay)
     : engine_(engine), input_(InputModule::install(engine)), replay_(replay) {
     const ReplayHeader& header = replay.header;
     engine.random().seed(header.seed);
-    Screen::setSize(header.screenWidth, header.screenHeight);
+    Screen::of(engine).setSize(header.screenWidth, header.screenHeight);
     for (const ReplayHeader::StoreEntry& entry : header.store) engine.store().setInt(entry.key, entry.value);
     engine.setFixedFrameTime(std::nullopt);
 }
@@ -32,7 +32,7 @@ void ReplayPlayer::apply(const ReplayEvent& event) {
     else if (const auto* visibility = std::get_if<VisibilityChange>(&event))
         engine_.social().reportVisibility(visibility->shown);
     else
-        Screen::setSize(std::get<ScreenResize>(event).width, std::get<ScreenResize>(event).height);
+        Screen::of(engine_).setSize(std::get<ScreenResize>(event).width, std::get<ScreenResize>(event).height);
 }
 
 }  // namespace host

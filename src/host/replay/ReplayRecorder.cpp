@@ -13,15 +13,16 @@ ReplayRecorder::ReplayRecorder(Engine& engine, const std::filesystem::path& path
     : engine_(engine),
       input_(InputModule::install(engine)),
       writer_(path, completed(engine, std::move(header))),
-      screen_{Screen::width(), Screen::height()} {
+      screen_{Screen::of(engine).width(), Screen::of(engine).height()} {
     input_.setEventTap([this](const InputEvent& event) { inputEvents_.emplace_back(event); });
 }
 
 ReplayRecorder::~ReplayRecorder() { input_.setEventTap({}); }
 
 ReplayHeader ReplayRecorder::completed(Engine& engine, ReplayHeader header) {
-    header.screenWidth = Screen::width();
-    header.screenHeight = Screen::height();
+    const Screen& screen = Screen::of(engine);
+    header.screenWidth = screen.width();
+    header.screenHeight = screen.height();
     header.store.clear();
     for (auto& [key, value] : engine.store().entries()) header.store.push_back({key, value});
     return header;
@@ -30,7 +31,7 @@ ReplayHeader ReplayRecorder::completed(Engine& engine, ReplayHeader header) {
 void ReplayRecorder::noteVisibility(bool shown) { frame_.events.emplace_back(VisibilityChange{shown}); }
 
 void ReplayRecorder::endFrame() {
-    const ScreenResize screen{Screen::width(), Screen::height()};
+    const ScreenResize screen{Screen::of(engine_).width(), Screen::of(engine_).height()};
     if (screen != screen_) frame_.events.insert(frame_.events.begin(), screen);
     screen_ = screen;
     frame_.events.insert(frame_.events.end(), inputEvents_.begin(), inputEvents_.end());

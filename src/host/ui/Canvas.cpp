@@ -32,7 +32,7 @@ bool Canvas::isVisible() const {
 }
 
 Rect Canvas::rootArea() const {
-    if (!isWorldSpace()) return Screen::rect();
+    if (!isWorldSpace()) return Screen::of(engine()).rect();
     const Camera* camera = eventCamera();
     if (!camera) return {};
     const Vec3 projected = camera->worldToScreenPoint(transform().position());

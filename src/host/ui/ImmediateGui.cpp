@@ -1,19 +1,16 @@
 #include "host/ui/ImmediateGui.h"
+#include "host/core/Engine.h"
+#include <memory>
 
 namespace host {
-namespace {
-std::vector<ImmediateGui::Label>& collected() {
-    static std::vector<ImmediateGui::Label> labels;
-    return labels;
+
+ImmediateGui& ImmediateGui::of(Engine& engine) {
+    if (ImmediateGui* existing = engine.module<ImmediateGui>()) return *existing;
+    return engine.addModule(std::make_unique<ImmediateGui>());
 }
-}  // namespace
 
 void ImmediateGui::label(Rect rect, std::string text, LabelStyle style) {
-    collected().push_back({rect, std::move(text), style});
+    labels_.push_back({rect, std::move(text), style});
 }
-
-const std::vector<ImmediateGui::Label>& ImmediateGui::labelsThisFrame() { return collected(); }
-
-void ImmediateGui::beginFrame() { collected().clear(); }
 
 }  // namespace host

@@ -22,7 +22,7 @@ bool RectTransform::coversScreen() const {
 Rect RectTransform::parentArea() const {
     if (const RectTransform* parent = parentRect()) return parent->screenRect();
     const Canvas* canvas = gameObject().getComponentInParent<Canvas>();
-    return canvas ? canvas->rootArea() : Screen::rect();
+    return canvas ? canvas->rootArea() : Screen::of(engine()).rect();
 }
 
 Rect RectTransform::placedIn(Vec2 parentSize) const {
@@ -34,12 +34,12 @@ Rect RectTransform::placedIn(Vec2 parentSize) const {
 }
 
 Rect RectTransform::rect() const {
-    if (coversScreen()) return Screen::rect();
+    if (coversScreen()) return Screen::of(engine()).rect();
     return placedIn(parentArea().size());
 }
 
 Rect RectTransform::screenRect() const {
-    if (coversScreen()) return Screen::rect();
+    if (coversScreen()) return Screen::of(engine()).rect();
     const Rect area = parentArea();
     return placedIn(area.size()).movedBy(area.min());
 }

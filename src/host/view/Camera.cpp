@@ -20,17 +20,18 @@ Camera* Camera::main(const Scene& scene) {
     return nullptr;
 }
 
-float Camera::aspect() const { return Screen::aspect(); }
+float Camera::aspect() const { return Screen::of(engine()).aspect(); }
 
 Vec3 Camera::worldToScreenPoint(Vec3 world) const {
     const Vec3 local = transform().rotation().inverse() * (world - transform().position());
     const float depth = local.z;
     const float divisor = depth >= 0.0f ? std::max(depth, smallestDepth) : std::min(depth, -smallestDepth);
     const float focal = 1.0f / std::tan(fieldOfView * std::numbers::pi_v<float> / 360.0f);
-    const float ndcX = local.x * focal / (aspect() * divisor);
+    const Screen& screen = Screen::of(engine());
+    const float ndcX = local.x * focal / (screen.aspect() * divisor);
     const float ndcY = local.y * focal / divisor;
-    return {(ndcX + 1.0f) * 0.5f * static_cast<float>(Screen::width()),
-            (ndcY + 1.0f) * 0.5f * static_cast<float>(Screen::height()), depth};
+    return {(ndcX + 1.0f) * 0.5f * static_cast<float>(screen.width()),
+            (ndcY + 1.0f) * 0.5f * static_cast<float>(screen.height()), depth};
 }
 
 Mat4 Camera::viewMatrix() const {

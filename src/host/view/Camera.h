@@ -8,7 +8,7 @@ namespace host {
 // A perspective camera looking along its object's forward axis (+z), with +y up. The main camera is the
 // first active object tagged "MainCamera", in scene order, that carries an enabled Camera; the tag is read at each
 // look-up, among the cameras the scene index lists, so the look-up costs the number of cameras, not of objects.
-// The aspect follows the Screen.
+// The aspect follows its engine's Screen.
 class Camera : public ComponentOf<Camera> {
 public:
     float fieldOfView = 60.0f;  // vertical, in degrees

@@ -1,9 +1,17 @@
 #include "host/view/Screen.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "host/core/Engine.h"
+
 namespace host {
+
+Screen& Screen::of(Engine& engine) {
+    if (Screen* existing = engine.module<Screen>()) return *existing;
+    return engine.addModule(std::make_unique<Screen>());
+}
 
 void Screen::setSize(int width, int height) {
     if (width <= 0 || height <= 0)
