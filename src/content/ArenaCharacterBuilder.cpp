@@ -11,6 +11,7 @@
 #include "arena/EnemyAnimatorController.h"
 #include "arena/EnemyControl.h"
 #include "arena/EnemyRagdoll.h"
+#include "arena/FaceWalkingDirection.h"
 #include "arena/GunShotProjectile.h"
 #include "arena/Player.h"
 #include "arena/PlayerAnimatorController.h"
@@ -91,6 +92,7 @@ host::GameObject& ArenaCharacterBuilder::buildPlayer(host::Scene& scene, const A
     auto& controller = player.addComponent<PlayerController>();
     controller.joystick = host::InputAction::value2D(stickControlPath);
     controller.speedInspector = setup.speedInspector;
+    player.addComponent<FaceWalkingDirection>();
     auto& mover = player.addComponent<host::CharacterMover>();
     mover.setRadius(setup.bodyRadius);
     mover.setHeight(setup.bodyHeight);

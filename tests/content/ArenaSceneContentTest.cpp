@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -32,6 +33,7 @@
 #include "host/SharedFields.h"
 #include "host/Text.h"
 #include "match/GameManager.h"
+#include "movement/CustomStick.h"
 
 namespace {
 
@@ -138,6 +140,16 @@ TEST_F(ArenaScene, APlayerStandingNextToARivalIsShotAndLoses) {
     engine.runFor(2.0);
     EXPECT_EQ(scene().findWithTag("Player"), nullptr);
     EXPECT_TRUE(screenOpen("Lose_UI"));
+}
+
+// The player turns to face where it walks, as a crowd does.
+TEST_F(ArenaScene, ThePlayerFacesWhereItWalks) {
+    host::GameObject& player = *scene().findWithTag("Player");
+    for (const auto& [stick, yaw] : {std::pair{Vec2{1.0f, 0.0f}, 90.0f}, std::pair{Vec2{0.0f, -1.0f}, 180.0f}}) {
+        scene().findObjectOfType<CustomStick>()->sendValueToControl(stick);
+        engine.runFor(1.0);
+        EXPECT_NEAR(player.transform().eulerAngles().y, yaw, 1.0f);
+    }
 }
 
 TEST_F(ArenaScene, TheRestartGoesThroughTheBootSceneIntoTheGame) {
