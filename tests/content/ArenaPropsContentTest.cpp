@@ -86,6 +86,7 @@ TEST_F(ArenaPropsContent, DroppedCoinsFallAndThePlayerPicksThemUpIntoTheStore) {
 }
 
 TEST_F(ArenaPropsContent, WeaponAndSpeedPickupsChangeThePlayer) {
+    for (host::GameObject* rival : scene().findAllWithTag("Enemy")) scene().destroy(*rival);  // none shoots meanwhile
     const host::GameObject* pickups = scene().find("Pickups");
     for (std::size_t i = 0; i < pickups->childCount(); ++i) {
         const host::GameObject& pickup = pickups->child(i);
