@@ -6,6 +6,7 @@
 #include "arena/AttackInRangeChild.h"
 #include "arena/CoinPickUp.h"
 #include "arena/CollectingObe.h"
+#include "arena/CriminalDelivery.h"
 #include "arena/CustomCollider.h"
 #include "arena/CustomColliderEnemy.h"
 #include "arena/EnemyAnimatorController.h"
@@ -100,6 +101,7 @@ host::GameObject& ArenaCharacterBuilder::buildPlayer(host::Scene& scene, const A
     player.addComponent<PlayerAnimatorController>();
     player.addComponent<PlayerControl>();
     player.addComponent<CoinPickUp>();
+    player.addComponent<CriminalDelivery>();
     player.addComponent<PowerUp>();
     addModel(player, setup.color);
     host::GameObject& weapons = addWeapons(player, ArenaWeapon::Sword);
