@@ -121,7 +121,8 @@ void MatchUiBuilder::addArrows(host::GameObject& panel) {
 host::GameObject& MatchUiBuilder::addPointers(host::GameObject& panel, const std::vector<PointerLook>& looks) {
     host::GameObject& pointers = ui_parts::fullRect(panel, "Pointers");
     for (const PointerLook& look : looks) {
-        host::GameObject& pointer = ui_parts::rect(pointers, "Pointer " + look.color, {{0.0f, 0.0f}, {}, {80.0f, 80.0f}});
+        host::GameObject& pointer =
+            ui_parts::rect(pointers, "Pointer " + look.color, {{0.0f, 0.0f}, {}, {80.0f, 80.0f}});
         ui_parts::image(pointer, "Picture", {{0.5f, 0.5f}, {}, {70.0f, 50.0f}}, look.picture).setEnabled(false);
         auto& placer = pointer.addComponent<Window_QuestPointer>();
         placer.arrowSprite = "pointer arrow";
