@@ -1,8 +1,8 @@
 #include "arena/CriminalDelivery.h"
 
 #include "arena/Arrow.h"
-#include "host/Collider.h"
-#include "host/Scene.h"
+#include "host/physics/Collider.h"
+#include "host/core/Scene.h"
 
 void CriminalDelivery::OnFirstFrame() {
     criminalList = scene().findWithTag("Criminals");

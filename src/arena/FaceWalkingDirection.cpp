@@ -1,6 +1,6 @@
 #include "arena/FaceWalkingDirection.h"
 
-#include "host/GameObject.h"
+#include "host/core/GameObject.h"
 #include "movement/PlayerController.h"
 
 void FaceWalkingDirection::OnCreated() { playerController = gameObject().getComponent<PlayerController>(); }

@@ -1,6 +1,6 @@
 #pragma once
-#include "host/Component.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/Ref.h"
 
 class PlayerController;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/Scene.h"
+#include "host/core/Scene.h"
 
 void NearestRivalPointers::OnCreated() {
     for (Window_QuestPointer* pointer : gameObject().getComponentsInChildren<Window_QuestPointer>(true))

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
 #include "hud/Window_QuestPointer.h"
 
 // On the holder of the arena's screen-edge pointers: every frame hands the pointers below it, in order, the rivals

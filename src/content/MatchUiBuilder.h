@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "common/Color.h"
-#include "host/GameObject.h"
+#include "host/core/GameObject.h"
 
 class LeaderboardHandler;
 class PopTextHandler;

@@ -4,7 +4,7 @@
 
 #include "PropsScene.h"
 #include "arena/NearestRivalPointers.h"
-#include "host/Scene.h"
+#include "host/core/Scene.h"
 #include "hud/Window_QuestPointer.h"
 
 namespace {

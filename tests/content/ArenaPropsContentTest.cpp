@@ -12,12 +12,12 @@
 #include "arena/ShurikenCreate.h"
 #include "common/StoredKeys.h"
 #include "content/GameSetup.h"
-#include "host/Engine.h"
-#include "host/InputModule.h"
-#include "host/Rigidbody.h"
-#include "host/SharedFields.h"
-#include "host/Store.h"
-#include "host/Text.h"
+#include "host/core/Engine.h"
+#include "host/input/InputModule.h"
+#include "host/physics/Rigidbody.h"
+#include "host/core/SharedFields.h"
+#include "host/store/Store.h"
+#include "host/ui/Text.h"
 #include "movement/PlayerController.h"
 
 namespace {
