@@ -6,11 +6,13 @@
 #include "arena/AttackInRangeChild.h"
 #include "arena/CoinPickUp.h"
 #include "arena/CollectingObe.h"
+#include "arena/CriminalDelivery.h"
 #include "arena/CustomCollider.h"
 #include "arena/CustomColliderEnemy.h"
 #include "arena/EnemyAnimatorController.h"
 #include "arena/EnemyControl.h"
 #include "arena/EnemyRagdoll.h"
+#include "arena/FaceWalkingDirection.h"
 #include "arena/GunShotProjectile.h"
 #include "arena/Player.h"
 #include "arena/PlayerAnimatorController.h"
@@ -22,8 +24,8 @@
 #include "content/GameLayers.h"
 #include "content/PlayerBody.h"
 #include "content/SceneParts.h"
-#include "host/view/Animator.h"
 #include "host/physics/BoxCollider.h"
+#include "host/view/Animator.h"
 #include "host/navigation/NavAgent.h"
 #include "host/view/ParticleEffect.h"
 #include "host/physics/world/PhysicsLayers.h"
@@ -88,9 +90,11 @@ host::GameObject& ArenaCharacterBuilder::buildPlayer(host::Scene& scene, const A
     player.setLayer(GameLayers::player);
     player.transform().setPosition({setup.position.x, PlayerController::staticYPos, setup.position.z});
     player_body::addStickMover(player, {setup.speedInspector, setup.bodyRadius, setup.bodyHeight});
+    player.addComponent<FaceWalkingDirection>();
     player.addComponent<PlayerAnimatorController>();
     player.addComponent<PlayerControl>();
     player.addComponent<CoinPickUp>();
+    player.addComponent<CriminalDelivery>();
     player.addComponent<PowerUp>();
     addModel(player, setup.color);
     host::GameObject& weapons = addWeapons(player, ArenaWeapon::Sword);

@@ -219,6 +219,9 @@ void ArenaPropsBuilder::buildProps(host::Scene& scene, const ArenaContent& arena
     host::GameObject& judge = placed(scene, "Judge", arena.judge);
     scene_parts::part(judge, "Statue",
                       {PrimitiveShape::Cylinder, {0.9f, 0.85f, 0.6f}, {0.0f, 1.5f, 0.0f}, {1.2f, 3.0f, 1.2f}});
+    auto& bench = judge.addComponent<host::SphereCollider>();  // where the player hands over a collected criminal
+    bench.setTrigger(true);
+    bench.setRadius(2.0f);
 }
 
 // Drops loot near the centre of the west field at the start and again a few seconds later.

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "arena/CoinPickUp.h"
 #include "arena/CollectingObe.h"
 #include "arena/GameControl.h"
+#include "arena/NearestRivalPointers.h"
 #include "arena/PlayerLeftText.h"
 #include "content/GameSetup.h"
 #include "content/MatchUiBuilder.h"
@@ -16,6 +18,7 @@ namespace {
 
 constexpr Color markerRed{0.9f, 0.2f, 0.2f};
 constexpr Color coinGold{1.0f, 0.82f, 0.15f};
+constexpr int rivalPointers = 3;  // screen-edge pointers to the rivals nearest to the player
 // The held weapon's icon, in the order of the player's weapons.
 constexpr std::array<std::pair<const char*, Color>, 4> weaponIcons{{{"Sword Icon", {0.75f, 0.78f, 0.82f}},
                                                                     {"Shovel Icon", {0.5f, 0.33f, 0.18f}},
@@ -53,6 +56,10 @@ void ArenaUiBuilder::addIngamePanel(host::GameObject& canvas, CollectingObe& wea
             ui_parts::image(icons, weaponIcons[i].first, {{0.0f, 0.0f}, {}, {120.0f, 120.0f}}, weaponIcons[i].second)
                 .gameObject();
     ui_parts::gemCounter(panel, "CoinValue").color = coinGold;
+    std::vector<MatchUiBuilder::PointerLook> pointers;
+    for (int nearest = 1; nearest <= rivalPointers; ++nearest)
+        pointers.push_back({"Nearest " + std::to_string(nearest), markerRed});
+    MatchUiBuilder::addPointers(panel, pointers).addComponent<NearestRivalPointers>();
     MatchUiBuilder::addStick(panel);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "common/ColorSlots.h"
 #include "common/YearMath.h"
@@ -53,7 +54,10 @@ void MatchUiBuilder::build(host::GameObject& canvas, LeaderboardHandler& leaderb
     addGemCount(panel);
     addTimers(panel);
     addArrows(panel);
-    addPointers(panel);
+    std::vector<PointerLook> crowdPointers;
+    for (std::size_t slot = 0; slot < colorSlotNames.size(); ++slot)
+        crowdPointers.push_back({std::string(colorSlotNames[slot]), crowd_colors::rivals[slot]});
+    addPointers(panel, crowdPointers);
     addPopTexts(panel, popTexts, yearBonus);
     addStick(panel);
     panel.setActive(false);
@@ -112,20 +116,20 @@ void MatchUiBuilder::addArrows(host::GameObject& panel) {
             .addComponent<UIArrowRestricter>();
 }
 
-// One pointer per colour slot, placed on the screen border while its crowd is out of view; its picture is its
-// first child.
-void MatchUiBuilder::addPointers(host::GameObject& panel) {
+// The pointers lie in a full-screen rectangle, each placed on the screen border while its target is out of view;
+// a pointer's picture is its first child.
+host::GameObject& MatchUiBuilder::addPointers(host::GameObject& panel, const std::vector<PointerLook>& looks) {
     host::GameObject& pointers = ui_parts::fullRect(panel, "Pointers");
-    for (std::size_t slot = 0; slot < colorSlotNames.size(); ++slot) {
-        host::GameObject& pointer = ui_parts::rect(pointers, "Pointer " + std::string(colorSlotNames[slot]),
-                                                   {{0.0f, 0.0f}, {}, {80.0f, 80.0f}});
-        ui_parts::image(pointer, "Picture", {{0.5f, 0.5f}, {}, {70.0f, 50.0f}}, crowd_colors::rivals[slot])
-            .setEnabled(false);
+    for (const PointerLook& look : looks) {
+        host::GameObject& pointer =
+            ui_parts::rect(pointers, "Pointer " + look.color, {{0.0f, 0.0f}, {}, {80.0f, 80.0f}});
+        ui_parts::image(pointer, "Picture", {{0.5f, 0.5f}, {}, {70.0f, 50.0f}}, look.picture).setEnabled(false);
         auto& placer = pointer.addComponent<Window_QuestPointer>();
         placer.arrowSprite = "pointer arrow";
-        placer.color = colorSlotNames[slot];
+        placer.color = look.color;
         placer.order = 0;
     }
+    return pointers;
 }
 
 void MatchUiBuilder::addPopTexts(host::GameObject& panel, PopTextHandler& popTexts, float yearBonus) {

@@ -1,4 +1,7 @@
 #pragma once
+#include "common/Color.h"
+#include <string>
+#include <vector>
 #include "host/core/GameObject.h"
 
 class LeaderboardHandler;
@@ -16,11 +19,20 @@ public:
     // The floating stick "Joystick" with its positioner, covering `panel`; the gun arena uses it too.
     static void addStick(host::GameObject& panel);
 
+    // What one screen-edge pointer serves (a crowd colour name, or another name for the gun arena's pointers) and
+    // the colour of its picture.
+    struct PointerLook {
+        std::string color;
+        Color picture;
+    };
+    // The screen-edge pointers "Pointers" under `panel`, one per look in order; the gun arena uses them too. Returns
+    // their holder.
+    static host::GameObject& addPointers(host::GameObject& panel, const std::vector<PointerLook>& looks);
+
 private:
     static void addLeaderboard(host::GameObject& panel, LeaderboardHandler& leaderboard);
     static void addGemCount(host::GameObject& panel);
     static void addTimers(host::GameObject& panel);
     static void addArrows(host::GameObject& panel);
-    static void addPointers(host::GameObject& panel);
     static void addPopTexts(host::GameObject& panel, PopTextHandler& popTexts, float yearBonus);
 };

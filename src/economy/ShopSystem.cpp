@@ -171,7 +171,9 @@ int ShopSystem::RaiseLevel(const std::string& levelKey) {
     return level;
 }
 
-int ShopSystem::StoredLevel(const std::string& levelKey) const { return storedUpgradeLevel(engine().store(), levelKey); }
+int ShopSystem::StoredLevel(const std::string& levelKey) const {
+    return storedUpgradeLevel(engine().store(), levelKey);
+}
 
 void ShopSystem::UpdateSpeedCost(int param) { setPrice(speedCost, speedCostTxt, param, baseSpeedCost); }
 

@@ -2,10 +2,12 @@
 
 #include "RepoContentScene.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "arena/Arrow.h"
 #include "arena/CoinDrop.h"
 #include "arena/ShurikenCreate.h"
 #include "common/StoredKeys.h"
@@ -85,7 +87,35 @@ TEST_F(ArenaPropsContent, DroppedCoinsFallAndThePlayerPicksThemUpIntoTheStore) {
     }
 }
 
+// The guide arrow's flow: it points at the criminal; walked into, the criminal is collected and the arrow points at
+// the judge; handed over to the judge, the tutorial is complete and the arrow hides.
+TEST_F(ArenaPropsContent, TheGuideLeadsToTheCriminalThenToTheJudgeAndHidesOnceHandedOver) {
+    for (host::GameObject* rival : scene().findAllWithTag("Enemy")) scene().destroy(*rival);  // none shoots meanwhile
+    const Arrow& arrow = *scene().findObjectOfType<Arrow>();
+    host::GameObject& criminal = *scene().findWithTag("Criminal");
+    const host::GameObject& judge = *scene().find("Judge");
+    EXPECT_EQ(arrow.targetObject.get(), &criminal);
+    standAt(judge);  // with no criminal collected yet, nothing to hand over
+    engine.runFrames(3);
+    EXPECT_FALSE(arrow.tutorialCompleted);
+
+    standAt(criminal);
+    engine.runFrames(3);
+    EXPECT_EQ(scene().findWithTag("Criminals")->childCount(), 1u);
+    EXPECT_EQ(arrow.targetObject.get(), &judge);
+    const Vec3 toJudge = judge.transform().position() - arrow.gameObject().parent()->transform().position();
+    EXPECT_NEAR(arrow.gameObject().parent()->transform().eulerAngles().y,
+                std::atan2(toJudge.x, toJudge.z) * 57.29578f + (toJudge.x < 0.0f ? 360.0f : 0.0f), 1.0f);
+    EXPECT_TRUE(arrow.arrowRenderer->enabled());
+
+    standAt(judge);
+    engine.runFrames(3);
+    EXPECT_TRUE(arrow.tutorialCompleted);
+    EXPECT_FALSE(arrow.arrowRenderer->enabled());
+}
+
 TEST_F(ArenaPropsContent, WeaponAndSpeedPickupsChangeThePlayer) {
+    for (host::GameObject* rival : scene().findAllWithTag("Enemy")) scene().destroy(*rival);  // none shoots meanwhile
     const host::GameObject* pickups = scene().find("Pickups");
     for (std::size_t i = 0; i < pickups->childCount(); ++i) {
         const host::GameObject& pickup = pickups->child(i);

@@ -2,10 +2,13 @@
 
 #include "RepoContentScene.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -24,14 +27,19 @@
 #include "content/GameSetup.h"
 #include "host/view/Animator.h"
 #include "host/ui/Button.h"
+#include "host/view/Camera.h"
 #include "host/DataFolderScratch.h"
 #include "host/core/Engine.h"
 #include "host/navigation/NavAgent.h"
 #include "host/navigation/NavigationModule.h"
 #include "host/physics/PhysicsModule.h"
+#include "host/base/Random.h"
 #include "host/core/SharedFields.h"
 #include "host/ui/Text.h"
+#include "host/view/Screen.h"
+#include "hud/Window_QuestPointer.h"
 #include "match/GameManager.h"
+#include "movement/CustomStick.h"
 
 namespace {
 
@@ -138,6 +146,61 @@ TEST_F(ArenaScene, APlayerStandingNextToARivalIsShotAndLoses) {
     engine.runFor(2.0);
     EXPECT_EQ(scene().findWithTag("Player"), nullptr);
     EXPECT_TRUE(screenOpen("Lose_UI"));
+}
+
+bool onScreen(const host::Scene& scene, Vec3 world) {
+    const Vec3 p = host::Camera::main(scene)->worldToScreenPoint(world);
+    const host::Screen& screen = host::Screen::of(scene.engine());
+    return p.z > 0.0f && p.x >= 0.0f && p.y >= 0.0f && p.x <= static_cast<float>(screen.width()) &&
+           p.y <= static_cast<float>(screen.height());
+}
+
+// A new player meets the fight within a few seconds: whatever the draw of the spawn points, a rival comes on
+// screen within 3 s of the start while the player stands where it starts.
+TEST_F(ArenaScene, ARivalComesOnScreenWithinAFewSecondsOfTheStart) {
+    for (uint32_t seed = 0; seed < 16; ++seed) {
+        engine.random().seed(seed);
+        loadAndRunFirstFrame(arenaSceneIndex);
+        bool seen = false;
+        for (int frame = 0; frame < 3 * 60 && !seen; ++frame) {
+            for (const host::GameObject* rival : rivals())
+                seen = seen || onScreen(scene(), rival->transform().position());
+            engine.runFrame();
+        }
+        EXPECT_TRUE(seen) << "seed " << seed;
+    }
+}
+
+// Screen-edge pointers show the nearest rivals, nearest first; each one out of view is pointed at on the border.
+TEST_F(ArenaScene, EdgePointersShowTheNearestRivals) {
+    engine.runFrame();
+    const host::GameObject& holder = object("Canvas/Ingame_UI/Pointers");
+    std::vector<const Window_QuestPointer*> pointers;
+    for (std::size_t i = 0; i < holder.childCount(); ++i)
+        pointers.push_back(holder.child(i).getComponent<Window_QuestPointer>());
+    ASSERT_EQ(pointers.size(), 3u);
+    std::vector<host::GameObject*> byDistance = rivals();
+    const Vec3 player = scene().findWithTag("Player")->transform().position();
+    std::stable_sort(byDistance.begin(), byDistance.end(), [player](const auto* a, const auto* b) {
+        return distance(player, a->transform().position()) < distance(player, b->transform().position());
+    });
+    for (std::size_t i = 0; i < pointers.size(); ++i) {
+        ASSERT_NE(pointers[i], nullptr);
+        EXPECT_EQ(pointers[i]->TargetPosition().get(), i < byDistance.size() ? byDistance[i] : nullptr) << i;
+        if (i < byDistance.size() && !onScreen(scene(), byDistance[i]->transform().position())) {
+            EXPECT_TRUE(pointers[i]->pointerImage->enabled()) << i;
+        }
+    }
+}
+
+// The player turns to face where it walks, as a crowd does.
+TEST_F(ArenaScene, ThePlayerFacesWhereItWalks) {
+    host::GameObject& player = *scene().findWithTag("Player");
+    for (const auto& [stick, yaw] : {std::pair{Vec2{1.0f, 0.0f}, 90.0f}, std::pair{Vec2{0.0f, -1.0f}, 180.0f}}) {
+        scene().findObjectOfType<CustomStick>()->sendValueToControl(stick);
+        engine.runFor(1.0);
+        EXPECT_NEAR(player.transform().eulerAngles().y, yaw, 1.0f);
+    }
 }
 
 TEST_F(ArenaScene, TheRestartGoesThroughTheBootSceneIntoTheGame) {
