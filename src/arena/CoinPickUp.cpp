@@ -6,6 +6,7 @@
 #include "host/Engine.h"
 #include "host/Scene.h"
 #include "host/Store.h"
+#include "hud/FeedbackSounds.h"
 
 void CoinPickUp::OnFirstFrame() {
     coinValue = scene().find("CoinValue");
@@ -22,6 +23,7 @@ void CoinPickUp::OnTriggerEnter(host::Collider& other) {
 
 void CoinPickUp::Collect(host::GameObject& coin) {
     scene().destroy(coin);
+    FeedbackSounds::PlayIn(scene(), SoundMoment::ArenaCoin);
     ++currentCoin;
     ++currentLevelCoin;
     engine().store().setInt(coinValuesKey, currentCoin);

@@ -4,6 +4,7 @@
 #include "host/Engine.h"
 #include "host/Random.h"
 #include "host/Scene.h"
+#include "hud/FeedbackSounds.h"
 
 namespace {
 constexpr std::array<std::string_view, CollectingObe::weaponCount> pickupTags{"Collect_Gun", "Collect_Gun1",
@@ -18,6 +19,7 @@ void CollectingObe::OnTriggerEnter(host::Collider& other) {
     const std::size_t weapon = WeaponOfPickup(other.gameObject().tag());
     if (weapon == weaponCount) return;
     scene().destroy(other.gameObject());
+    FeedbackSounds::PlayIn(scene(), SoundMoment::ArenaPickup);
     ShowWeapon(weapon);
 }
 

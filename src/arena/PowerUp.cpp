@@ -6,6 +6,7 @@
 #include "host/Collider.h"
 #include "host/DevLog.h"
 #include "host/Scene.h"
+#include "hud/FeedbackSounds.h"
 #include "hud/PopTextHandler.h"
 #include "movement/PlayerController.h"
 
@@ -15,6 +16,7 @@ void PowerUp::OnTriggerEnter(host::Collider& other) {
     if (!pickup.compareTag("SpeedUp") || pickup.isPendingDestroy()) return;
     PlayerController::speed += speedBoost;
     scene().destroy(pickup);
+    FeedbackSounds::PlayIn(scene(), SoundMoment::ArenaPickup);
     LogSpeed();
     startRoutine(EndBoostLater());
 }

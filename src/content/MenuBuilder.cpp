@@ -3,10 +3,12 @@
 #include <array>
 
 #include "content/GameSetup.h"
+#include "content/SoundControlsBuilder.h"
 #include "content/UiColors.h"
 #include "content/UiParts.h"
 #include "economy/ShopSystem.h"
 #include "host/Engine.h"
+#include "hud/FeedbackSounds.h"
 
 namespace {
 
@@ -48,6 +50,7 @@ void MenuBuilder::build(host::GameObject& canvas, ShopSystem& shop) {
     addStartControl(menu, shop);
     addUpgrades(menu, shop);
     addArenaControl(menu);
+    SoundControlsBuilder::build(menu);
 }
 
 // A small control under the title that leaves for the gun arena.
@@ -56,7 +59,10 @@ void MenuBuilder::addArenaControl(host::GameObject& menu) {
                                            ui_colors::frame, "GUN ARENA", ui_parts::mediumFont);
     const host::Ref<host::Button> control = arena;
     arena.onClick.addListener([control] {
-        if (host::Button* pressed = control.get()) pressed->engine().loadScene(arenaSceneIndex);
+        if (host::Button* pressed = control.get()) {
+            FeedbackSounds::PlayIn(pressed->scene(), SoundMoment::Tap);
+            pressed->engine().loadScene(arenaSceneIndex);
+        }
     });
 }
 

@@ -9,6 +9,7 @@
 #include "host/Engine.h"
 #include "host/FrameTime.h"
 #include "host/Scene.h"
+#include "hud/FeedbackSounds.h"
 #include "hud/PopTextHandler.h"
 #include "hud/VFXHandler.h"
 #include "match/GameManager.h"
@@ -78,6 +79,7 @@ void PlayerPowerUps::RunBoost(bool& started, float& elapsed, float duration, con
     elapsed = 0.0f;
     setFill(fill, 1.0f);
     (this->*undo)();
+    FeedbackSounds::PlayIn(scene(), SoundMoment::PowerUpEnded);
 }
 
 void PlayerPowerUps::SpeedUpCollision() {

@@ -14,6 +14,7 @@
 #include "host/Scene.h"
 #include "host/Store.h"
 #include "host/StoreBatch.h"
+#include "hud/FeedbackSounds.h"
 #include "hud/LeaderboardHandler.h"
 #include "match/GameManager.h"
 #include "movement/PlayerController.h"
@@ -151,7 +152,9 @@ void ShopSystem::BuyFireRate() {
 
 std::optional<int> ShopSystem::BuyLevel(int cost, const std::string& levelKey) {
     const host::StoreBatch purchase(engine().store());  // the payment and the new level are saved together
-    if (!Pay(cost, levelKey)) return std::nullopt;
+    const bool paid = Pay(cost, levelKey);
+    FeedbackSounds::PlayIn(scene(), paid ? SoundMoment::Purchase : SoundMoment::PurchaseRefused);
+    if (!paid) return std::nullopt;
     return RaiseLevel(levelKey);
 }
 
@@ -183,7 +186,10 @@ void ShopSystem::TapToStart() {
     if (mainMenuUI) mainMenuUI->setActive(false);
     if (canvas && canvas->childCount() > inMatchPanelIndex) canvas->child(inMatchPanelIndex).setActive(true);
     GameManager::isGameStarted = true;
+    FeedbackSounds::PlayIn(scene(), SoundMoment::MatchStart);
 }
+
+void ShopSystem::OpenShop() { FeedbackSounds::PlayIn(scene(), SoundMoment::Tap); }
 
 void ShopSystem::ActivateLeaderBoard() {
     if (auto* leaderboard = scene().findObjectOfType<LeaderboardHandler>()) leaderboard->OnGameStart();

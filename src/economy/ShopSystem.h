@@ -64,7 +64,7 @@ public:
     void TapToStart();
 
     // Bound to the upgrade panels and the start control; the shop is always open in the menu, so they do nothing.
-    void OpenShop() {}
+    void OpenShop();
     void CloseShop() {}
 
     // What the level after `level` costs when the first costs `basePrice`: 2^level x basePrice, held to the int

@@ -8,6 +8,7 @@
 #include "host/DeviceClient.h"
 #include "host/Engine.h"
 #include "host/Store.h"
+#include "hud/FeedbackSounds.h"
 #include "years/PlayerYear.h"
 
 namespace {
@@ -71,4 +72,7 @@ void GameManager::OnUpdate() {
     if (enemyCount <= 0 && playerYear) playerYear->WinUISetActive();
 }
 
-void GameManager::Restart() { engine().loadScene(gameSceneIndex); }
+void GameManager::Restart() {
+    FeedbackSounds::PlayIn(scene(), SoundMoment::Tap);
+    engine().loadScene(gameSceneIndex);
+}

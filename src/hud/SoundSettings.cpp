@@ -1,0 +1,45 @@
+#include "hud/SoundSettings.h"
+
+#include <algorithm>
+
+#include "host/Engine.h"
+#include "host/Store.h"
+#include "hud/FeedbackSounds.h"
+#include "hud/SoundStoreKeys.h"
+
+namespace {
+
+int storedVolume(const host::Store& store, const char* key) {
+    return std::clamp(store.getInt(key, sound_store_keys::fullVolume), 0, sound_store_keys::fullVolume);
+}
+
+}  // namespace
+
+void SoundSettings::OnCreated() { ShowVolumes(); }
+
+void SoundSettings::CycleMusicVolume() { Cycle(sound_store_keys::musicVolume); }
+
+void SoundSettings::CycleEffectsVolume() { Cycle(sound_store_keys::effectsVolume); }
+
+void SoundSettings::Cycle(const char* key) {
+    host::Store& store = engine().store();
+    store.setInt(key, NextVolume(storedVolume(store, key)));
+    ShowVolumes();
+    FeedbackSounds::PlayIn(scene(), SoundMoment::Tap);
+}
+
+void SoundSettings::ShowVolumes() {
+    const host::Store& store = engine().store();
+    if (musicText) musicText->text = Label("MUSIC", storedVolume(store, sound_store_keys::musicVolume));
+    if (effectsText) effectsText->text = Label("SOUND", storedVolume(store, sound_store_keys::effectsVolume));
+}
+
+int SoundSettings::NextVolume(int percent) {
+    if (percent <= 0) return sound_store_keys::fullVolume;
+    if (percent > sound_store_keys::fullVolume) return sound_store_keys::fullVolume - volumeStep;
+    return (percent - 1) / volumeStep * volumeStep;
+}
+
+std::string SoundSettings::Label(const std::string& title, int percent) {
+    return percent <= 0 ? title + " OFF" : title + " " + std::to_string(percent) + "%";
+}
