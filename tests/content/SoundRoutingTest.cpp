@@ -52,12 +52,12 @@ protected:
     }
     void expectEach(const std::vector<Moment>& moments) {
         for (const Moment& moment : moments) {
+            SCOPED_TRACE(moment.what);
             requested();
             moment.act();
             const std::vector<std::string> names = requested();
             for (std::string_view clip : moment.clips)
-                EXPECT_NE(std::find(names.begin(), names.end(), clip), names.end())
-                    << moment.what << " should sound " << clip;
+                EXPECT_NE(std::find(names.begin(), names.end(), clip), names.end()) << "should sound " << clip;
         }
     }
     // Presses the button at `path` below the canvas, shown or not.
@@ -148,7 +148,12 @@ TEST_F(SoundRoutingTest, EveryMomentOfTheGunArenaAsksForItsClip) {
     host::GameObject& player = *scene().findWithTag("Player");
     expectEach({
         {"a coin picked up",
-         [&] { component<CoinPickUp>().OnTriggerEnter(*scene().findWithTag("Coin")->getComponent<host::Collider>()); },
+         [&] {
+             host::GameObject* coin = object("Coins").findChild("Coin");
+             ASSERT_NE(coin, nullptr);
+             coin->setActive(true);
+             component<CoinPickUp>().OnTriggerEnter(*coin->getComponent<host::Collider>());
+         },
          {sound_names::arenaCoin}},
         {"the player's gun fired",
          [&] {
@@ -167,7 +172,10 @@ TEST_F(SoundRoutingTest, EveryMomentOfTheGunArenaAsksForItsClip) {
          {sound_names::arenaPickup}},
         {"a rival knocked out", [&] { KillSequence::Run(*scene().findWithTag("Enemy")); }, {sound_names::arenaKnockOut}},
         {"a shot landing on the player",
-         [&] { component<GunShotProjectile>().OnTriggerEnter(*player.getComponent<host::Collider>()); },
+         [&] {
+             auto* shot = scene().findWithTag("Enemy")->getComponentInChildren<GunShotProjectile>(true);
+             shot->OnTriggerEnter(*player.getComponent<host::Collider>());
+         },
          {sound_names::arenaHit, sound_names::loss}},
         {"the last rival gone",
          [&] {
