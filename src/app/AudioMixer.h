@@ -19,6 +19,10 @@
 // Music: one loop at a time, repeating; a new one cross-fades from the one before.
 // Each of the two has its own volume, and the sum goes through a peak limiter that keeps it at or below
 // `ceiling` (-1.5 dBFS), so a burst of sounds never clips.
+//
+// The game's own rather than SDL_mixer's channels: it renders into any buffer without a sound device (tests, the
+// disk driver), a sound starts on the first sample of the frame that asked for it, and the limiter works on the
+// float sum, where SDL_mixer adds its channels into 16 bits with saturation and runs on its own audio thread.
 class AudioMixer {
 public:
     using Samples = std::vector<float>;  // mono, nominally -1..1

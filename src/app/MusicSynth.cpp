@@ -11,7 +11,7 @@ using namespace synth_parts;
 namespace {
 
 constexpr int stepsPerBar = 16;
-constexpr float loopPeak = 0.5f;
+constexpr float loopPeak = 0.4f;
 
 // One chord: its root as a MIDI note and whether it is minor.
 struct Chord {

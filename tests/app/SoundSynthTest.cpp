@@ -64,7 +64,7 @@ TEST(MusicSynthTest, EveryLoopPlaysThroughoutWithoutASeamAndBelowTheEffects) {
         const std::vector<float> loop = MusicSynth::render(music, rate);
         ASSERT_GT(loop.size(), 8u * rate);
         EXPECT_LT(loop.size(), 40u * rate);
-        EXPECT_LE(peakOf(loop), 0.5f + 1e-6f);
+        EXPECT_LE(peakOf(loop), 0.4f + 1e-6f);
         EXPECT_LT(std::abs(loop.back() - loop.front()), 0.05f);  // the end runs on into the start
         constexpr std::size_t window = rate / 2;
         for (std::size_t start = 0; start + window <= loop.size(); start += window) {
