@@ -80,8 +80,8 @@ int bassNote(const Chord& chord, char symbol) {
 
 void addBar(Samples& out, int rate, const Loop& loop, const Chord& chord, float barStart, float step) {
     forEachHit(loop.bass, [&](int at, char symbol) {
-        add(out, rate, pitched(barStart + at * step, step * 1.8f, bassNote(chord, symbol) - 12, 0.3f, loop.bassWave, 3.0f),
-            true);
+        const int note = bassNote(chord, symbol) - 12;
+        add(out, rate, pitched(barStart + at * step, step * 1.8f, note, 0.3f, loop.bassWave, 3.0f), true);
     });
     forEachHit(loop.lead, [&](int at, char symbol) {
         add(out, rate, pitched(barStart + at * step, step * 3.0f, chordTone(chord, symbol - '1') + 12, 0.16f,

@@ -4,7 +4,8 @@
 #include <cmath>
 
 PeakLimiter::PeakLimiter(float ceiling, float releaseSeconds, int sampleRate)
-    : ceiling_(ceiling), recovery_(1.0f - std::exp(-1.0f / (releaseSeconds * static_cast<float>(std::max(sampleRate, 1))))) {}
+    : ceiling_(ceiling),
+      recovery_(1.0f - std::exp(-1.0f / (releaseSeconds * static_cast<float>(std::max(sampleRate, 1))))) {}
 
 void PeakLimiter::process(std::span<float> samples) {
     for (float& sample : samples) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 #include "app/SynthParts.h"
 #include "content/SoundNames.h"
@@ -48,8 +49,8 @@ void purchaseRefused(Samples& s, int rate) { notes(s, rate, {43.0f, 42.0f}, 0.13
 // The match: a rising arpeggio to start; swishes and cracks for strikes; thuds when they land.
 void matchStart(Samples& s, int rate) {
     notes(s, rate, {72.0f, 76.0f, 79.0f}, 0.09f, 0.12f, Wave::Triangle, 10.0f);
-    add(s, rate, Tone{.start = 0.27f, .seconds = 0.5f, .startHz = noteHz(84), .endHz = noteHz(84), .wave = Wave::Triangle,
-                      .decay = 4.0f, .tremoloHz = 7.0f});
+    add(s, rate, Tone{.start = 0.27f, .seconds = 0.5f, .startHz = noteHz(84), .endHz = noteHz(84),
+                      .wave = Wave::Triangle, .decay = 4.0f, .tremoloHz = 7.0f});
 }
 void throwing(Samples& s, int rate) {
     add(s, rate, Noise{.seconds = 0.2f, .startHz = 300.0f, .endHz = 2500.0f, .attack = 0.08f, .decay = 12.0f});
@@ -192,7 +193,8 @@ constexpr auto recipes = std::to_array<Recipe>({
 constexpr Recipe fallback{"", 0.3f, blip};
 
 const Recipe& recipeFor(std::string_view clipName) {
-    const auto found = std::find_if(recipes.begin(), recipes.end(), [&](const Recipe& r) { return r.clip == clipName; });
+    const auto found =
+        std::find_if(recipes.begin(), recipes.end(), [&](const Recipe& r) { return r.clip == clipName; });
     return found == recipes.end() ? fallback : *found;
 }
 

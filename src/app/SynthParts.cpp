@@ -63,7 +63,8 @@ void add(Samples& out, int sampleRate, const Tone& tone, bool wrap) {
     place(out, sampleRate, tone.start, tone.seconds, wrap, [&](float t) {
         cycles += (ratio == 1.0f ? tone.startHz : tone.startHz * std::pow(ratio, t / tone.seconds)) / rate;
         const float tremolo = tone.tremoloHz > 0.0f ? 0.75f + 0.25f * std::sin(twoPi * tone.tremoloHz * t) : 1.0f;
-        return tone.amplitude * tremolo * envelope(t, tone.seconds, tone.attack, tone.decay) * waveAt(tone.wave, cycles);
+        const float level = tone.amplitude * tremolo * envelope(t, tone.seconds, tone.attack, tone.decay);
+        return level * waveAt(tone.wave, cycles);
     });
 }
 

@@ -65,7 +65,8 @@ protected:
         Rendered rendered;
         for (int frame = 0; frame < frames; ++frame) {
             for (const Event& event : events)
-                for (int i = 0; event.frame == frame && i < event.count; ++i) source->playOneShot({std::string(event.clip)});
+                for (int i = 0; event.frame == frame && i < event.count; ++i)
+                    source->playOneShot({std::string(event.clip)});
             engine.runFrame();
             rendered.frameStarts.push_back(platform.played.size() + platform.queued.size());
             sound.update(frameSeconds, true);

@@ -170,7 +170,8 @@ TEST_F(SoundRoutingTest, EveryMomentOfTheGunArenaAsksForItsClip) {
              component<PowerUp>().OnTriggerEnter(*pickup->getComponent<host::Collider>());
          },
          {sound_names::arenaPickup}},
-        {"a rival knocked out", [&] { KillSequence::Run(*scene().findWithTag("Enemy")); }, {sound_names::arenaKnockOut}},
+        {"a rival knocked out", [&] { KillSequence::Run(*scene().findWithTag("Enemy")); },
+         {sound_names::arenaKnockOut}},
         {"a shot landing on the player",
          [&] {
              auto* shot = scene().findWithTag("Enemy")->getComponentInChildren<GunShotProjectile>(true);
