@@ -34,7 +34,6 @@ int GameApp::run() {
     double lastFrameStart = platform_.seconds();
     nextFrameDue_ = lastFrameStart;
     while (events_.handleBefore(frameNumber_ + 1)) {
-        if (options_.isScripted()) sound_.waitForDevice();
         const double frameStart = platform_.seconds();
         ++frameNumber_;
         const double realFrameSeconds = frameStart - lastFrameStart;

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr double waitStepSeconds = 0.002;
-
 float storedVolume(const host::Store& store, const char* key) {
     const int percent = std::clamp(store.getInt(key, sound_store_keys::fullVolume), 0, sound_store_keys::fullVolume);
     return static_cast<float>(percent) / static_cast<float>(sound_store_keys::fullVolume);
@@ -48,12 +46,6 @@ void SoundSystem::update(double frameSeconds, bool shown) {
     mixer_.mix(block_);
     platform_.queueAudio(block_);
     samplesMixed_ += block_.size();
-}
-
-void SoundSystem::waitForDevice() {
-    if (sampleRate_ <= 0) return;
-    const auto ahead = static_cast<std::size_t>(queueAheadSeconds * sampleRate_);
-    while (platform_.queuedAudioSamples() > ahead) platform_.waitUntil(platform_.seconds() + waitStepSeconds);
 }
 
 void SoundSystem::startRequestedSounds(bool shown) {

@@ -27,9 +27,6 @@ public:
 
     // After an engine frame that lasted `frameSeconds` of real time.
     void update(double frameSeconds, bool shown);
-    // For runs that are not paced by the clock (scripted ones): waits until the device has played the sound queued
-    // beyond queueAheadSeconds, so that the run keeps pace with its sound. Returns at once without a device.
-    void waitForDevice();
 
 private:
     void startRequestedSounds(bool shown);

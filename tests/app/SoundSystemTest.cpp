@@ -164,7 +164,6 @@ TEST_F(SoundSystemTest, WithoutASoundDeviceRequestsAreStillTakenAndNothingIsQueu
     SoundSystem sound(platform, engine);
     source->playOneShot({std::string(sound_names::throwing)});
     sound.update(frameSeconds, true);
-    sound.waitForDevice();
     EXPECT_TRUE(platform.queued.empty());
     EXPECT_TRUE(source->takeRequests().empty());
 }
