@@ -121,8 +121,6 @@ const Loop* loopFor(std::string_view name) {
 
 }  // namespace
 
-bool MusicSynth::hasLoop(std::string_view musicName) { return loopFor(musicName) != nullptr; }
-
 std::vector<float> MusicSynth::render(std::string_view musicName, int sampleRate) {
     const Loop* loop = loopFor(musicName);
     if (!loop || sampleRate <= 0) return {};

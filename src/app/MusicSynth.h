@@ -7,7 +7,6 @@
 // repeats without a seam.
 class MusicSynth {
 public:
-    static bool hasLoop(std::string_view musicName);
     // Mono samples in -1..1 at `sampleRate`, a whole number of bars long; empty for a name without a loop.
     static std::vector<float> render(std::string_view musicName, int sampleRate);
 };

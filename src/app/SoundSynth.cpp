@@ -200,8 +200,6 @@ const Recipe& recipeFor(std::string_view clipName) {
 
 }  // namespace
 
-bool SoundSynth::hasRecipe(std::string_view clipName) { return &recipeFor(clipName) != &fallback; }
-
 std::vector<float> SoundSynth::synthesize(std::string_view clipName, int sampleRate) {
     const Recipe& recipe = recipeFor(clipName);
     Samples samples;

@@ -6,7 +6,6 @@
 // files. A name without a recipe gets a short blip, so that a new moment is heard before it has a sound of its own.
 class SoundSynth {
 public:
-    static bool hasRecipe(std::string_view clipName);
     // Mono samples in -1..1 at `sampleRate`, starting from silence.
     static std::vector<float> synthesize(std::string_view clipName, int sampleRate);
 };

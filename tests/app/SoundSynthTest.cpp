@@ -34,10 +34,10 @@ float likeness(const std::vector<float>& a, const std::vector<float>& b) {
 }
 
 TEST(SoundSynthTest, EveryClipHasItsOwnShortSoundThatStartsSilentAndStaysInRange) {
-    std::vector<std::vector<float>> made;
+    std::vector<std::vector<float>> made{SoundSynth::synthesize("a name without a recipe", rate)};
+    std::vector<std::string_view> names{"the blip of a name without a recipe"};
     for (std::string_view clip : sound_names::clips) {
         SCOPED_TRACE(std::string(clip));
-        EXPECT_TRUE(SoundSynth::hasRecipe(clip));
         const std::vector<float> samples = SoundSynth::synthesize(clip, rate);
         ASSERT_FALSE(samples.empty());
         EXPECT_LT(samples.size(), 2u * rate);
@@ -45,13 +45,13 @@ TEST(SoundSynthTest, EveryClipHasItsOwnShortSoundThatStartsSilentAndStaysInRange
         EXPECT_GT(peakOf(samples), 0.2f);  // audible
         EXPECT_LE(peakOf(samples), 0.6f);  // leaves room for others in the mix
         for (std::size_t other = 0; other < made.size(); ++other)
-            EXPECT_LT(likeness(samples, made[other]), 0.5f) << "too much like " << sound_names::clips[other];
+            EXPECT_LT(likeness(samples, made[other]), 0.5f) << "too much like " << names[other];
         made.push_back(samples);
+        names.push_back(clip);
     }
 }
 
 TEST(SoundSynthTest, ANameWithoutARecipeGetsAShortBlip) {
-    EXPECT_FALSE(SoundSynth::hasRecipe("something new"));
     const std::vector<float> blip = SoundSynth::synthesize("something new", rate);
     EXPECT_GT(peakOf(blip), 0.1f);
     EXPECT_LT(blip.size(), static_cast<std::size_t>(rate / 5));
@@ -60,7 +60,6 @@ TEST(SoundSynthTest, ANameWithoutARecipeGetsAShortBlip) {
 TEST(MusicSynthTest, EveryLoopPlaysThroughoutWithoutASeamAndBelowTheEffects) {
     for (std::string_view music : sound_names::music) {
         SCOPED_TRACE(std::string(music));
-        EXPECT_TRUE(MusicSynth::hasLoop(music));
         const std::vector<float> loop = MusicSynth::render(music, rate);
         ASSERT_GT(loop.size(), 8u * rate);
         EXPECT_LT(loop.size(), 40u * rate);
@@ -73,7 +72,6 @@ TEST(MusicSynthTest, EveryLoopPlaysThroughoutWithoutASeamAndBelowTheEffects) {
             EXPECT_GT(peakOf(part), 0.05f) << "silent at " << start / rate << " s";
         }
     }
-    EXPECT_FALSE(MusicSynth::hasLoop("no such loop"));
     EXPECT_TRUE(MusicSynth::render("no such loop", rate).empty());
 }
 
