@@ -219,14 +219,18 @@ TEST_F(EndToEndTest, ARecordedSessionIsWrittenWhenTheGameEnds) {
 TEST_F(EndToEndTest, TheGamesSoundHasMusicThroughoutAndNeverComesNearClipping) {
     const std::filesystem::path sound = folder / "sound.raw";
     const std::string disk = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + sound.string();
-    ASSERT_EQ(run(command("--seed 7 --tap 20:540:710 --exit-after-frames 150", disk)), 0);
+    ASSERT_EQ(run(command("--seed 7 --tap 20:540:710 --exit-after-frames 180", disk)), 0);
     std::ifstream file(sound, std::ios::binary);
     std::vector<int16_t> samples;
     for (int16_t s = 0; file.read(reinterpret_cast<char*>(&s), sizeof s);) samples.push_back(s);
     constexpr std::size_t rate = 48000;  // 16-bit mono
-    ASSERT_GT(samples.size(), rate * 2) << "150 frames at 60 per second";
     const int minusOneDbfs = static_cast<int>(32767.0 * std::pow(10.0, -1.0 / 20.0));
-    for (std::size_t start = rate; start + rate / 4 <= samples.size(); start += rate / 4) {  // faded in by 1 s
+    // The device plays silence until the program has made its sounds and runs its first frame; the music has
+    // faded in a second after that.
+    const auto firstSound = static_cast<std::size_t>(
+        std::find_if(samples.begin(), samples.end(), [](int16_t s) { return s != 0; }) - samples.begin());
+    ASSERT_LT(firstSound + rate * 2, samples.size());
+    for (std::size_t start = firstSound + rate; start + rate / 4 <= samples.size(); start += rate / 4) {
         int peak = 0;
         for (std::size_t i = start; i < start + rate / 4; ++i) peak = std::max(peak, std::abs(int{samples[i]}));
         EXPECT_GT(peak, 1000) << "silence at " << static_cast<double>(start) / rate << " s";
