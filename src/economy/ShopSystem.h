@@ -63,7 +63,8 @@ public:
     // half a second later, the leaderboard.
     void TapToStart();
 
-    // Bound to the upgrade panels and the start control; the shop is always open in the menu, so they do nothing.
+    // Bound to the upgrade panels and the start control; the shop is always open in the menu, so they only give
+    // the panel's tap its sound.
     void OpenShop();
     void CloseShop() {}
 
