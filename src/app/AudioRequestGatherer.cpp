@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "host/Engine.h"
-#include "host/Scene.h"
+#include "host/core/Engine.h"
+#include "host/core/Scene.h"
 
 std::vector<host::AudioSource::Request> AudioRequestGatherer::take() {
     gather();

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "host/AudioSource.h"
-#include "host/EngineModule.h"
+#include "host/view/AudioSource.h"
+#include "host/core/EngineModule.h"
 
 namespace host {
 class Engine;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "content/SoundNames.h"
-#include "host/Animator.h"
-#include "host/AudioSource.h"
-#include "host/ParticleEffect.h"
+#include "host/view/Animator.h"
+#include "host/view/AudioSource.h"
+#include "host/view/ParticleEffect.h"
 
 void DemoBurst::Burst() {
     if (!crowd) return;

@@ -9,9 +9,9 @@
 #include "app/Platform.h"
 #include "app/SoundSynth.h"
 #include "content/SoundNames.h"
-#include "host/Engine.h"
-#include "host/Scene.h"
-#include "host/Store.h"
+#include "host/core/Engine.h"
+#include "host/core/Scene.h"
+#include "host/store/Store.h"
 #include "hud/MusicTrack.h"
 #include "hud/SoundStoreKeys.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "host/Collider.h"
-#include "host/Engine.h"
-#include "host/Scene.h"
-#include "host/Store.h"
+#include "host/physics/Collider.h"
+#include "host/core/Engine.h"
+#include "host/core/Scene.h"
+#include "host/store/Store.h"
 #include "hud/FeedbackSounds.h"
 
 void CoinPickUp::OnFirstFrame() {

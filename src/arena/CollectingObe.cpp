@@ -1,9 +1,9 @@
 #include "arena/CollectingObe.h"
 
-#include "host/Collider.h"
-#include "host/Engine.h"
-#include "host/Random.h"
-#include "host/Scene.h"
+#include "host/physics/Collider.h"
+#include "host/core/Engine.h"
+#include "host/base/Random.h"
+#include "host/core/Scene.h"
 #include "hud/FeedbackSounds.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include "arena/DeveloperKeys.h"
 #include "common/Quat.h"
-#include "host/Collider.h"
-#include "host/DevLog.h"
-#include "host/Engine.h"
-#include "host/PhysicsModule.h"
-#include "host/Random.h"
-#include "host/Rigidbody.h"
-#include "host/Scene.h"
+#include "host/physics/Collider.h"
+#include "host/base/DevLog.h"
+#include "host/core/Engine.h"
+#include "host/physics/PhysicsModule.h"
+#include "host/base/Random.h"
+#include "host/physics/Rigidbody.h"
+#include "host/core/Scene.h"
 #include "hud/FeedbackSounds.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "arena/EndScreens.h"
 
-#include "host/Scene.h"
+#include "host/core/Scene.h"
 #include "hud/FeedbackSounds.h"
 
 void EndScreens::Open(const host::Scene& scene, std::string_view screen) {

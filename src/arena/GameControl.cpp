@@ -1,7 +1,7 @@
 #include "arena/GameControl.h"
 
-#include "host/Engine.h"
-#include "host/Scene.h"
+#include "host/core/Engine.h"
+#include "host/core/Scene.h"
 #include "hud/FeedbackSounds.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "arena/KillSequence.h"
 
 #include "arena/GameControl.h"
-#include "host/Collider.h"
-#include "host/GameObject.h"
-#include "host/Scene.h"
+#include "host/physics/Collider.h"
+#include "host/core/GameObject.h"
+#include "host/core/Scene.h"
 #include "hud/FeedbackSounds.h"
 
 void KillSequence::Run(host::GameObject& rival) {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "common/YearMath.h"
-#include "host/Collider.h"
-#include "host/DevLog.h"
-#include "host/Scene.h"
+#include "host/physics/Collider.h"
+#include "host/base/DevLog.h"
+#include "host/core/Scene.h"
 #include "hud/FeedbackSounds.h"
 #include "hud/PopTextHandler.h"
 #include "movement/PlayerController.h"

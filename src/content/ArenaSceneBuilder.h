@@ -1,6 +1,6 @@
 #pragma once
 #include "content/ArenaContent.h"
-#include "host/Scene.h"
+#include "host/core/Scene.h"
 
 // Builds the gun arena (build index 2) from checked data. Its match runs from the load: the builder sets the shared
 // started flag that the player's movement and the camera shake wait for. The root objects come in this order,

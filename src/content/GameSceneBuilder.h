@@ -1,6 +1,6 @@
 #pragma once
 #include "content/GameContent.h"
-#include "host/Scene.h"
+#include "host/core/Scene.h"
 
 // Builds the game scene from checked level data. The root objects come in this order, which fixes the order of
 // their created-hooks: the inactive "Templates"; "GameManager" (GameManager, YearPoints, GameLostCanvasActivater),

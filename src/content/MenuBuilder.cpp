@@ -7,7 +7,7 @@
 #include "content/UiColors.h"
 #include "content/UiParts.h"
 #include "economy/ShopSystem.h"
-#include "host/Engine.h"
+#include "host/core/Engine.h"
 #include "hud/FeedbackSounds.h"
 
 namespace {

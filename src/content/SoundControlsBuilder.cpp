@@ -2,8 +2,8 @@
 
 #include "content/UiColors.h"
 #include "content/UiParts.h"
-#include "host/Button.h"
-#include "host/GameObject.h"
+#include "host/ui/Button.h"
+#include "host/core/GameObject.h"
 #include "hud/SoundSettings.h"
 
 namespace {

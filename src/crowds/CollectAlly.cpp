@@ -3,9 +3,9 @@
 #include "crowds/CrowdHandlerPlayer.h"
 #include "crowds/HealthBar.h"
 #include "crowds/LivePoints.h"
-#include "host/DevLog.h"
-#include "host/GameObject.h"
-#include "host/Scene.h"
+#include "host/base/DevLog.h"
+#include "host/core/GameObject.h"
+#include "host/core/Scene.h"
 #include "hud/FeedbackSounds.h"
 #include "hud/VFXHandler.h"
 

@@ -2,10 +2,10 @@
 #include <optional>
 #include <string>
 
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Ref.h"
-#include "host/Text.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/core/Ref.h"
+#include "host/ui/Text.h"
 
 class EnemyDetect;
 class PlayerController;

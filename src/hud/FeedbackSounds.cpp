@@ -1,7 +1,7 @@
 #include "hud/FeedbackSounds.h"
 
-#include "host/GameObject.h"
-#include "host/Scene.h"
+#include "host/core/GameObject.h"
+#include "host/core/Scene.h"
 
 void FeedbackSounds::OnCreated() { audioSource = gameObject().getComponent<host::AudioSource>(); }
 

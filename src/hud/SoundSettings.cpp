@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "host/Engine.h"
-#include "host/Store.h"
+#include "host/core/Engine.h"
+#include "host/store/Store.h"
 #include "hud/FeedbackSounds.h"
 #include "hud/SoundStoreKeys.h"
 

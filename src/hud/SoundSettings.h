@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "host/Component.h"
-#include "host/Ref.h"
-#include "host/Text.h"
+#include "host/core/Component.h"
+#include "host/core/Ref.h"
+#include "host/ui/Text.h"
 
 // The menu's sound controls: each press of a control turns its volume down one step (100, 75, 50, 25 %, off) and
 // from off back to full. The volumes are kept in the store (sound_store_keys), where the front end reads them.

@@ -1,7 +1,7 @@
 #include "years/ChangeEra.h"
 
 #include "common/MemberPaths.h"
-#include "host/Scene.h"
+#include "host/core/Scene.h"
 #include "hud/FeedbackSounds.h"
 #include "hud/PopTextHandler.h"
 #include "hud/VFXHandler.h"

@@ -6,8 +6,8 @@
 #include "crowds/EnemyHealthBar.h"
 #include "crowds/HealthBar.h"
 #include "crowds/LivePoints.h"
-#include "host/GameObject.h"
-#include "host/Scene.h"
+#include "host/core/GameObject.h"
+#include "host/core/Scene.h"
 #include "hud/FeedbackSounds.h"
 #include "hud/LeaderboardHandler.h"
 

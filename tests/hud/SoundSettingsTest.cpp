@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "host/AudioSource.h"
-#include "host/Engine.h"
-#include "host/SharedFields.h"
-#include "host/Store.h"
-#include "host/Text.h"
+#include "host/view/AudioSource.h"
+#include "host/core/Engine.h"
+#include "host/core/SharedFields.h"
+#include "host/store/Store.h"
+#include "host/ui/Text.h"
 #include "hud/FeedbackSounds.h"
 #include "hud/SoundSettings.h"
 #include "hud/SoundStoreKeys.h"
