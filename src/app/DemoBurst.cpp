@@ -1,5 +1,7 @@
 #include "app/DemoBurst.h"
 
+#include "content/SoundNames.h"
+#include <string>
 #include "host/view/Animator.h"
 #include "host/view/AudioSource.h"
 #include "host/view/ParticleEffect.h"
@@ -7,6 +9,6 @@
 void DemoBurst::Burst() {
     if (!crowd) return;
     if (auto* effect = crowd->getComponentInChildren<host::ParticleEffect>()) effect->play();
-    if (auto* audio = crowd->getComponent<host::AudioSource>()) audio->playOneShot({"pop"});
+    if (auto* audio = crowd->getComponent<host::AudioSource>()) audio->playOneShot({std::string(sound_names::gem)});
     for (host::Animator* animator : crowd->getComponentsInChildren<host::Animator>()) animator->setTrigger("Win");
 }

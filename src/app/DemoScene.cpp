@@ -8,6 +8,7 @@
 #include "app/DemoBurst.h"
 #include "app/DemoStick.h"
 #include "app/DemoWander.h"
+#include "content/SoundNames.h"
 #include "host/view/Animator.h"
 #include "host/view/AudioSource.h"
 #include "host/ui/Button.h"
@@ -20,6 +21,7 @@
 #include "host/core/Scene.h"
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
+#include "hud/MusicTrack.h"
 
 namespace {
 
@@ -147,6 +149,13 @@ GameObject& addPlayer(host::Scene& scene) {
     return crowd;
 }
 
+// The match's loop plays under the demo.
+void addMusic(host::Scene& scene) {
+    auto& music = scene.createObject("Music").addComponent<MusicTrack>();
+    music.menuMusic = {std::string(sound_names::matchMusic)};
+    music.matchMusic = music.menuMusic;
+}
+
 void addCamera(host::Scene& scene) {
     GameObject& camera = scene.createObject("Main Camera");
     camera.setTag("MainCamera");
@@ -204,4 +213,5 @@ void DemoScene::build(host::Scene& scene, int crowds) {
     GameObject& player = addPlayer(scene);
     for (int i = 1; i < crowds; ++i) addRival(scene, i);
     addOverlay(scene, player);
+    addMusic(scene);
 }

@@ -20,7 +20,7 @@ GameApp::GameApp(Platform& platform, host::Engine& engine, const AppOptions& opt
       options_(options),
       events_(platform, engine, options.gestures),
       view_(platform),
-      sound_(platform) {
+      sound_(platform, engine) {
     if (options_.isScripted()) engine_.setFixedFrameTime(scriptedFrameTime);
     platform_.setSwapInterval(0);
 }
@@ -36,10 +36,11 @@ int GameApp::run() {
     while (events_.handleBefore(frameNumber_ + 1)) {
         const double frameStart = platform_.seconds();
         ++frameNumber_;
-        engine_.runFrame(static_cast<float>(frameStart - lastFrameStart));
+        const double realFrameSeconds = frameStart - lastFrameStart;
+        engine_.runFrame(static_cast<float>(realFrameSeconds));
         if (recorder_) recorder_->endFrame();
         lastFrameStart = frameStart;
-        sound_.update(engine_.scene());
+        sound_.update(options_.isScripted() ? scriptedFrameTime : realFrameSeconds, events_.isShown());
         if (events_.isShown() && !showPicture(frameStart)) return 1;
         if (isLastFrame()) break;
         applyDisplaySettings();

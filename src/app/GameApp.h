@@ -13,8 +13,9 @@ class ReplayRecorder;
 }  // namespace host
 
 // The desktop frame loop. Each frame: the window's events and the scripted gestures (WindowEvents), one engine
-// frame, sound, then the picture, drawn from the state the frame left (none while the window is hidden). Frames are paced to the device's target frame rate (60 when the game sets none), or to the display when
-// the game asks for vertical sync. No threads.
+// frame, sound, then the picture, drawn from the state the frame left (none while the window is hidden). Frames are
+// paced to the device's target frame rate (60 when the game sets none), or to the display when the game asks for
+// vertical sync. No threads.
 class GameApp {
 public:
     static constexpr int defaultFrameRate = 60;

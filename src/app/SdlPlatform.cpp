@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int outputSampleRate = 44100;
+constexpr int outputSampleRate = 48000;
 constexpr int largestTextPixelSize = 512;
 constexpr Uint32 mouseFromTouch = 0xFFFFFFFFu;  // SDL_TOUCH_MOUSEID: mouse events SDL makes up from touches
 

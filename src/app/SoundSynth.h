@@ -2,13 +2,10 @@
 #include <string_view>
 #include <vector>
 
-// Makes the game's sounds from a few recipes, so that the build needs no sound files. A clip name picks its recipe
-// by the words it contains; names that match none get a short blip.
+// Makes the game's one-shot sounds, one recipe for each clip name of the content, so that the build needs no sound
+// files. A name without a recipe gets a short blip, so that a new moment is heard before it has a sound of its own.
 class SoundSynth {
 public:
-    enum class Recipe { Pop, Thump, Chime, Blip };
-
-    static Recipe recipeFor(std::string_view clipName);
-    // Mono samples in -1..1 at `sampleRate`.
-    static std::vector<float> synthesize(Recipe recipe, int sampleRate);
+    // Mono samples in -1..1 at `sampleRate`, starting from silence.
+    static std::vector<float> synthesize(std::string_view clipName, int sampleRate);
 };

@@ -8,6 +8,7 @@
 #include "host/core/Engine.h"
 #include "host/core/Scene.h"
 #include "host/store/Store.h"
+#include "hud/FeedbackSounds.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void CoinPickUp::OnTriggerEnter(host::Collider& other) {
 
 void CoinPickUp::Collect(host::GameObject& coin) {
     scene().destroy(coin);
+    FeedbackSounds::PlayIn(scene(), SoundMoment::ArenaCoin);
     currentCoin = countedOnce(currentCoin);
     currentLevelCoin = countedOnce(currentLevelCoin);
     engine().store().setInt(storedKeys::coinValues, currentCoin);

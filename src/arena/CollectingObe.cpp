@@ -4,6 +4,7 @@
 #include "host/core/Engine.h"
 #include "host/base/Random.h"
 #include "host/core/Scene.h"
+#include "hud/FeedbackSounds.h"
 
 namespace {
 constexpr std::array<std::string_view, CollectingObe::weaponCount> pickupTags{"Collect_Gun", "Collect_Gun1",
@@ -18,6 +19,7 @@ void CollectingObe::OnTriggerEnter(host::Collider& other) {
     const std::size_t weapon = WeaponOfPickup(other.gameObject().tag());
     if (weapon == weaponCount) return;
     scene().destroy(other.gameObject());
+    FeedbackSounds::PlayIn(scene(), SoundMoment::ArenaPickup);
     ShowWeapon(weapon);
 }
 

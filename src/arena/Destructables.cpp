@@ -9,6 +9,7 @@
 #include "host/base/Random.h"
 #include "host/physics/Rigidbody.h"
 #include "host/core/Scene.h"
+#include "hud/FeedbackSounds.h"
 
 namespace {
 constexpr const char* pushedLayer = "Chest";
@@ -49,6 +50,7 @@ void Destructables::DestroyThisObject() {
     DropRandomPowerUp();
     LeaveDestroyedVersion();
     Detonate();
+    FeedbackSounds::PlayIn(scene(), SoundMoment::ArenaExplosion);
     scene().destroy(gameObject());
 }
 

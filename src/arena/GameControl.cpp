@@ -2,6 +2,7 @@
 
 #include "host/core/Engine.h"
 #include "host/core/Scene.h"
+#include "hud/FeedbackSounds.h"
 
 namespace {
 constexpr int bootSceneIndex = 0;
@@ -18,4 +19,7 @@ void GameControl::OnFirstFrame() {
     enemyCount = static_cast<int>(enemies.size());
 }
 
-void GameControl::Restart() { engine().loadScene(bootSceneIndex); }
+void GameControl::Restart() {
+    FeedbackSounds::PlayIn(scene(), SoundMoment::Tap);
+    engine().loadScene(bootSceneIndex);
+}

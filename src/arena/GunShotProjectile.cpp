@@ -7,9 +7,11 @@
 #include "arena/PlayerLeftText.h"
 #include "host/physics/Collider.h"
 #include "host/core/Scene.h"
+#include "hud/FeedbackSounds.h"
 
 void GunShotProjectile::OnEnabled() {
     if (auto* animation = gameObject().getComponentInParent<EnemyAnimatorController>()) animation->ShootAnim();
+    FeedbackSounds::PlayIn(scene(), SoundMoment::ArenaShot);
     invoke(&GunShotProjectile::Disable, shotSeconds);
 }
 
@@ -32,6 +34,7 @@ void GunShotProjectile::CustomColliderHit(host::Collider& other) {
 void GunShotProjectile::HitPlayer(bool growsShooter) {
     if (isPlayerShot) return;
     isPlayerShot = true;
+    FeedbackSounds::PlayIn(scene(), SoundMoment::ArenaHit);
     if (auto* player = scene().findObjectOfType<Player>()) player->Shot();
     if (growsShooter) GrowShooter(Shooter());
 }
@@ -39,6 +42,7 @@ void GunShotProjectile::HitPlayer(bool growsShooter) {
 void GunShotProjectile::HitRival(host::Collider& other, bool untag) {
     if (isEnemyShot) return;
     isEnemyShot = true;
+    FeedbackSounds::PlayIn(scene(), SoundMoment::ArenaHit);
     GrowShooter(Shooter());
     if (KillSequence::IsGone(other)) return;
     host::GameObject& rival = other.gameObject();

@@ -4,8 +4,10 @@
 #include "host/physics/Collider.h"
 #include "host/core/GameObject.h"
 #include "host/core/Scene.h"
+#include "hud/FeedbackSounds.h"
 
 void KillSequence::Run(host::GameObject& rival) {
+    FeedbackSounds::PlayIn(rival.scene(), SoundMoment::ArenaKnockOut);
     ShowDeathModel(rival);
     rival.scene().destroy(rival);
     GameControl::enemyCount -= 1;

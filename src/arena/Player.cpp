@@ -5,6 +5,7 @@
 #include "arena/KillSequence.h"
 #include "host/physics/Collider.h"
 #include "host/core/Scene.h"
+#include "hud/FeedbackSounds.h"
 
 void Player::OnFirstFrame() { CharacterBodies::Set(gameObject(), true); }
 
@@ -12,6 +13,7 @@ void Player::OnTriggerEnter(host::Collider& other) {
     if (!other.gameObject().compareTag("Armor")) return;
     armor = true;
     scene().destroy(other.gameObject());
+    FeedbackSounds::PlayIn(scene(), SoundMoment::ArenaPickup);
     if (ps) ps->play();
     if (ps1) ps1->play();
 }

@@ -11,6 +11,7 @@
 #include "host/physics/Collider.h"
 #include "host/core/Engine.h"
 #include "host/core/Scene.h"
+#include "hud/FeedbackSounds.h"
 
 void PlayerWeapon::OnFirstFrame() {
     playerScale = scene().findWithTag("Player");
@@ -30,6 +31,7 @@ void PlayerWeapon::OnEnabled() {
     invoke(&PlayerWeapon::Disable, swingSeconds);
     if (auto* shake = scene().findObjectOfType<CameraShake>()) shake->sallanmaSuresi = 1.0f;
     ShowSwingEffect();
+    FeedbackSounds::PlayIn(scene(), SoundMoment::ArenaShot);
     if (auto* animation = scene().findObjectOfType<PlayerAnimatorController>()) animation->ShootAnim();
 }
 

@@ -6,6 +6,7 @@
 #include "host/physics/Collider.h"
 #include "host/base/DevLog.h"
 #include "host/core/Scene.h"
+#include "hud/FeedbackSounds.h"
 #include "hud/PopTextHandler.h"
 #include "movement/PlayerController.h"
 
@@ -15,6 +16,7 @@ void PowerUp::OnTriggerEnter(host::Collider& other) {
     if (!pickup.compareTag("SpeedUp") || pickup.isPendingDestroy()) return;
     PlayerController::speed += speedBoost;
     scene().destroy(pickup);
+    FeedbackSounds::PlayIn(scene(), SoundMoment::ArenaPickup);
     LogSpeed();
     startRoutine(EndBoostLater());
 }

@@ -19,4 +19,8 @@ inline constexpr const char* fireRateCost = "FireRateCost";
 
 inline constexpr const char* coinValues = "CoinValues"; // coins collected in the gun arena over all runs (absent: 0)
 
+// Sound settings, volumes in percent from 0 (silent) to 100 (absent: 100).
+inline constexpr const char* musicVolume = "MusicVolume";
+inline constexpr const char* effectsVolume = "EffectsVolume";
+
 }  // namespace storedKeys

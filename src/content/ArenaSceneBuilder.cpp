@@ -12,6 +12,7 @@
 #include "content/ArenaCharacterBuilder.h"
 #include "content/ArenaPropsBuilder.h"
 #include "content/ArenaUiBuilder.h"
+#include "content/SoundBuilder.h"
 #include "content/GameLayers.h"
 #include "content/SceneParts.h"
 #include "host/view/AudioSource.h"
@@ -61,6 +62,7 @@ void ArenaSceneBuilder::build(host::Scene& scene, const ArenaContent& arena) {
     ArenaPropsBuilder::buildGuide(*rig.findChild("Guide"));
     ArenaUiBuilder::build(scene, gameControl, *player.getComponent<CoinPickUp>(),
                           *player.getComponent<CollectingObe>());
+    SoundBuilder::buildArenaSpeaker(scene);
 }
 
 void ArenaSceneBuilder::addGround(host::Scene& scene, const ArenaContent& arena) {

@@ -8,7 +8,7 @@
 // "GameControl"; "Arena" with the ground areas on the level layer and the walls (both navigation-mesh sources);
 // "Enemy Spawn Points"; "EnemySpawn", which places the rivals when it is created; "Coins"; "Player"; the
 // "Camera Rig" following the player with the "Main Camera" (shaking after attacks) and the guide arrow's pivot;
-// the pickups and props; "Canvas".
+// the pickups and props; "Canvas"; the "Sound Player" with the arena's sounds and music.
 class ArenaSceneBuilder {
 public:
     static void build(host::Scene& scene, const ArenaContent& arena);

@@ -9,6 +9,7 @@
 #include "content/HudBuilder.h"
 #include "content/LevelBuilder.h"
 #include "content/SceneParts.h"
+#include "content/SoundBuilder.h"
 #include "content/SoundNames.h"
 #include "content/TemplateBuilder.h"
 #include "crowds/LivePoints.h"
@@ -71,6 +72,7 @@ void GameSceneBuilder::addSoundPlayer(host::Scene& scene) {
     sounds.gemSFX = {std::string(sound_names::gem)};
     sounds.breakSFX = {std::string(sound_names::campBreak)};
     sounds.powerUpSFX = {std::string(sound_names::powerUp)};
+    SoundBuilder::addFeedbackAndMusic(object, sound_names::menuMusic, sound_names::matchMusic);
 }
 
 // A flat arrow on the ground under the player's starting crowd: it spins in the main menu and comes to rest

@@ -6,8 +6,8 @@
 // their created-hooks: the inactive "Templates"; "GameManager" (GameManager, YearPoints, GameLostCanvasActivater),
 // created first so that it has chosen the layout before the rivals read it; "Levels"; the "Main Camera"; the
 // player's crowd "PLAYER"; the rival crowds, standing outside the layouts and active at load; "Canvas"; the
-// "Sound Player"; the power-up and chest "Spawner"; the frame-rate overlay "FPS", active only when the data asks
-// for it; and the start spinner "Big Handler".
+// "Sound Player" (with every sound of the match and its music); the power-up and chest "Spawner"; the frame-rate
+// overlay "FPS", active only when the data asks for it; and the start spinner "Big Handler".
 class GameSceneBuilder {
 public:
     static void build(host::Scene& scene, const GameContent& content);

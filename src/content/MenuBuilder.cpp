@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/GameSetup.h"
+#include "content/SoundControlsBuilder.h"
 #include "content/UiColors.h"
 #include "content/UiParts.h"
 #include "economy/ShopSystem.h"
@@ -48,6 +49,7 @@ void MenuBuilder::build(host::GameObject& canvas, ShopSystem& shop) {
     addStartControl(menu, shop);
     addUpgrades(menu, shop);
     addArenaControl(menu);
+    SoundControlsBuilder::build(menu);
 }
 
 // A small control under the title that leaves for the gun arena.

@@ -4,6 +4,7 @@
 #include "content/UiColors.h"
 #include "host/core/Engine.h"
 #include "host/ui/RectTransform.h"
+#include "hud/FeedbackSounds.h"
 #include "host/core/Scene.h"
 
 namespace ui_parts {
@@ -79,7 +80,10 @@ host::Text& gemCounter(host::GameObject& parent, std::string name) {
 void loadSceneOnClick(host::Button& button, int sceneIndex) {
     const host::Ref<host::Button> control = button;
     button.onClick.addListener([control, sceneIndex] {
-        if (host::Button* pressed = control.get()) pressed->engine().loadScene(sceneIndex);
+        if (host::Button* pressed = control.get()) {
+            FeedbackSounds::PlayIn(pressed->scene(), SoundMoment::Tap);
+            pressed->engine().loadScene(sceneIndex);
+        }
     });
 }
 

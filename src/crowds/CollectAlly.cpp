@@ -6,6 +6,7 @@
 #include "host/base/DevLog.h"
 #include "host/core/GameObject.h"
 #include "host/core/Scene.h"
+#include "hud/FeedbackSounds.h"
 #include "hud/VFXHandler.h"
 
 namespace {
@@ -25,6 +26,7 @@ void CollectAlly::AddHealthAndPeople(int peopleCount) { Recruit(peopleCount, abs
 
 void CollectAlly::Recruit(int peopleCount, int livePointsCap) {
     if (vfxHandler) vfxHandler->PlayVFX();
+    FeedbackSounds::PlayIn(scene(), SoundMoment::AllyRecruited);
     host::DevLog::write("ally taken");
     if (crowdHandlerPlayer)
         crowdHandlerPlayer->SetPeopleInCrowd(membersAfterRecruits(crowdHandlerPlayer->PeopleInCrowd(), peopleCount));

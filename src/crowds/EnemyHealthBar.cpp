@@ -6,6 +6,7 @@
 #include "crowds/CrowdHandlerEnemy.h"
 #include "host/base/DevLog.h"
 #include "host/core/Scene.h"
+#include "hud/FeedbackSounds.h"
 #include "hud/LeaderboardHandler.h"
 #include "hud/PopTextHandler.h"
 #include "match/GameManager.h"
@@ -40,6 +41,7 @@ void EnemyHealthBar::OnUpdate() {
 void EnemyHealthBar::Eliminate() {
     if (gameManager) gameManager->enemyCount -= 1;
     if (popUpTexts) popUpTexts->EnemyDestroyed();
+    FeedbackSounds::PlayIn(scene(), SoundMoment::RivalEliminated);
     const int members = enemyCrowdHandler ? enemyCrowdHandler->PeopleInCrowd() : 0;
     if (lastHitSource) HandOverPeople(members);
     if (enemyCrowdHandler) enemyCrowdHandler->InstantiateRagdoll(members);

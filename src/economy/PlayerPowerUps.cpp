@@ -9,6 +9,7 @@
 #include "host/core/Engine.h"
 #include "host/core/FrameTime.h"
 #include "host/core/Scene.h"
+#include "hud/FeedbackSounds.h"
 #include "hud/PopTextHandler.h"
 #include "hud/VFXHandler.h"
 #include "match/GameManager.h"
@@ -76,6 +77,7 @@ void PlayerPowerUps::RunBoost(bool& started, float& elapsed, float duration, con
     elapsed = 0.0f;
     setFill(fill, 1.0f);
     (this->*undo)();
+    FeedbackSounds::PlayIn(scene(), SoundMoment::PowerUpEnded);
 }
 
 void PlayerPowerUps::SpeedUpCollision() {

@@ -16,6 +16,7 @@
 #include "host/core/Scene.h"
 #include "host/store/Store.h"
 #include "host/store/StoreBatch.h"
+#include "hud/FeedbackSounds.h"
 #include "hud/LeaderboardHandler.h"
 #include "match/GameManager.h"
 #include "movement/PlayerController.h"
@@ -152,7 +153,9 @@ void ShopSystem::BuyFireRate() {
 
 std::optional<int> ShopSystem::BuyLevel(int cost, const std::string& levelKey) {
     const host::StoreBatch purchase(engine().store());  // the payment and the new level are saved together
-    if (!Pay(cost, levelKey)) return std::nullopt;
+    const bool paid = Pay(cost, levelKey);
+    FeedbackSounds::PlayIn(scene(), paid ? SoundMoment::Purchase : SoundMoment::PurchaseRefused);
+    if (!paid) return std::nullopt;
     return RaiseLevel(levelKey);
 }
 
@@ -186,7 +189,10 @@ void ShopSystem::TapToStart() {
     if (mainMenuUI) mainMenuUI->setActive(false);
     if (canvas && canvas->childCount() > inMatchPanelIndex) canvas->child(inMatchPanelIndex).setActive(true);
     GameManager::isGameStarted = true;
+    FeedbackSounds::PlayIn(scene(), SoundMoment::MatchStart);
 }
+
+void ShopSystem::OpenShop() { FeedbackSounds::PlayIn(scene(), SoundMoment::Tap); }
 
 void ShopSystem::ActivateLeaderBoard() {
     if (auto* leaderboard = scene().findObjectOfType<LeaderboardHandler>()) leaderboard->OnGameStart();

@@ -64,8 +64,9 @@ public:
     // half a second later, the leaderboard.
     void TapToStart();
 
-    // Bound to the upgrade panels and the start control; the shop is always open in the menu, so they do nothing.
-    void OpenShop() {}
+    // Bound to the upgrade panels and the start control; the shop is always open in the menu, so they only give
+    // the panel's tap its sound.
+    void OpenShop();
     void CloseShop() {}
 
     // What the level after `level` costs when the first costs `basePrice`: 2^level x basePrice, held to the int

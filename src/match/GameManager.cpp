@@ -9,6 +9,7 @@
 #include "host/services/DeviceClient.h"
 #include "host/core/Engine.h"
 #include "host/store/Store.h"
+#include "hud/FeedbackSounds.h"
 #include "match/LevelNumber.h"
 #include "years/PlayerYear.h"
 
@@ -72,4 +73,7 @@ void GameManager::OnUpdate() {
     if (enemyCount <= 0 && playerYear) playerYear->WinUISetActive();
 }
 
-void GameManager::Restart() { engine().loadScene(gameSceneIndex); }
+void GameManager::Restart() {
+    FeedbackSounds::PlayIn(scene(), SoundMoment::Tap);
+    engine().loadScene(gameSceneIndex);
+}

@@ -2,8 +2,10 @@
 
 #include "common/MemberPaths.h"
 #include "host/core/Scene.h"
+#include "hud/FeedbackSounds.h"
 #include "hud/PopTextHandler.h"
 #include "hud/VFXHandler.h"
+#include "match/GameManager.h"
 #include "years/AnimatorHandler.h"
 #include "years/PlayerYear.h"
 
@@ -43,6 +45,7 @@ void ChangeEra::FindOutfits() {
 void ChangeEra::ChangeWeapon(int weaponNo) {
     if (popTextHandler) popTextHandler->LevelUp();
     if (vfxHandler) vfxHandler->PlayVFX();
+    if (GameManager::isGameStarted) FeedbackSounds::PlayIn(scene(), SoundMoment::NewEra);
     currentEra = weaponNo;
     for (const auto& handler : animatorHandler)
         if (handler) handler->ChangeWeapon(weaponNo);

@@ -8,6 +8,7 @@
 #include "crowds/LivePoints.h"
 #include "host/core/GameObject.h"
 #include "host/core/Scene.h"
+#include "hud/FeedbackSounds.h"
 #include "hud/LeaderboardHandler.h"
 
 void EnemyYear::OnFirstFrame() {
@@ -23,6 +24,7 @@ void EnemyYear::DamageCalculation(PlayerYear& /*playerYear*/) {
     const float gain = Gain();
     if (collectAlly) collectAlly->livePoints = livePointsAfterHit(collectAlly->livePoints, gain);
     if (healthBar) healthBar->SliderCalculate();
+    FeedbackSounds::PlayIn(scene(), SoundMoment::PlayerHit);
     enemyYearValue += gain;
     RefreshText();
     RefreshLeaderboard();

@@ -15,6 +15,7 @@
 #include "host/services/AttributionClient.h"
 #include "host/core/Engine.h"
 #include "host/store/Store.h"
+#include "hud/FeedbackSounds.h"
 #include "hud/LeaderboardHandler.h"
 #include "hud/VFXHandler.h"
 #include "match/GameLostCanvasActivater.h"
@@ -75,6 +76,7 @@ void PlayerYear::DamageCalculation(EnemyYear& enemyYear) {
         rivalPoints->livePoints = livePointsAfterHit(rivalPoints->livePoints, gain);
     playerYearValue += gain;
     RefreshText();
+    FeedbackSounds::PlayIn(scene(), SoundMoment::StrikeHit);
     if (yearPoints) yearPoints->CurrentPoints(truncateToInt(gain));
     if (auto* rivalBar = rival.getComponent<EnemyHealthBar>()) rivalBar->SliderCalculate(&gameObject());
     RefreshLeaderboard();
@@ -106,6 +108,7 @@ void PlayerYear::WinUISetActive() {
     for (const auto& animator : animators)
         if (animator) animator->setTrigger("Win");
     if (auto* vfx = gameObject().getComponent<VFXHandler>()) vfx->WinVFXPlay();
+    if (!GameManager::isGameFinished) FeedbackSounds::PlayIn(scene(), SoundMoment::Win);
     GameManager::isGameFinished = true;
     invoke(&PlayerYear::OriginalWinUISetActive, winScreenDelaySeconds);
 }
@@ -130,6 +133,7 @@ bool PlayerYear::IsLost() const {
 
 void PlayerYear::HandleLoss() {
     isGameLost = true;
+    FeedbackSounds::PlayIn(scene(), SoundMoment::Loss);
     SendEndEvents("Level_Lost", host::ProgressionStatus::Fail);
     if (auto* lossScreen = scene().findObjectOfType<GameLostCanvasActivater>())
         lossScreen->GameLost(gemValueLose, LevelPointsText());

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -57,11 +58,12 @@ protected:
         if (!HasFailure()) std::filesystem::remove_all(folder);
     }
 
-    // Software rendering and no sound device, so the run is the same on every machine. The display and sound
+    // Software rendering and no sound device (unless `sound` sets SDL's driver otherwise), so the run is the same
+    // on every machine. The display and sound
     // libraries keep allocations until exit that the leak checker of a sanitizer build cannot tell apart from ours,
     // so the program runs without it; the unit tests check the front end's own code for leaks.
-    std::string command(const std::string& options) const {
-        return "LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy LSAN_OPTIONS=detect_leaks=0 timeout 120 " + *prefix +
+    std::string command(const std::string& options, const std::string& sound = "SDL_AUDIODRIVER=dummy") const {
+        return "LIBGL_ALWAYS_SOFTWARE=1 " + sound + " LSAN_OPTIONS=detect_leaks=0 timeout 120 " + *prefix +
                CROWD_GAME_PROGRAM + " --data-folder " + folder.string() + " " + options + " > " +
                (folder / "output.txt").string() + " 2>&1";
     }
@@ -235,6 +237,28 @@ TEST_F(EndToEndTest, AStoreProblemIsPrintedOnceAndShownAsANotice) {
         << "the notice's text";
     EXPECT_GT(countIn(*image, notice, [](Rgb p) { return p.r < 70 && p.g < 70 && p.b < 70; }), 5000)
         << "the notice's dark band";
+}
+
+TEST_F(EndToEndTest, TheGamesSoundHasMusicThroughoutAndNeverComesNearClipping) {
+    const std::filesystem::path sound = folder / "sound.raw";
+    const std::string disk = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + sound.string();
+    ASSERT_EQ(run(command("--seed 7 --tap 20:540:710 --exit-after-frames 180", disk)), 0);
+    std::ifstream file(sound, std::ios::binary);
+    std::vector<int16_t> samples;
+    for (int16_t s = 0; file.read(reinterpret_cast<char*>(&s), sizeof s);) samples.push_back(s);
+    constexpr std::size_t rate = 48000;  // 16-bit mono
+    const int minusOneDbfs = static_cast<int>(32767.0 * std::pow(10.0, -1.0 / 20.0));
+    // The device plays silence until the program has made its sounds and runs its first frame; the music has
+    // faded in a second after that.
+    const auto firstSound = static_cast<std::size_t>(
+        std::find_if(samples.begin(), samples.end(), [](int16_t s) { return s != 0; }) - samples.begin());
+    ASSERT_LT(firstSound + rate * 2, samples.size());
+    for (std::size_t start = firstSound + rate; start + rate / 4 <= samples.size(); start += rate / 4) {
+        int peak = 0;
+        for (std::size_t i = start; i < start + rate / 4; ++i) peak = std::max(peak, std::abs(int{samples[i]}));
+        EXPECT_GT(peak, 1000) << "silence at " << static_cast<double>(start) / rate << " s";
+        EXPECT_LE(peak, minusOneDbfs);
+    }
 }
 
 TEST_F(EndToEndTest, ABadArgumentStopsWithExitCodeTwoAndAMessage) {

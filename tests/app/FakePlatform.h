@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -10,9 +11,11 @@ class FakePlatform final : public Platform {
 public:
     explicit FakePlatform(int sampleRate) : sampleRate_(sampleRate) {}
 
-    // The device plays (drops from the front of the queue) this many samples.
+    // The device plays (moves from the front of the queue to `played`) this many samples.
     void play(std::size_t samples) {
-        queued.erase(queued.begin(), queued.begin() + static_cast<std::ptrdiff_t>(samples));
+        const auto end = queued.begin() + static_cast<std::ptrdiff_t>(std::min(samples, queued.size()));
+        played.insert(played.end(), queued.begin(), end);
+        queued.erase(queued.begin(), end);
     }
 
     Size windowSize() const override { return {540, 960}; }
@@ -37,6 +40,7 @@ public:
     }
 
     std::vector<int16_t> queued;
+    std::vector<int16_t> played;
     std::vector<PlatformEvent> events;
 
 private:

@@ -1,0 +1,12 @@
+#pragma once
+#include "host/view/AudioClip.h"
+#include "host/core/Component.h"
+
+// Names the music the front end loops while its scene runs: the menu's until the match starts, then the match's.
+class MusicTrack : public host::ComponentOf<MusicTrack> {
+public:
+    host::AudioClip menuMusic;   // level content
+    host::AudioClip matchMusic;  // level content
+
+    const host::AudioClip& Current() const;
+};
