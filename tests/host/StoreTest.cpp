@@ -1,5 +1,5 @@
-#include "host/Store.h"
-#include "host/StoreBatch.h"
+#include "host/store/Store.h"
+#include "host/store/StoreBatch.h"
 
 #include "DataFolderScratch.h"
 #include "ReadOnlyPath.h"

@@ -20,11 +20,11 @@
 
 #include "common/Fnv1a.h"
 #include "host/DataFolderScratch.h"
-#include "host/ReplayError.h"
-#include "host/ReplayFormat.h"
-#include "host/ReplayReader.h"
-#include "host/ReplayWriter.h"
-#include "host/Store.h"
+#include "host/replay/ReplayError.h"
+#include "host/replay/ReplayFormat.h"
+#include "host/replay/ReplayReader.h"
+#include "host/replay/ReplayWriter.h"
+#include "host/store/Store.h"
 #include "sim/HeadlessRunner.h"
 
 namespace {
