@@ -42,8 +42,8 @@ public:
     // with a line for each match of the game scene in it (a match cut off by its end counts as a timeout). With
     // the stats option each match's line is followed by the SoakFigures line, taken once the next scene has loaded.
     // Throws ContentError when the level data cannot be used, host::ReplayError when the replay file cannot be
-    // played or does not play back as recorded, std::runtime_error when the game scene does not load or the
-    // recording cannot be written.
+    // played or does not play back as recorded (the game scene not loading in time among it), std::runtime_error
+    // when the game scene does not load otherwise or the recording cannot be made or written.
     Summary run(std::ostream& out, std::ostream& problems) const;
 
 private:

@@ -11,10 +11,13 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 using host::Store;
@@ -188,8 +191,11 @@ TEST(StoreTest, UnusablePathFallsBackToMemoryAndTouchesNothing) {
     std::filesystem::create_directory(scratch.path() / "a-folder");
     std::filesystem::create_directory(scratch.path() / "read-only");
     const std::string inReadOnly = scratch.file("read-only/store.db");
+    const std::string readOnlyFile = scratch.file("read-only-file.db");
     { Store(inReadOnly).setInt("before", 1); }
+    { Store(readOnlyFile).setInt("before", 1); }
     const ReadOnlyPath readOnly(scratch.path() / "read-only");
+    const ReadOnlyPath readOnlyFileGuard(readOnlyFile);
     struct Case {
         const char* description;
         std::string path;
@@ -201,6 +207,9 @@ TEST(StoreTest, UnusablePathFallsBackToMemoryAndTouchesNothing) {
     };
     if (readOnly.applied()) {
         cases.push_back({"writable file in a read-only folder", inReadOnly, "cannot be written"});
+    }
+    if (readOnlyFileGuard.applied()) {
+        cases.push_back({"read-only file", readOnlyFile, "is read-only; it is left untouched"});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description);
@@ -215,7 +224,7 @@ TEST(StoreTest, UnusablePathFallsBackToMemoryAndTouchesNothing) {
     }
     EXPECT_TRUE(std::filesystem::is_empty(scratch.path() / "a-folder"));
     EXPECT_EQ(DataFolderScratch::read(scratch.path() / "plain-file"), "not a folder");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path()), {}), 3);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path()), {}), 4);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path() / "read-only"), {}), 1);
 }
 
@@ -379,4 +388,29 @@ TEST(StoreTest, IntegrityCheckPassesOnAHealthyStoreAndDamageIsFoundAtOpening) {
     const Store refused(path);
     ASSERT_TRUE(refused.openProblem());
     EXPECT_NE(refused.openProblem()->find("fails its integrity check"), std::string::npos) << *refused.openProblem();
+}
+
+// Another program that holds the store's file locked for a moment when the store opens is waited for: the store
+// then opens as usual, with what the other program wrote.
+TEST(StoreTest, ALockHeldForAMomentIsWaitedFor) {
+    const DataFolderScratch scratch;
+    const std::string path = scratch.file("store.db");
+    { Store(path).setInt("YearPoints", 10); }
+    std::atomic<bool> locked = false;
+    std::thread otherProgram([&] {
+        sqlite3* database = nullptr;
+        sqlite3_open(path.c_str(), &database);
+        EXPECT_EQ(sqlite3_exec(database, "BEGIN EXCLUSIVE; UPDATE store SET value = 1340 WHERE key = 'YearPoints'",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        locked = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(database);
+    });
+    while (!locked) std::this_thread::yield();
+    const Store store(path);
+    otherProgram.join();
+    EXPECT_TRUE(store.problems().empty()) << store.problems().front();
+    EXPECT_EQ(store.getInt("YearPoints", 0), 1340);
 }

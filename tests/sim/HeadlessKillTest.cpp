@@ -163,12 +163,17 @@ TEST(HeadlessKillTest, KilledWhileRecordingThePartialFileHoldsEveryFrameUpToItsL
         const std::filesystem::path file = folder.path() / ("run-" + std::to_string(round) + ".replay");
         RunningProgram program(folder.path(), {"--matches", "1000", "--record", file.string()}, output);
         ASSERT_TRUE(program.isRunning());
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(300, 1500)(chooser)));
+        const std::filesystem::path partial = host::ReplayWriter::partialPathOf(file);
+        // Slow builds take a while to start: the kill comes at a random moment after the first check line.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (DataFolderScratch::read(partial).find("\ncheck ") == std::string::npos &&
+               std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 1200)(chooser)));
         ASSERT_TRUE(WIFSIGNALED(program.kill())) << "it ended before it was killed:\n"
                                                  << DataFolderScratch::read(output);
 
         EXPECT_FALSE(std::filesystem::exists(file));
-        const std::filesystem::path partial = host::ReplayWriter::partialPathOf(file);
         const std::string kept = DataFolderScratch::read(partial);
         const std::size_t lastCheck = kept.rfind("\ncheck ");
         ASSERT_NE(lastCheck, std::string::npos) << "not one check line in " << kept.size() << " bytes";
