@@ -17,9 +17,10 @@ AppServices::AppServices(const std::filesystem::path& dataFolder)
 
 void AppServices::installInto(host::Engine& engine) {
     engine_ = &engine;
-    host::DataFolder::create(dataFolder_);
+    host::DataFolder::create(dataFolder_, &engine.devLog());
+    log_.setDevLog(&engine.devLog());
     host::EngineServices& services = engine.services();
-    services.store = std::make_unique<host::Store>((dataFolder_ / storeFileName).string());
+    services.store = std::make_unique<host::Store>((dataFolder_ / storeFileName).string(), &engine.devLog());
     services.analytics = std::make_unique<host::EventLogAnalytics>(log_);
     services.attribution = std::make_unique<host::EventLogAttribution>(log_);
     services.device = std::make_unique<host::EventLogDevice>(log_);

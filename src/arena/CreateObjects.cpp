@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/Quat.h"
-#include "host/DevLog.h"
 #include "host/Engine.h"
 #include "host/FrameTime.h"
 #include "host/Random.h"
@@ -26,7 +25,7 @@ void CreateObjects::OnUpdate() {
         timeRemaining -= time().deltaTime;
         return;
     }
-    host::DevLog::write("Time has run out. Object created. ");
+    engine().devLog().write("Time has run out. Object created. ");
     CreatePair(secondPair[0], secondPair[1]);
     timeRemaining = 0.0f;
     timerIsRunning = false;

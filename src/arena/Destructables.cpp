@@ -3,7 +3,6 @@
 #include "arena/DeveloperKeys.h"
 #include "common/Quat.h"
 #include "host/Collider.h"
-#include "host/DevLog.h"
 #include "host/Engine.h"
 #include "host/PhysicsModule.h"
 #include "host/Random.h"
@@ -29,7 +28,7 @@ void Destructables::OnUpdate() {
 
 void Destructables::OnTriggerEnter(host::Collider& other) {
     if (isDestroyed || !other.gameObject().compareTag("Destroyer")) return;
-    host::DevLog::write("destyoer");
+    engine().devLog().write("destyoer");
     isDestroyed = true;
     DestroyThisObject();
 }

@@ -4,7 +4,7 @@
 
 #include "common/YearMath.h"
 #include "host/Collider.h"
-#include "host/DevLog.h"
+#include "host/Engine.h"
 #include "host/Scene.h"
 #include "hud/PopTextHandler.h"
 #include "movement/PlayerController.h"
@@ -25,4 +25,4 @@ host::Routine PowerUp::EndBoostLater() {
     LogSpeed();
 }
 
-void PowerUp::LogSpeed() { host::DevLog::write("SPEED " + formatYear(PlayerController::speed)); }
+void PowerUp::LogSpeed() const { engine().devLog().write("SPEED " + formatYear(PlayerController::speed)); }

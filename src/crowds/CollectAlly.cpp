@@ -3,7 +3,7 @@
 #include "crowds/CrowdHandlerPlayer.h"
 #include "crowds/HealthBar.h"
 #include "crowds/LivePoints.h"
-#include "host/DevLog.h"
+#include "host/Engine.h"
 #include "host/GameObject.h"
 #include "host/Scene.h"
 #include "hud/VFXHandler.h"
@@ -25,7 +25,7 @@ void CollectAlly::AddHealthAndPeople(int peopleCount) { Recruit(peopleCount, abs
 
 void CollectAlly::Recruit(int peopleCount, int livePointsCap) {
     if (vfxHandler) vfxHandler->PlayVFX();
-    host::DevLog::write("ally taken");
+    engine().devLog().write("ally taken");
     if (crowdHandlerPlayer)
         crowdHandlerPlayer->SetPeopleInCrowd(membersAfterRecruits(crowdHandlerPlayer->PeopleInCrowd(), peopleCount));
     livePoints = livePointsAfterRecruits(livePoints, peopleCount, livePointsCap);

@@ -3,7 +3,7 @@
 #include "crowds/CrowdHandlerEnemy.h"
 #include "crowds/EnemyHealthBar.h"
 #include "crowds/LivePoints.h"
-#include "host/DevLog.h"
+#include "host/Engine.h"
 #include "host/GameObject.h"
 
 namespace {
@@ -16,7 +16,7 @@ void CollectAllyEnemy::OnFirstFrame() {
 }
 
 void CollectAllyEnemy::AddHealthAndPeople(int peopleCount) {
-    host::DevLog::write("ally taken");
+    engine().devLog().write("ally taken");
     if (crowdHandlerEnemy)
         crowdHandlerEnemy->SetPeopleInCrowd(membersAfterRecruits(crowdHandlerEnemy->PeopleInCrowd(), peopleCount));
     livePoints = livePointsAfterRecruits(livePoints, peopleCount, absorbedLivePointsCap);

@@ -8,7 +8,7 @@
 #include "crowds/CollectAlly.h"
 #include "crowds/CrowdFormation.h"
 #include "host/BoxCollider.h"
-#include "host/DevLog.h"
+#include "host/Engine.h"
 #include "host/Scene.h"
 #include "years/ChangeEra.h"
 
@@ -34,7 +34,7 @@ void CrowdHandlerPlayer::SetPeopleInCrowd(int value) {
 
 void CrowdHandlerPlayer::InstantiateRagdoll() {
     const int count = peopleInCrowd;
-    host::DevLog::write("activate ragdoll " + std::to_string(count));
+    engine().devLog().write("activate ragdoll " + std::to_string(count));
     const int ragdollEra = ragdollEraOf(changeEra ? changeEra->currentEra : firstEra);
     for (int i = 0; i < count; ++i) spawnRagdoll(scene(), ragdollBody, gameObject(), animators, count + i, ragdollEra);
 }

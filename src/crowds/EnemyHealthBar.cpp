@@ -4,7 +4,7 @@
 #include "crowds/CollectAlly.h"
 #include "crowds/CollectAllyEnemy.h"
 #include "crowds/CrowdHandlerEnemy.h"
-#include "host/DevLog.h"
+#include "host/Engine.h"
 #include "host/Scene.h"
 #include "hud/LeaderboardHandler.h"
 #include "hud/PopTextHandler.h"
@@ -18,7 +18,7 @@ void EnemyHealthBar::OnCreated() {
     popUpTexts = scene().findObjectOfType<PopTextHandler>();
     healthBarSlider = gameObject().getComponentInChildren<host::Slider>();
     leaderBoardHandler = scene().findObjectOfType<LeaderboardHandler>();
-    if (!leaderBoardHandler) host::DevLog::write("LEADERBOARD YOK");
+    if (!leaderBoardHandler) engine().devLog().write("LEADERBOARD YOK");
 }
 
 void EnemyHealthBar::OnFirstFrame() {

@@ -6,7 +6,6 @@
 
 #include "common/EraTable.h"
 #include "common/MemberPaths.h"
-#include "host/DevLog.h"
 #include "host/Engine.h"
 #include "host/Random.h"
 
@@ -22,7 +21,7 @@ void RagdollHandler::ActivateRagdoll(int era) {
     animator = gameObject().findChild(modelName);
     weaponsParent = animator ? animator->find(playerWeaponHolderPath) : nullptr;
     FindDress(era);
-    host::DevLog::write("era: " + std::to_string(era));
+    engine().devLog().write("era: " + std::to_string(era));
     if (outfits) outfits->setActive(true);
     if (weapons) weapons->setActive(true);
     Push();

@@ -4,7 +4,6 @@
 #include <climits>
 
 #include "economy/YearPoints.h"
-#include "host/DevLog.h"
 #include "host/Engine.h"
 #include "host/FrameTime.h"
 #include "host/Random.h"
@@ -33,7 +32,7 @@ void GemPickUpAnimations::FindCollaborators() {
 void GemPickUpAnimations::StartGemMove(Vec3 startPos) {
     FindCollaborators();
     if (!cam || !canvas || !gemUI) {
-        host::DevLog::write("gem flight without camera, canvas or image: credited at once");
+        engine().devLog().write("gem flight without camera, canvas or image: credited at once");
         Credit();
         return;
     }

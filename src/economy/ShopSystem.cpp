@@ -9,7 +9,6 @@
 #include "combat/EnemyDetect.h"
 #include "common/YearMath.h"
 #include "economy/YearPoints.h"
-#include "host/DevLog.h"
 #include "host/Engine.h"
 #include "host/Scene.h"
 #include "host/Store.h"
@@ -157,7 +156,7 @@ std::optional<int> ShopSystem::BuyLevel(int cost, const std::string& levelKey) {
 
 bool ShopSystem::Pay(int cost, const std::string& levelKey) {
     if (!yearPoints || !yearPoints->HasEnoughPoints(cost) || StoredLevel(levelKey) == highestLevel) {
-        host::DevLog::write("GECERSIZ");
+        engine().devLog().write("GECERSIZ");
         return false;
     }
     yearPoints->UsePoints(cost);

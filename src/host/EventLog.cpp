@@ -119,7 +119,8 @@ std::string EventLog::formatLine(std::string_view kind, std::string_view name, c
 
 void EventLog::reportFailure(std::string_view what) {
     const std::string reason = std::generic_category().message(errno);
-    DevLog::write("Event log '" + path_ + "' " + std::string(what) + " (" + reason + "); later events are dropped.");
+    if (devLog_)
+        devLog_->write("Event log '" + path_ + "' " + std::string(what) + " (" + reason + "); later events are dropped.");
     failed_ = true;
     file_.reset();
 }

@@ -9,6 +9,8 @@
 
 namespace host {
 
+class DevLog;
+
 // Appends events as JSON lines to a file: what the outside clients were told, in order, for tests, balancing runs
 // and debugging. With a game-time clock the file of a run is reproducible byte for byte.
 class EventLog {
@@ -26,6 +28,9 @@ public:
     // Writes {"t":..,"kind":..,"name":..,<fields in the given order>} as one line and flushes it. Field values are
     // written as JSON strings; field keys should not repeat "t", "kind" or "name".
     void append(std::string_view kind, std::string_view name, const std::vector<Field>& fields);
+
+    // Where a failure to write is reported; null (the default) for nowhere.
+    void setDevLog(const DevLog* log) { devLog_ = log; }
 
     bool isEnabled() const { return !path_.empty(); }
     const std::string& path() const { return path_; }
@@ -46,6 +51,7 @@ private:
     Clock clock_;                              // game time for "t"; empty to leave "t" out
     std::unique_ptr<std::FILE, CloseFile> file_; // open once the first event arrives
     bool failed_ = false;                      // the file could not be written; later events are dropped
+    const DevLog* devLog_ = nullptr;           // where that failure is reported
 };
 
 } // namespace host

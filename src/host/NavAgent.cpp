@@ -1,6 +1,5 @@
 #include "host/NavAgent.h"
 
-#include "host/DevLog.h"
 #include "host/Engine.h"
 #include "host/NavigationModule.h"
 
@@ -26,7 +25,7 @@ void NavAgent::OnEnabled() {
     if (NavigationModule* module = navigation()) {
         module->join(*this);
     } else {
-        DevLog::write("navigation agent '" + gameObject().name() + "': the engine has no navigation module");
+        engine().devLog().write("navigation agent '" + gameObject().name() + "': the engine has no navigation module");
     }
 }
 

@@ -1,6 +1,5 @@
 #include "host/NavCrowd.h"
 
-#include "host/DevLog.h"
 
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
@@ -125,7 +124,6 @@ struct NavCrowd::Impl {
 
     NavAgentId refuse(std::string reason) {
         error = std::move(reason);
-        DevLog::write("navigation agent not added: " + error);
         return {};
     }
 

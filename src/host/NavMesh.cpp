@@ -1,6 +1,5 @@
 #include "host/NavMesh.h"
 
-#include "host/DevLog.h"
 
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
@@ -228,7 +227,6 @@ bool NavMesh::build(const NavMeshGeometry& geometry, const NavMeshSettings& sett
     if (error_.empty()) error_ = buildTile(geometry, settings, tileData_);
     if (!error_.empty()) {
         tileData_.clear();
-        DevLog::write("navigation mesh not built: " + error_);
         return false;
     }
     query_ = std::make_unique<Query>(tileData_);

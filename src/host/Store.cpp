@@ -249,7 +249,8 @@ void finish(sqlite3_stmt* statement) {
 
 } // namespace
 
-Store::Store(const std::string& path) : path_(path), connection_(std::make_unique<Connection>()) {
+Store::Store(const std::string& path, const DevLog* log)
+    : path_(path), log_(log), connection_(std::make_unique<Connection>()) {
     const bool fileExisted = pathExists(path);
     if (auto refusal = connection_->open(path)) {
         recover(fileExisted, refusal->reason, refusal->fileMayBeMoved);
@@ -259,6 +260,10 @@ Store::Store(const std::string& path) : path_(path), connection_(std::make_uniqu
 Store::~Store() = default;
 Store::Store(Store&&) noexcept = default;
 Store& Store::operator=(Store&&) noexcept = default;
+
+void Store::report(const std::string& line) const {
+    if (log_) log_->write(line);
+}
 
 void Store::recover(bool fileExisted, const std::string& reason, bool fileMayBeMoved) {
     std::string message = "Store file '" + path_ + "' " + reason;
@@ -281,7 +286,7 @@ void Store::recover(bool fileExisted, const std::string& reason, bool fileMayBeM
         connection_->open(std::string(kMemoryPath));
         message += "; started an empty store in memory, nothing is saved in this run.";
     }
-    DevLog::write(message);
+    report(message);
     openProblem_ = std::move(message);
 }
 
@@ -296,7 +301,7 @@ std::optional<int> Store::find(const std::string& key) const {
             value = static_cast<int>(stored);
         }
     } else if (code != SQLITE_ROW && code != SQLITE_DONE) {
-        DevLog::write("Store file '" + path_ + "': cannot read '" + key + "' (" +
+        report("Store file '" + path_ + "': cannot read '" + key + "' (" +
                       sqlite3_errmsg(connection_->database.get()) + ").");
     }
     finish(select);
@@ -336,7 +341,7 @@ std::vector<std::pair<std::string, int>> Store::entries() const {
         entries.emplace_back(key != nullptr ? std::string(key, keyBytes) : std::string(), static_cast<int>(value));
     }
     if (code != SQLITE_DONE) {
-        DevLog::write("Store file '" + path_ + "': cannot list its keys (" +
+        report("Store file '" + path_ + "': cannot list its keys (" +
                       sqlite3_errmsg(connection_->database.get()) + ").");
     }
     return entries;
@@ -348,7 +353,7 @@ void Store::beginBatch() {
     }
     sqlite3* database = connection_->database.get();
     if (sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        DevLog::write("Store file '" + path_ + "': cannot start a batch (" + sqlite3_errmsg(database) +
+        report("Store file '" + path_ + "': cannot start a batch (" + sqlite3_errmsg(database) +
                       "); its sets are saved one by one.");
     }
 }
@@ -359,7 +364,7 @@ void Store::endBatch() {
         return;
     }
     if (sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        DevLog::write("Store file '" + path_ + "': cannot save a batch (" + sqlite3_errmsg(database) + ").");
+        report("Store file '" + path_ + "': cannot save a batch (" + sqlite3_errmsg(database) + ").");
         sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
     }
 }
@@ -370,7 +375,7 @@ void Store::setInt(const std::string& key, int value) {
     bindKey(upsert, key);
     sqlite3_bind_int(upsert, 2, value);
     if (sqlite3_step(upsert) != SQLITE_DONE) {
-        DevLog::write("Store file '" + path_ + "': cannot save '" + key + "' (" +
+        report("Store file '" + path_ + "': cannot save '" + key + "' (" +
                       sqlite3_errmsg(connection_->database.get()) + ").");
     }
     finish(upsert);

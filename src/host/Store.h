@@ -7,6 +7,8 @@
 
 namespace host {
 
+class DevLog;
+
 // Persistent integer key-value store on SQLite. Every set is committed and synced to disk before it returns, so a
 // crash never loses a set that has returned; sets made within a batch (see StoreBatch) are committed together when
 // the batch ends, so that after a crash either all of them are saved or none.
@@ -18,8 +20,8 @@ namespace host {
 class Store {
 public:
     // Opens or creates the store file at `path` (its folder is created too); ":memory:" gives a store that lives
-    // only as long as this object.
-    explicit Store(const std::string& path);
+    // only as long as this object. Problems are written to `log`, if given.
+    explicit Store(const std::string& path, const DevLog* log = nullptr);
     ~Store();
     Store(Store&&) noexcept;
     Store& operator=(Store&&) noexcept;
@@ -50,8 +52,10 @@ private:
     std::optional<int> find(const std::string& key) const;
     // Reports why the file at path_ was refused and falls back as described above.
     void recover(bool fileExisted, const std::string& reason, bool fileMayBeMoved);
+    void report(const std::string& line) const;
 
     std::string path_;                       // the store file, or ":memory:"
+    const DevLog* log_;                      // where problems are written; null for nowhere
     std::unique_ptr<Connection> connection_; // the open database and its prepared statements
     std::optional<std::string> openProblem_; // the message reported at opening, if any
     int batchDepth_ = 0;                     // batches open; sets wait for the outermost one to end

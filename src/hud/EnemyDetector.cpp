@@ -1,7 +1,7 @@
 #include "hud/EnemyDetector.h"
 
 #include "host/Collider.h"
-#include "host/DevLog.h"
+#include "host/Engine.h"
 #include "host/Scene.h"
 
 int EnemyDetector::IdentityOf(const host::GameObject& object) { return static_cast<int>(object.handle().index); }
@@ -23,7 +23,7 @@ void EnemyDetector::Mark(const host::GameObject& other, bool inside) {
     if (!other.compareTag("Enemy")) return;
     const int entry = EntryOf(other);
     if (entry < 0) {
-        host::DevLog::write("ERROR INDEX");
+        engine().devLog().write("ERROR INDEX");
         return;
     }
     enemyIsIn[static_cast<std::size_t>(entry)] = inside;

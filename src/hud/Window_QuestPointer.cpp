@@ -5,7 +5,7 @@
 #include <numbers>
 #include <string>
 
-#include "host/DevLog.h"
+#include "host/Engine.h"
 #include "host/Scene.h"
 #include "host/Screen.h"
 #include "match/GameManager.h"
@@ -23,7 +23,7 @@ void Window_QuestPointer::OnCreated() {
         pointerRectTransform = picture.getComponent<host::RectTransform>();
         pointerImage = picture.getComponent<host::Image>();
     } else {
-        host::DevLog::write("pointer " + gameObject().name() + " has no child " + std::to_string(order));
+        engine().devLog().write("pointer " + gameObject().name() + " has no child " + std::to_string(order));
     }
     uiCamera = host::Camera::main(scene());
     player = scene().findWithTag("Player");

@@ -4,7 +4,6 @@
 
 #include "host/AnalyticsClient.h"
 #include "host/AttributionClient.h"
-#include "host/DevLog.h"
 #include "host/DeviceClient.h"
 #include "host/Engine.h"
 #include "host/Store.h"
@@ -33,7 +32,7 @@ void GameManager::OnCreated() {
 void GameManager::CountEnemies() {
     for (host::GameObject* enemy : scene().findAllWithTag("Enemy")) enemies.emplace_back(enemy);
     enemyCount = static_cast<int>(enemies.size());
-    host::DevLog::write("enemy count: " + std::to_string(enemyCount));
+    engine().devLog().write("enemy count: " + std::to_string(enemyCount));
 }
 
 void GameManager::SetUpLevels() {
@@ -49,7 +48,7 @@ void GameManager::SelectLevel() {
     for (const auto& level : levels)
         if (level) level->setActive(false);
     activeLevel = (levelNo - 1) % layoutCycle;
-    host::DevLog::write("active level: " + std::to_string(activeLevel));
+    engine().devLog().write("active level: " + std::to_string(activeLevel));
     if (static_cast<std::size_t>(activeLevel) < levels.size() && levels[activeLevel])
         levels[activeLevel]->setActive(true);
     engine().store().setInt("LevelLost", 0);

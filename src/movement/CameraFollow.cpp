@@ -4,7 +4,7 @@
 
 #include "common/Quat.h"
 #include "crowds/CrowdHandlerPlayer.h"
-#include "host/DevLog.h"
+#include "host/Engine.h"
 #include "host/FrameTime.h"
 #include "host/Scene.h"
 #include "match/GameManager.h"
@@ -18,7 +18,7 @@ void CameraFollow::OnLateUpdate() {
     if (!GameManager::isGameStarted) return;
     const float crowdFactor = CrowdFactor();
     if (!target) {
-        host::DevLog::write("No camera target");
+        engine().devLog().write("No camera target");
         return;
     }
     FollowTarget(crowdFactor);

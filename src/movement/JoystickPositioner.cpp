@@ -1,6 +1,6 @@
 #include "movement/JoystickPositioner.h"
 
-#include "host/DevLog.h"
+#include "host/Engine.h"
 #include "host/GameObject.h"
 #include "host/Image.h"
 #include "host/Scene.h"
@@ -15,7 +15,7 @@ Vec2 JoystickPositioner::HomePosition() const {
 void JoystickPositioner::OnCreated() {
     stick = scene().findObjectOfType<CustomStick>();
     if (!stick) {
-        host::DevLog::write("JoystickPositioner: no CustomStick in the scene");
+        engine().devLog().write("JoystickPositioner: no CustomStick in the scene");
         return;
     }
     stickRT = stick->gameObject().getComponent<host::RectTransform>();

@@ -17,7 +17,8 @@ HeadlessServices::HeadlessServices(std::string eventLogPath, std::string storePa
 std::optional<std::string> HeadlessServices::installInto(host::Engine& engine) {
     engine_ = &engine;
     host::EngineServices& services = engine.services();
-    services.store = std::make_unique<host::Store>(storePath_);
+    log_.setDevLog(&engine.devLog());
+    services.store = std::make_unique<host::Store>(storePath_, &engine.devLog());
     services.analytics = std::make_unique<host::EventLogAnalytics>(log_);
     services.attribution = std::make_unique<host::EventLogAttribution>(log_);
     services.device = std::make_unique<host::EventLogDevice>(log_);

@@ -40,7 +40,7 @@ TEST_F(MatchTest, TapToStartLeavesTheMenuStartsTheMatchAndHalfASecondLaterTheLea
 
 TEST_F(MatchTest, ASecondTapStartsTheLeaderboardAgainAndTheMatchStaysStarted) {
     load();
-    host::DevLogCapture log;
+    host::DevLogCapture log(engine.devLog());
     shop().TapToStart();
     shop().TapToStart();
     engine.runFor(1.0);
@@ -107,7 +107,7 @@ TEST_F(EconomyTest, ExactlyEnoughGemsBuySpeedOnceAndTheNextTryIsRefused) {
     EXPECT_EQ(levelText("Upgrade_Speed", "Level_Speed"), "1");
     EXPECT_EQ(priceText("Upgrade_Speed"), "200");
 
-    host::DevLogCapture log;
+    host::DevLogCapture log(engine.devLog());
     shop().BuySpeed();
     EXPECT_TRUE(log.contains("GECERSIZ"));
     EXPECT_EQ(stored("YearPoints"), 0);
@@ -148,7 +148,7 @@ TEST_P(RefusedPurchase, OneGemShortChangesNothing) {
     const Upgrade& upgrade = GetParam();
     store().setInt("YearPoints", 99);
     load();
-    host::DevLogCapture log;
+    host::DevLogCapture log(engine.devLog());
     (shop().*upgrade.buy)();
     EXPECT_TRUE(log.contains("GECERSIZ"));
     EXPECT_EQ(stored("YearPoints"), 99);
@@ -190,7 +190,7 @@ TEST_F(EconomyTest, PurchasesAtTheTopOfTheRangeNeitherWrapNorOverflow) {
     EXPECT_EQ(stored("Speed"), 31);
 
     store().setInt("YearPoints", INT_MAX);
-    host::DevLogCapture log;
+    host::DevLogCapture log(engine.devLog());
     shop().BuyFireRate();
     EXPECT_TRUE(log.contains("GECERSIZ"));
     EXPECT_EQ(stored("YearPoints"), INT_MAX);

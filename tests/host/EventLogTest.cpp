@@ -101,15 +101,18 @@ TEST(EventLogTest, AppendsToAnExistingFile) {
 
 TEST(EventLogTest, DisabledOrUnwritableLogWritesNothing) {
     const DataFolderScratch scratch;
+    host::DevLog devLog;
     EventLog disabled("");
+    disabled.setDevLog(&devLog);
     EXPECT_FALSE(disabled.isEnabled());
-    const host::DevLogCapture quiet;
+    const host::DevLogCapture quiet(devLog);
     disabled.append("k", "n", {{"a", "b"}});
     EXPECT_TRUE(quiet.lines().empty());
 
     DataFolderScratch::write(scratch.path() / "plain-file", "x");
     EventLog unwritable(scratch.file("plain-file/events.jsonl"));
-    const host::DevLogCapture log;
+    unwritable.setDevLog(&devLog);
+    const host::DevLogCapture log(devLog);
     unwritable.append("k", "n", {});
     unwritable.append("k", "n", {});
     ASSERT_EQ(log.lines().size(), 1u) << "the failure is reported once";

@@ -15,11 +15,14 @@ using host::Store;
 
 namespace {
 
+// Where the stores of these tests report their problems.
+host::DevLog testLog;
+
 // The bytes of a healthy store file holding `keyCount` keys (enough keys spread it over several pages).
 std::string healthyStoreBytes(const DataFolderScratch& scratch, int keyCount) {
     const std::string path = scratch.file("healthy.db");
     {
-        Store store(path);
+        Store store(path, &testLog);
         for (int i = 0; i < keyCount; ++i) {
             store.setInt("a fairly long key name so that the rows fill several pages #" + std::to_string(i), i);
         }
@@ -47,8 +50,8 @@ TEST(StoreTest, ValuesSurviveReopening) {
         {"gems", 120}, {"negative", -7}, {"lowest", INT_MIN}, {"highest", INT_MAX}, {"it's \"quoted\"; --", 3}, {"", 9},
     };
     {
-        const host::DevLogCapture log;
-        Store store(path);
+        const host::DevLogCapture log(testLog);
+        Store store(path, &testLog);
         for (const auto& [key, value] : values) {
             store.setInt(key, value);
         }
@@ -56,8 +59,8 @@ TEST(StoreTest, ValuesSurviveReopening) {
         store.setInt("gems", 125);
         EXPECT_TRUE(log.lines().empty());
     }
-    const host::DevLogCapture log;
-    const Store reopened(path);
+    const host::DevLogCapture log(testLog);
+    const Store reopened(path, &testLog);
     EXPECT_FALSE(reopened.openProblem());
     for (const auto& [key, value] : values) {
         EXPECT_EQ(reopened.getInt(key, 0), key == "gems" ? 125 : value) << key;
@@ -72,9 +75,9 @@ TEST(StoreTest, ValuesSurviveReopening) {
 TEST(StoreTest, BatchedSetsReadBackAndAreSaved) {
     const DataFolderScratch scratch;
     const std::string path = scratch.file("store.db");
-    const host::DevLogCapture log;
+    const host::DevLogCapture log(testLog);
     {
-        Store store(path);
+        Store store(path, &testLog);
         const host::StoreBatch purchase(store);
         store.setInt("YearPoints", 60);
         {
@@ -84,7 +87,7 @@ TEST(StoreTest, BatchedSetsReadBackAndAreSaved) {
         EXPECT_EQ(store.getInt("YearPoints", 0), 60);
         EXPECT_EQ(store.getInt("Speed", 0), 2);
     }
-    const Store reopened(path);
+    const Store reopened(path, &testLog);
     EXPECT_EQ(reopened.getInt("YearPoints", 0), 60);
     EXPECT_EQ(reopened.getInt("Speed", 0), 2);
     EXPECT_TRUE(log.lines().empty());
@@ -95,7 +98,7 @@ TEST(StoreTest, MemoryStoreKeepsValuesWithoutAFile) {
     const auto previousFolder = std::filesystem::current_path();
     std::filesystem::current_path(scratch.path());
     {
-        Store store(":memory:");
+        Store store(":memory:", &testLog);
         EXPECT_FALSE(store.hasKey("level"));
         store.setInt("level", 4);
         EXPECT_EQ(store.getInt("level", 0), 4);
@@ -127,9 +130,9 @@ TEST(StoreTest, DamagedFileIsReportedKeptAsideAndReplacedByAnEmptyStore) {
         const std::string path = scratch.file(std::string(c.description) + ".db");
         DataFolderScratch::write(path, c.bytes);
 
-        const host::DevLogCapture log;
+        const host::DevLogCapture log(testLog);
         {
-            Store store(path);
+            Store store(path, &testLog);
             ASSERT_EQ(log.lines().size(), 1u);
             ASSERT_TRUE(store.openProblem());
             EXPECT_EQ(*store.openProblem(), log.lines().front());
@@ -140,7 +143,7 @@ TEST(StoreTest, DamagedFileIsReportedKeptAsideAndReplacedByAnEmptyStore) {
             EXPECT_FALSE(store.hasKey("kept"));
             store.setInt("after", 5);
         }
-        const Store reopened(path);
+        const Store reopened(path, &testLog);
         EXPECT_FALSE(reopened.openProblem());
         EXPECT_EQ(reopened.getInt("after", 0), 5);
     }
@@ -153,8 +156,8 @@ TEST(StoreTest, EachDamagedFileGetsItsOwnName) {
     const std::vector<std::string> damagedContents = {"first damage", "second damage"};
     for (const std::string& bytes : damagedContents) {
         DataFolderScratch::write(path, bytes);
-        const host::DevLogCapture log;
-        const Store store(path);
+        const host::DevLogCapture log(testLog);
+        const Store store(path, &testLog);
         EXPECT_TRUE(store.openProblem());
     }
     EXPECT_EQ(DataFolderScratch::read(path + ".damaged-2"), "first damage");
@@ -178,8 +181,8 @@ TEST(StoreTest, UnusablePathFallsBackToMemoryAndTouchesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description);
-        const host::DevLogCapture log;
-        Store store(c.path);
+        const host::DevLogCapture log(testLog);
+        Store store(c.path, &testLog);
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_TRUE(log.contains(c.path + "' " + c.reportedReason)) << log.lines().front();
         EXPECT_TRUE(log.contains("in memory")) << log.lines().front();
@@ -196,7 +199,7 @@ TEST(StoreTest, UnusablePathFallsBackToMemoryAndTouchesNothing) {
 TEST(StoreTest, IntegrityCheckFindsAPageDamagedUnderTheOpenStore) {
     const DataFolderScratch scratch;
     const std::string path = scratch.file("store.db");
-    Store store(path);
+    Store store(path, &testLog);
     EXPECT_EQ(Store(":memory:").integrityCheck(), "ok");
     for (int i = 0; i < 300; ++i) {
         store.setInt("a fairly long key name so that the rows fill several pages #" + std::to_string(i), i);

@@ -25,7 +25,7 @@ TEST_P(LevelSelectionTest, PicksTheLayoutFromTheStoredLevelAndAnnouncesTheStart)
     const LevelCase& c = GetParam();
     if (c.storedLevel) store().setInt("Level", *c.storedLevel);
     store().setInt("LevelLost", 1);
-    host::DevLogCapture log;
+    host::DevLogCapture log(engine.devLog());
     load();
 
     EXPECT_EQ(gameManager().levelNo, c.levelNo);
