@@ -2,12 +2,12 @@
 // the crowd alone, and the engine's navigation module with its agent objects.
 #include <benchmark/benchmark.h>
 
-#include "host/Engine.h"
-#include "host/NavAgent.h"
-#include "host/NavCrowd.h"
-#include "host/NavMesh.h"
-#include "host/NavMeshSource.h"
-#include "host/NavigationModule.h"
+#include "host/core/Engine.h"
+#include "host/navigation/NavAgent.h"
+#include "host/navigation/mesh/NavCrowd.h"
+#include "host/navigation/mesh/NavMesh.h"
+#include "host/navigation/NavMeshSource.h"
+#include "host/navigation/NavigationModule.h"
 
 #include <cmath>
 #include <numbers>

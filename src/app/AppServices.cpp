@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "host/DataFolder.h"
-#include "host/Engine.h"
-#include "host/EventLogAnalytics.h"
-#include "host/EventLogAttribution.h"
-#include "host/EventLogDevice.h"
-#include "host/EventLogHaptics.h"
-#include "host/EventLogSocial.h"
-#include "host/Store.h"
+#include "host/base/DataFolder.h"
+#include "host/core/Engine.h"
+#include "host/services/EventLogAnalytics.h"
+#include "host/services/EventLogAttribution.h"
+#include "host/services/EventLogDevice.h"
+#include "host/services/EventLogHaptics.h"
+#include "host/services/EventLogSocial.h"
+#include "host/store/Store.h"
 
 AppServices::AppServices(const std::filesystem::path& dataFolder)
     : dataFolder_(dataFolder),

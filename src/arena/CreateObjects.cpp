@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "common/Quat.h"
-#include "host/Engine.h"
-#include "host/FrameTime.h"
-#include "host/Random.h"
-#include "host/Scene.h"
+#include "host/core/Engine.h"
+#include "host/core/FrameTime.h"
+#include "host/base/Random.h"
+#include "host/core/Scene.h"
 
 namespace {
 constexpr Vec3 firstPair[2] = {{1.0f, 1.0f, 1.0f}, {2.0f, 2.0f, 1.0f}};

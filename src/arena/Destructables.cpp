@@ -2,12 +2,12 @@
 
 #include "arena/DeveloperKeys.h"
 #include "common/Quat.h"
-#include "host/Collider.h"
-#include "host/Engine.h"
-#include "host/PhysicsModule.h"
-#include "host/Random.h"
-#include "host/Rigidbody.h"
-#include "host/Scene.h"
+#include "host/physics/Collider.h"
+#include "host/core/Engine.h"
+#include "host/physics/PhysicsModule.h"
+#include "host/base/Random.h"
+#include "host/physics/Rigidbody.h"
+#include "host/core/Scene.h"
 
 namespace {
 constexpr const char* pushedLayer = "Chest";

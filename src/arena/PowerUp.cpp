@@ -3,9 +3,9 @@
 #include <string>
 
 #include "common/YearMath.h"
-#include "host/Collider.h"
-#include "host/Engine.h"
-#include "host/Scene.h"
+#include "host/physics/Collider.h"
+#include "host/core/Engine.h"
+#include "host/core/Scene.h"
 #include "hud/PopTextHandler.h"
 #include "movement/PlayerController.h"
 

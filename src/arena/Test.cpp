@@ -1,8 +1,8 @@
 #include "arena/Test.h"
 
-#include "host/Collider.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
+#include "host/physics/Collider.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
 
 void Test::OnTriggerStay(host::Collider& other) {
     const host::GameObject& touching = other.gameObject();

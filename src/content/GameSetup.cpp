@@ -7,10 +7,10 @@
 #include "content/ArenaSceneBuilder.h"
 #include "content/GameLayers.h"
 #include "content/GameSceneBuilder.h"
-#include "host/Engine.h"
-#include "host/InputModule.h"
-#include "host/NavigationModule.h"
-#include "host/PhysicsModule.h"
+#include "host/core/Engine.h"
+#include "host/input/InputModule.h"
+#include "host/navigation/NavigationModule.h"
+#include "host/physics/PhysicsModule.h"
 #include "match/SDKInit.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "crowds/CrowdHandlerPlayer.h"
 #include "crowds/HealthBar.h"
 #include "crowds/LivePoints.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/Scene.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
+#include "host/core/Scene.h"
 #include "hud/VFXHandler.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "crowds/CrowdHandlerEnemy.h"
 #include "crowds/EnemyHealthBar.h"
 #include "crowds/LivePoints.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
 
 namespace {
 constexpr int absorbedLivePointsCap = 99999999;

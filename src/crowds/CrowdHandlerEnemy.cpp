@@ -7,8 +7,8 @@
 #include "common/MemberPaths.h"
 #include "crowds/CollectAllyEnemy.h"
 #include "crowds/CrowdFormation.h"
-#include "host/Engine.h"
-#include "host/Scene.h"
+#include "host/core/Engine.h"
+#include "host/core/Scene.h"
 #include "years/EnemyChangeEra.h"
 
 void CrowdHandlerEnemy::OnCreated() {

@@ -7,9 +7,9 @@
 #include "common/MemberPaths.h"
 #include "crowds/CollectAlly.h"
 #include "crowds/CrowdFormation.h"
-#include "host/BoxCollider.h"
-#include "host/Engine.h"
-#include "host/Scene.h"
+#include "host/physics/BoxCollider.h"
+#include "host/core/Engine.h"
+#include "host/core/Scene.h"
 #include "years/ChangeEra.h"
 
 void CrowdHandlerPlayer::OnCreated() {

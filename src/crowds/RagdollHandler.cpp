@@ -6,8 +6,8 @@
 
 #include "common/EraTable.h"
 #include "common/MemberPaths.h"
-#include "host/Engine.h"
-#include "host/Random.h"
+#include "host/core/Engine.h"
+#include "host/base/Random.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <climits>
 
 #include "economy/YearPoints.h"
-#include "host/Engine.h"
-#include "host/FrameTime.h"
-#include "host/Random.h"
-#include "host/Scene.h"
+#include "host/core/Engine.h"
+#include "host/core/FrameTime.h"
+#include "host/base/Random.h"
+#include "host/core/Scene.h"
 
 namespace {
 

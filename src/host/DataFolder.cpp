@@ -1,6 +1,6 @@
-#include "host/DataFolder.h"
+#include "host/base/DataFolder.h"
 
-#include "host/DevLog.h"
+#include "host/base/DevLog.h"
 
 #include <cstdlib>
 #include <optional>

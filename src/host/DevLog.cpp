@@ -1,4 +1,4 @@
-#include "host/DevLog.h"
+#include "host/base/DevLog.h"
 
 #include <utility>
 

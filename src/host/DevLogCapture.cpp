@@ -1,4 +1,4 @@
-#include "host/DevLogCapture.h"
+#include "host/base/DevLogCapture.h"
 
 #include <algorithm>
 #include <utility>

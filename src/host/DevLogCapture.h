@@ -1,5 +1,5 @@
 #pragma once
-#include "host/DevLog.h"
+#include "host/base/DevLog.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "host/EventLog.h"
+#include "host/services/EventLog.h"
 
-#include "host/DevLog.h"
+#include "host/base/DevLog.h"
 
 #include <array>
 #include <cerrno>

@@ -1,7 +1,7 @@
-#include "host/NavAgent.h"
+#include "host/navigation/NavAgent.h"
 
-#include "host/Engine.h"
-#include "host/NavigationModule.h"
+#include "host/core/Engine.h"
+#include "host/navigation/NavigationModule.h"
 
 #include <string>
 

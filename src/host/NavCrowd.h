@@ -1,8 +1,8 @@
 #pragma once
 #include "common/Vec3.h"
-#include "host/NavAgentId.h"
-#include "host/NavAgentParams.h"
-#include "host/NavMesh.h"
+#include "host/navigation/mesh/NavAgentId.h"
+#include "host/navigation/mesh/NavAgentParams.h"
+#include "host/navigation/mesh/NavMesh.h"
 
 #include <memory>
 #include <string>

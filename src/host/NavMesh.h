@@ -1,7 +1,7 @@
 #pragma once
 #include "common/Vec3.h"
-#include "host/NavMeshGeometry.h"
-#include "host/NavMeshSettings.h"
+#include "host/navigation/mesh/NavMeshGeometry.h"
+#include "host/navigation/mesh/NavMeshSettings.h"
 
 #include <memory>
 #include <optional>

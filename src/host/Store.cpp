@@ -1,6 +1,6 @@
-#include "host/Store.h"
+#include "host/store/Store.h"
 
-#include "host/DevLog.h"
+#include "host/base/DevLog.h"
 
 #include <sqlite3.h>
 

@@ -1,8 +1,8 @@
 #include "hud/EnemyDetector.h"
 
-#include "host/Collider.h"
-#include "host/Engine.h"
-#include "host/Scene.h"
+#include "host/physics/Collider.h"
+#include "host/core/Engine.h"
+#include "host/core/Scene.h"
 
 int EnemyDetector::IdentityOf(const host::GameObject& object) { return static_cast<int>(object.handle().index); }
 

@@ -1,7 +1,7 @@
 #include "hud/EnemyLookAt.h"
 
-#include "host/Engine.h"
-#include "host/Scene.h"
+#include "host/core/Engine.h"
+#include "host/core/Scene.h"
 #include "years/EnemyChangeEra.h"
 
 void EnemyLookAt::OnCreated() {

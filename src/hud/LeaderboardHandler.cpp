@@ -6,9 +6,9 @@
 #include <string>
 
 #include "common/YearMath.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/Scene.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
+#include "host/core/Scene.h"
 #include "match/GameManager.h"
 #include "years/EnemyChangeEra.h"
 #include "years/EnemyYear.h"

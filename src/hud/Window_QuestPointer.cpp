@@ -5,9 +5,9 @@
 #include <numbers>
 #include <string>
 
-#include "host/Engine.h"
-#include "host/Scene.h"
-#include "host/Screen.h"
+#include "host/core/Engine.h"
+#include "host/core/Scene.h"
+#include "host/view/Screen.h"
 #include "match/GameManager.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "host/AnalyticsClient.h"
-#include "host/AttributionClient.h"
-#include "host/DeviceClient.h"
-#include "host/Engine.h"
-#include "host/Store.h"
+#include "host/services/AnalyticsClient.h"
+#include "host/services/AttributionClient.h"
+#include "host/services/DeviceClient.h"
+#include "host/core/Engine.h"
+#include "host/store/Store.h"
 #include "years/PlayerYear.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "match/SDKInit.h"
 
-#include "host/AnalyticsClient.h"
-#include "host/Engine.h"
-#include "host/SocialClient.h"
+#include "host/services/AnalyticsClient.h"
+#include "host/core/Engine.h"
+#include "host/services/SocialClient.h"
 
 namespace {
 constexpr int gameSceneIndex = 1;

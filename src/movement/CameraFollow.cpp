@@ -4,9 +4,9 @@
 
 #include "common/Quat.h"
 #include "crowds/CrowdHandlerPlayer.h"
-#include "host/Engine.h"
-#include "host/FrameTime.h"
-#include "host/Scene.h"
+#include "host/core/Engine.h"
+#include "host/core/FrameTime.h"
+#include "host/core/Scene.h"
 #include "match/GameManager.h"
 
 void CameraFollow::OnCreated() {

@@ -1,10 +1,10 @@
 #include "movement/JoystickPositioner.h"
 
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/Image.h"
-#include "host/Scene.h"
-#include "host/Screen.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
+#include "host/ui/Image.h"
+#include "host/core/Scene.h"
+#include "host/view/Screen.h"
 #include "movement/CustomStick.h"
 
 Vec2 JoystickPositioner::HomePosition() const {

@@ -6,8 +6,8 @@
 #include "PropsScene.h"
 #include "arena/CreateObjects.h"
 #include "common/Quat.h"
-#include "host/DevLogCapture.h"
-#include "host/Random.h"
+#include "host/base/DevLogCapture.h"
+#include "host/base/Random.h"
 
 namespace {
 

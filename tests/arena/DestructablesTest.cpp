@@ -7,13 +7,13 @@
 #include "PropsScene.h"
 #include "arena/Destructables.h"
 #include "common/Quat.h"
-#include "host/BoxCollider.h"
-#include "host/DevLogCapture.h"
-#include "host/ExplosionPush.h"
-#include "host/InputModule.h"
-#include "host/Random.h"
-#include "host/Rigidbody.h"
-#include "host/SphereCollider.h"
+#include "host/physics/BoxCollider.h"
+#include "host/base/DevLogCapture.h"
+#include "host/physics/world/ExplosionPush.h"
+#include "host/input/InputModule.h"
+#include "host/base/Random.h"
+#include "host/physics/Rigidbody.h"
+#include "host/physics/SphereCollider.h"
 
 namespace {
 

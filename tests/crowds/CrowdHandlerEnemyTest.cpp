@@ -6,9 +6,9 @@
 #include "crowds/CollectAllyEnemy.h"
 #include "crowds/CrowdHandlerEnemy.h"
 #include "crowds/RagdollHandler.h"
-#include "host/DevLogCapture.h"
-#include "host/Engine.h"
-#include "host/SharedFields.h"
+#include "host/base/DevLogCapture.h"
+#include "host/core/Engine.h"
+#include "host/core/SharedFields.h"
 #include "support/MemberBuilder.h"
 #include "years/EnemyChangeEra.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "host/DevLogCapture.h"
+#include "host/base/DevLogCapture.h"
 #include "match/MatchScene.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/DevLogCapture.h"
+#include "host/base/DevLogCapture.h"
 #include "match/MatchScene.h"
 
 namespace {

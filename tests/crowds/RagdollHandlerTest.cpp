@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "crowds/RagdollHandler.h"
-#include "host/DevLogCapture.h"
-#include "host/Engine.h"
-#include "host/Random.h"
-#include "host/SharedFields.h"
+#include "host/base/DevLogCapture.h"
+#include "host/core/Engine.h"
+#include "host/base/Random.h"
+#include "host/core/SharedFields.h"
 #include "support/MemberBuilder.h"
 
 namespace mb = member_builder;

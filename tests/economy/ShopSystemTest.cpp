@@ -7,7 +7,7 @@
 
 #include "economy/EconomyScene.h"
 #include "economy/ShopSystem.h"
-#include "host/DevLogCapture.h"
+#include "host/base/DevLogCapture.h"
 #include "match/MatchScene.h"
 
 namespace {

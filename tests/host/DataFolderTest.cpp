@@ -1,5 +1,5 @@
-#include "host/DataFolder.h"
-#include "host/DevLogCapture.h"
+#include "host/base/DataFolder.h"
+#include "host/base/DevLogCapture.h"
 
 #include "DataFolderScratch.h"
 

@@ -1,5 +1,5 @@
-#include "host/DevLog.h"
-#include "host/DevLogCapture.h"
+#include "host/base/DevLog.h"
+#include "host/base/DevLogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "host/DevLogCapture.h"
-#include "host/EventLog.h"
+#include "host/base/DevLogCapture.h"
+#include "host/services/EventLog.h"
 
 #include "DataFolderScratch.h"
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "host/Engine.h"
-#include "host/NavAgent.h"
-#include "host/NavMeshSource.h"
-#include "host/NavigationModule.h"
+#include "host/core/Engine.h"
+#include "host/navigation/NavAgent.h"
+#include "host/navigation/NavMeshSource.h"
+#include "host/navigation/NavigationModule.h"
 #include "NavTestArena.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "host/DevLogCapture.h"
-#include "host/Store.h"
-#include "host/StoreBatch.h"
+#include "host/base/DevLogCapture.h"
+#include "host/store/Store.h"
+#include "host/store/StoreBatch.h"
 
 #include "DataFolderScratch.h"
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "host/Camera.h"
-#include "host/DevLogCapture.h"
-#include "host/Engine.h"
-#include "host/ImmediateGui.h"
-#include "host/InputAction.h"
-#include "host/InputControls.h"
-#include "host/InputModule.h"
-#include "host/Screen.h"
+#include "host/view/Camera.h"
+#include "host/base/DevLogCapture.h"
+#include "host/core/Engine.h"
+#include "host/ui/ImmediateGui.h"
+#include "host/input/InputAction.h"
+#include "host/input/InputControls.h"
+#include "host/input/InputModule.h"
+#include "host/view/Screen.h"
 
 using namespace host;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "host/BoxCollider.h"
-#include "host/DevLogCapture.h"
-#include "host/Engine.h"
-#include "host/SharedFields.h"
+#include "host/physics/BoxCollider.h"
+#include "host/base/DevLogCapture.h"
+#include "host/core/Engine.h"
+#include "host/core/SharedFields.h"
 #include "hud/EnemyDetector.h"
 
 namespace {

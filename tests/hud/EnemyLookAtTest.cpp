@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "host/DevLogCapture.h"
-#include "host/Scene.h"
+#include "host/base/DevLogCapture.h"
+#include "host/core/Scene.h"
 #include "hud/IndicatorScene.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "host/DevLogCapture.h"
-#include "host/Engine.h"
-#include "host/SharedFields.h"
+#include "host/base/DevLogCapture.h"
+#include "host/core/Engine.h"
+#include "host/core/SharedFields.h"
 #include "hud/LeaderboardHandler.h"
 #include "match/GameManager.h"
 #include "years/EnemyChangeEra.h"

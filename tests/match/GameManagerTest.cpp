@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "host/DevLogCapture.h"
-#include "host/DeviceClient.h"
+#include "host/base/DevLogCapture.h"
+#include "host/services/DeviceClient.h"
 #include "match/MatchScene.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "host/DevLogCapture.h"
-#include "host/Engine.h"
-#include "host/RecordingAnalytics.h"
-#include "host/RecordingSocial.h"
-#include "host/Shared.h"
+#include "host/base/DevLogCapture.h"
+#include "host/core/Engine.h"
+#include "host/services/RecordingAnalytics.h"
+#include "host/services/RecordingSocial.h"
+#include "host/core/Shared.h"
 #include "match/GameManager.h"
 #include "match/MatchScene.h"
 #include "match/SDKInit.h"

@@ -5,9 +5,9 @@
 #include "common/Quat.h"
 #include "crowds/CollectAlly.h"
 #include "crowds/CrowdHandlerPlayer.h"
-#include "host/DevLogCapture.h"
-#include "host/Engine.h"
-#include "host/SharedFields.h"
+#include "host/base/DevLogCapture.h"
+#include "host/core/Engine.h"
+#include "host/core/SharedFields.h"
 #include "match/GameManager.h"
 #include "movement/CameraFollow.h"
 
