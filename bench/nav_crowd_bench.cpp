@@ -87,7 +87,7 @@ void BM_NavCrowdUpdate(benchmark::State& state) {
 void BM_NavigationModuleStep(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     host::Engine engine;
-    host::NavigationModule& navigation = engine.addModule(std::make_unique<host::NavigationModule>());
+    host::NavigationModule& navigation = engine.addModule(std::make_unique<host::NavigationModule>(engine));
     const std::vector<Box> boxes = arenaBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         host::GameObject& object = engine.scene().createObject("box");

@@ -18,7 +18,7 @@ AppServices::AppServices(const std::filesystem::path& dataFolder)
 
 void AppServices::installInto(host::Engine& engine) {
     engine_ = &engine;
-    host::DataFolder::create(dataFolder_);
+    host::DataFolder::create(dataFolder_, &engine.devLog());
     host::EngineServices& services = engine.services();
     const auto print = [](const std::string& message) { std::fprintf(stderr, "crowd_game: %s\n", message.c_str()); };
     log_.reportProblemsTo(print);

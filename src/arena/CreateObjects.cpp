@@ -26,7 +26,7 @@ void CreateObjects::OnUpdate() {
         timeRemaining -= time().deltaTime;
         return;
     }
-    host::DevLog::write("Time has run out. Object created. ");
+    engine().devLog().write("Time has run out. Object created. ");
     CreatePair(secondPair[0], secondPair[1]);
     timeRemaining = 0.0f;
     timerIsRunning = false;

@@ -30,7 +30,7 @@ void Destructables::OnUpdate() {
 
 void Destructables::OnTriggerEnter(host::Collider& other) {
     if (isDestroyed || !other.gameObject().compareTag("Destroyer")) return;
-    host::DevLog::write("destyoer");
+    engine().devLog().write("destyoer");
     isDestroyed = true;
     DestroyThisObject();
 }

@@ -5,6 +5,7 @@
 #include "common/YearMath.h"
 #include "host/physics/Collider.h"
 #include "host/base/DevLog.h"
+#include "host/core/Engine.h"
 #include "host/core/Scene.h"
 #include "hud/FeedbackSounds.h"
 #include "hud/PopTextHandler.h"
@@ -27,4 +28,4 @@ host::Routine PowerUp::EndBoostLater() {
     LogSpeed();
 }
 
-void PowerUp::LogSpeed() { host::DevLog::write("SPEED " + formatYear(PlayerController::speed)); }
+void PowerUp::LogSpeed() const { engine().devLog().write("SPEED " + formatYear(PlayerController::speed)); }

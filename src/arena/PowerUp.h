@@ -18,5 +18,5 @@ public:
 private:
     // Takes one boost back once its time is up.
     host::Routine EndBoostLater();
-    static void LogSpeed();
+    void LogSpeed() const;
 };

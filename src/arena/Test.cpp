@@ -2,9 +2,10 @@
 
 #include "host/physics/Collider.h"
 #include "host/base/DevLog.h"
+#include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 
 void Test::OnTriggerStay(host::Collider& other) {
     const host::GameObject& touching = other.gameObject();
-    if (touching.compareTag("Player") || touching.compareTag("Enemy")) host::DevLog::write("test hit");
+    if (touching.compareTag("Player") || touching.compareTag("Enemy")) engine().devLog().write("test hit");
 }

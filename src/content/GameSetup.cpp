@@ -28,7 +28,7 @@ void setUpGame(host::Engine& engine, const std::filesystem::path& contentFolder,
     auto& physics = engine.addModule(std::make_unique<host::PhysicsModule>());
     GameLayers::configure(physics.layers());
     ArenaLayers::configure(physics.layers());
-    engine.addModule(std::make_unique<host::NavigationModule>());
+    engine.addModule(std::make_unique<host::NavigationModule>(engine));
     host::InputModule::install(engine);
     engine.scenes().add(bootSceneIndex,
                         [launchSceneIndex](host::Scene& scene) { buildBootScene(scene, launchSceneIndex); });

@@ -4,6 +4,7 @@
 #include "crowds/HealthBar.h"
 #include "crowds/LivePoints.h"
 #include "host/base/DevLog.h"
+#include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/Scene.h"
 #include "hud/FeedbackSounds.h"
@@ -27,7 +28,7 @@ void CollectAlly::AddHealthAndPeople(int peopleCount) { Recruit(peopleCount, abs
 void CollectAlly::Recruit(int peopleCount, int livePointsCap) {
     if (vfxHandler) vfxHandler->PlayVFX();
     FeedbackSounds::PlayIn(scene(), SoundMoment::AllyRecruited);
-    host::DevLog::write("ally taken");
+    engine().devLog().write("ally taken");
     if (crowdHandlerPlayer)
         crowdHandlerPlayer->SetPeopleInCrowd(membersAfterRecruits(crowdHandlerPlayer->PeopleInCrowd(), peopleCount));
     livePoints = livePointsAfterRecruits(livePoints, peopleCount, livePointsCap);

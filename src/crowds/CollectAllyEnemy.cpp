@@ -4,6 +4,7 @@
 #include "crowds/EnemyHealthBar.h"
 #include "crowds/LivePoints.h"
 #include "host/base/DevLog.h"
+#include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 
 namespace {
@@ -16,7 +17,7 @@ void CollectAllyEnemy::OnFirstFrame() {
 }
 
 void CollectAllyEnemy::AddHealthAndPeople(int peopleCount) {
-    host::DevLog::write("ally taken");
+    engine().devLog().write("ally taken");
     if (crowdHandlerEnemy)
         crowdHandlerEnemy->SetPeopleInCrowd(membersAfterRecruits(crowdHandlerEnemy->PeopleInCrowd(), peopleCount));
     livePoints = livePointsAfterRecruits(livePoints, peopleCount, absorbedLivePointsCap);

@@ -8,6 +8,7 @@
 #include "crowds/CollectAllyEnemy.h"
 #include "crowds/CrowdFormation.h"
 #include "host/base/DevLog.h"
+#include "host/core/Engine.h"
 #include "host/core/Scene.h"
 #include "years/EnemyChangeEra.h"
 
@@ -40,8 +41,8 @@ void CrowdHandlerEnemy::InstantiateRagdoll(int peopleDead) {
     const int ragdollEra = ragdollEraOf(enemyChangeEra ? enemyChangeEra->currentEra : firstEra);
     for (int i = 0; i < peopleDead; ++i) {
         const int clampedI = std::clamp(i, 0, memberSlotCount - 1);
-        host::DevLog::write("PEOPLE IN CROWD: " + std::to_string(count));
-        host::DevLog::write("I VALUE: " + std::to_string(clampedI));
+        engine().devLog().write("PEOPLE IN CROWD: " + std::to_string(count));
+        engine().devLog().write("I VALUE: " + std::to_string(clampedI));
         spawnRagdoll(scene(), ragdollBody, gameObject(), animators, count + clampedI, ragdollEra);
     }
 }

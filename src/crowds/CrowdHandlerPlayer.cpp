@@ -9,6 +9,7 @@
 #include "crowds/CrowdFormation.h"
 #include "host/physics/BoxCollider.h"
 #include "host/base/DevLog.h"
+#include "host/core/Engine.h"
 #include "host/core/Scene.h"
 #include "years/ChangeEra.h"
 
@@ -34,7 +35,7 @@ void CrowdHandlerPlayer::SetPeopleInCrowd(int value) {
 
 void CrowdHandlerPlayer::InstantiateRagdoll() {
     const int count = peopleInCrowd;
-    host::DevLog::write("activate ragdoll " + std::to_string(count));
+    engine().devLog().write("activate ragdoll " + std::to_string(count));
     const int ragdollEra = ragdollEraOf(changeEra ? changeEra->currentEra : firstEra);
     for (int i = 0; i < count; ++i) spawnRagdoll(scene(), ragdollBody, gameObject(), animators, count + i, ragdollEra);
 }

@@ -5,6 +5,7 @@
 #include "crowds/CollectAllyEnemy.h"
 #include "crowds/CrowdHandlerEnemy.h"
 #include "host/base/DevLog.h"
+#include "host/core/Engine.h"
 #include "host/core/Scene.h"
 #include "hud/FeedbackSounds.h"
 #include "hud/LeaderboardHandler.h"
@@ -19,7 +20,7 @@ void EnemyHealthBar::OnCreated() {
     popUpTexts = scene().findObjectOfType<PopTextHandler>();
     healthBarSlider = gameObject().getComponentInChildren<host::Slider>();
     leaderBoardHandler = scene().findObjectOfType<LeaderboardHandler>();
-    if (!leaderBoardHandler) host::DevLog::write("LEADERBOARD YOK");
+    if (!leaderBoardHandler) engine().devLog().write("LEADERBOARD YOK");
 }
 
 void EnemyHealthBar::OnFirstFrame() {

@@ -22,7 +22,7 @@ void RagdollHandler::ActivateRagdoll(int era) {
     animator = gameObject().findChild(modelName);
     weaponsParent = animator ? animator->find(playerWeaponHolderPath) : nullptr;
     FindDress(era);
-    host::DevLog::write("era: " + std::to_string(era));
+    engine().devLog().write("era: " + std::to_string(era));
     if (outfits) outfits->setActive(true);
     if (weapons) weapons->setActive(true);
     Push();

@@ -33,7 +33,7 @@ void GemPickUpAnimations::FindCollaborators() {
 void GemPickUpAnimations::StartGemMove(Vec3 startPos) {
     FindCollaborators();
     if (!cam || !canvas || !gemUI) {
-        host::DevLog::write("gem flight without camera, canvas or image: credited at once");
+        engine().devLog().write("gem flight without camera, canvas or image: credited at once");
         Credit();
         return;
     }

@@ -161,7 +161,7 @@ std::optional<int> ShopSystem::BuyLevel(int cost, const std::string& levelKey) {
 
 bool ShopSystem::Pay(int cost, const std::string& levelKey) {
     if (!yearPoints || !yearPoints->HasEnoughPoints(cost) || StoredLevel(levelKey) >= highestUpgradeLevel) {
-        host::DevLog::write("GECERSIZ");
+        engine().devLog().write("GECERSIZ");
         return false;
     }
     yearPoints->UsePoints(cost);

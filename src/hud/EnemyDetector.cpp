@@ -2,6 +2,7 @@
 
 #include "host/physics/Collider.h"
 #include "host/base/DevLog.h"
+#include "host/core/Engine.h"
 #include "host/core/Scene.h"
 
 int EnemyDetector::IdentityOf(const host::GameObject& object) { return static_cast<int>(object.handle().index); }
@@ -23,7 +24,7 @@ void EnemyDetector::Mark(const host::GameObject& other, bool inside) {
     if (!other.compareTag("Enemy")) return;
     const int entry = EntryOf(other);
     if (entry < 0) {
-        host::DevLog::write("ERROR INDEX");
+        engine().devLog().write("ERROR INDEX");
         return;
     }
     enemyIsIn[static_cast<std::size_t>(entry)] = inside;

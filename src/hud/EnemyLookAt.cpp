@@ -1,6 +1,7 @@
 #include "hud/EnemyLookAt.h"
 
 #include "host/base/DevLog.h"
+#include "host/core/Engine.h"
 #include "host/core/Scene.h"
 #include "years/EnemyChangeEra.h"
 
@@ -19,7 +20,7 @@ void EnemyLookAt::OnFirstFrame() {
     for (EnemyChangeEra* era : scene().findObjectsOfType<EnemyChangeEra>()) {
         const int slot = colorSlotOf(era->color);
         if (slot < 0) {
-            host::DevLog::write("ERROR COLOR");
+            engine().devLog().write("ERROR COLOR");
             continue;
         }
         enemies[static_cast<std::size_t>(slot)] = era->gameObject();

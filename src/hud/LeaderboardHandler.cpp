@@ -7,6 +7,7 @@
 
 #include "common/YearMath.h"
 #include "host/base/DevLog.h"
+#include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/Scene.h"
 #include "match/GameManager.h"
@@ -32,7 +33,7 @@ void LeaderboardHandler::OnGameStart() {
         if (frame) frame->setEnabled(true);
     enemyChangeEras.clear();
     for (EnemyChangeEra* era : scene().findObjectsOfType<EnemyChangeEra>()) enemyChangeEras.emplace_back(era);
-    host::DevLog::write("enemy change era length: " + std::to_string(enemyChangeEras.size()));
+    engine().devLog().write("enemy change era length: " + std::to_string(enemyChangeEras.size()));
     playerYearObject = scene().findObjectOfType<PlayerYear>();
     TakeEnemyYears();
     RefreshTexts();
@@ -64,16 +65,16 @@ void LeaderboardHandler::HandleEnemyYears() {
 void LeaderboardHandler::ReadSlotYears() {
     for (std::size_t slot = 0; slot < enemyYearObjects.size(); ++slot) {
         const auto& enemy = enemyYearObjects[slot];
-        if (!enemy) host::DevLog::write(std::to_string(slot) + " enemy null");
+        if (!enemy) engine().devLog().write(std::to_string(slot) + " enemy null");
         enemyYears[slot] = enemy ? truncateToInt(enemy->enemyYearValue) : 0;
     }
-    host::DevLog::write("enemy years:" + listed(enemyYears));
+    engine().devLog().write("enemy years:" + listed(enemyYears));
 }
 
 void LeaderboardHandler::SortYears() {
     sortedEnemyYears = enemyYears;
     std::sort(sortedEnemyYears.begin(), sortedEnemyYears.end(), std::greater<>());
-    host::DevLog::write("sorted enemy years:" + listed(sortedEnemyYears));
+    engine().devLog().write("sorted enemy years:" + listed(sortedEnemyYears));
 }
 
 // Equal years are listed in slot order: each rank takes the lowest slot with its year not taken above it.
@@ -83,13 +84,13 @@ void LeaderboardHandler::PairRanksWithSlots() {
         for (std::size_t slot = 0; slot < enemyYears.size(); ++slot) {
             if (enemyYears[slot] != sortedEnemyYears[rank]) continue;
             if (paired[slot]) {
-                host::DevLog::write("AYNI YIL");
+                engine().devLog().write("AYNI YIL");
                 continue;
             }
             paired[slot] = true;
             enemyYearsToWrite[rank] = static_cast<int>(slot);
             enemyColorToWrite[rank] = static_cast<int>(slot);
-            host::DevLog::write("rank " + std::to_string(rank) + " slot " + std::to_string(slot));
+            engine().devLog().write("rank " + std::to_string(rank) + " slot " + std::to_string(slot));
             break;
         }
     }
@@ -109,7 +110,7 @@ void LeaderboardHandler::DeterminePlayerPos() {
 
 void LeaderboardHandler::WriteEnemyYears() {
     if (!playerYearObject) {
-        host::DevLog::write("Player null");
+        engine().devLog().write("Player null");
         return;
     }
     if (playerYear > sortedEnemyYears[rankedLines - 1])
@@ -123,7 +124,7 @@ void LeaderboardHandler::WritePlayerOutside() {
     for (int line = 0; line < rankedLines; ++line) {
         const int colorIndex = enemyColorToWrite[line];
         WriteLine(line, std::to_string(line + 1) + ". " + std::to_string(sortedEnemyYears[line]), colors[colorIndex]);
-        host::DevLog::write("line " + std::to_string(line) + " colour " + std::to_string(colorIndex));
+        engine().devLog().write("line " + std::to_string(line) + " colour " + std::to_string(colorIndex));
     }
     WriteLine(playerLine, std::to_string(playerYear) + " (YOU)", cyanColor);
     ShowFrame(playerLine, true);

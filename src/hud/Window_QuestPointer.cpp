@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/base/DevLog.h"
+#include "host/core/Engine.h"
 #include "host/core/Scene.h"
 #include "host/view/Screen.h"
 #include "match/GameManager.h"
@@ -23,7 +24,7 @@ void Window_QuestPointer::OnCreated() {
         pointerRectTransform = picture.getComponent<host::RectTransform>();
         pointerImage = picture.getComponent<host::Image>();
     } else {
-        host::DevLog::write("pointer " + gameObject().name() + " has no child " + std::to_string(order));
+        engine().devLog().write("pointer " + gameObject().name() + " has no child " + std::to_string(order));
     }
     uiCamera = host::Camera::main(scene());
     player = scene().findWithTag("Player");

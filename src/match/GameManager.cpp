@@ -3,11 +3,11 @@
 #include <string>
 
 #include "common/StoredKeys.h"
+#include "host/base/DevLog.h"
+#include "host/core/Engine.h"
 #include "host/services/AnalyticsClient.h"
 #include "host/services/AttributionClient.h"
-#include "host/base/DevLog.h"
 #include "host/services/DeviceClient.h"
-#include "host/core/Engine.h"
 #include "host/store/Store.h"
 #include "hud/FeedbackSounds.h"
 #include "match/LevelNumber.h"
@@ -36,7 +36,7 @@ void GameManager::OnCreated() {
 void GameManager::CountEnemies() {
     for (host::GameObject* enemy : scene().findAllWithTag("Enemy")) enemies.emplace_back(enemy);
     enemyCount = static_cast<int>(enemies.size());
-    host::DevLog::write("enemy count: " + std::to_string(enemyCount));
+    engine().devLog().write("enemy count: " + std::to_string(enemyCount));
 }
 
 void GameManager::SetUpLevels() {
@@ -51,7 +51,7 @@ void GameManager::SelectLevel() {
     for (const auto& level : levels)
         if (level) level->setActive(false);
     activeLevel = (levelNo - 1) % layoutCycle;
-    host::DevLog::write("active level: " + std::to_string(activeLevel));
+    engine().devLog().write("active level: " + std::to_string(activeLevel));
     if (static_cast<std::size_t>(activeLevel) < levels.size() && levels[activeLevel])
         levels[activeLevel]->setActive(true);
     engine().store().setInt(storedKeys::levelLost, 0);

@@ -30,7 +30,7 @@ void SDKInit::StartSocialSdk() {
             if (gameEngine.social().isInitialized()) {
                 gameEngine.social().activateApp();
             } else {
-                host::DevLog::write("Failed to initialize the social SDK");
+                gameEngine.devLog().write("Failed to initialize the social SDK");
             }
         },
         [&gameEngine](bool isGameShown) { gameEngine.setTimeScale(isGameShown ? 1.0f : 0.0f); });

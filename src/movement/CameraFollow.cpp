@@ -5,6 +5,7 @@
 #include "common/Quat.h"
 #include "crowds/CrowdHandlerPlayer.h"
 #include "host/base/DevLog.h"
+#include "host/core/Engine.h"
 #include "host/core/FrameTime.h"
 #include "host/core/Scene.h"
 #include "match/GameManager.h"
@@ -18,7 +19,7 @@ void CameraFollow::OnLateUpdate() {
     if (!GameManager::isGameStarted) return;
     const float crowdFactor = CrowdFactor();
     if (!target) {
-        host::DevLog::write("No camera target");
+        engine().devLog().write("No camera target");
         return;
     }
     FollowTarget(crowdFactor);

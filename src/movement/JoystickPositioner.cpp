@@ -1,6 +1,7 @@
 #include "movement/JoystickPositioner.h"
 
 #include "host/base/DevLog.h"
+#include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/ui/Image.h"
 #include "host/core/Scene.h"
@@ -15,7 +16,7 @@ Vec2 JoystickPositioner::HomePosition() const {
 void JoystickPositioner::OnCreated() {
     stick = scene().findObjectOfType<CustomStick>();
     if (!stick) {
-        host::DevLog::write("JoystickPositioner: no CustomStick in the scene");
+        engine().devLog().write("JoystickPositioner: no CustomStick in the scene");
         return;
     }
     stickRT = stick->gameObject().getComponent<host::RectTransform>();

@@ -36,7 +36,7 @@ struct SpawnerScene : PropsScene {
 
 TEST(CreateObjectsTest, TwoRandomCopiesAtTheStartAndTwoMoreAboutFourSecondsLaterThenNoMore) {
     SpawnerScene world;
-    host::DevLogCapture log;
+    host::DevLogCapture log(world.engine.devLog());
     host::Random expected(9);
     std::vector<std::string> drawn;
     for (int i = 0; i < 4; ++i) drawn.push_back(templateNames[static_cast<std::size_t>(expected.range(0, 4))]);

@@ -72,7 +72,7 @@ TEST(DestructablesTest, TwoDestroyersTouchingInOneStepBreakTheCrateOnce) {
         volume.addComponent<host::SphereCollider>().setTrigger(true);
     }
 
-    host::DevLogCapture log;
+    host::DevLogCapture log(world.engine.devLog());
     world.engine.runFrame();
     EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), "destyoer"), 1);
     EXPECT_EQ(world.pickupsDropped(), 1);

@@ -29,7 +29,7 @@ struct SpeedScene : PropsScene {
 
 TEST(PowerUpTest, ASpeedPickupGivesTwoMoreForFiveSeconds) {
     SpeedScene world;
-    host::DevLogCapture log;
+    host::DevLogCapture log(world.engine.devLog());
     world.powerUp->OnTriggerEnter(world.pickup());
     EXPECT_EQ(world.speed(), 12.0f);
     world.engine.runFor(4.9);

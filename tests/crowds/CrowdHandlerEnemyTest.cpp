@@ -97,7 +97,7 @@ TEST(CrowdHandlerEnemyTest, WritingTheCountOrLessChangesNothing) {
 TEST(CrowdHandlerEnemyTest, AnEliminatedRivalFallsAtTheSlotsPastItsCountAndTheRagdollsGoThreeSecondsLater) {
     RivalCrowdScene s(4);
     s.changeEra->currentEra = 7;
-    host::DevLogCapture log;
+    host::DevLogCapture log(s.engine.devLog());
     s.handler->InstantiateRagdoll(4);
     s.expectRagdollsAt({4, 5, 6, 7});
     EXPECT_TRUE(log.contains("PEOPLE IN CROWD: 4"));

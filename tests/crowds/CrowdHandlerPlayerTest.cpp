@@ -120,7 +120,7 @@ TEST(CrowdHandlerPlayerTest, EachMemberFallsAsARagdollAtTheSlotsPastTheCountDres
         SCOPED_TRACE(c.currentEra);
         PlayerCrowdScene s(4);
         s.changeEra->currentEra = c.currentEra;
-        host::DevLogCapture log;
+        host::DevLogCapture log(s.engine.devLog());
         s.handler->InstantiateRagdoll();
         EXPECT_TRUE(log.contains("activate ragdoll 4"));
         const auto ragdolls = mb::spawnedRagdolls(s.engine.scene());
@@ -165,7 +165,7 @@ TEST(CrowdHandlerPlayerTest, AWholeCrowdFallsOnTheSlotsItStoodOn) {
 
 TEST(CrowdHandlerPlayerTest, NoRagdollFallsForAnEmptyCrowdOrWithoutTemplate) {
     PlayerCrowdScene empty(0);
-    host::DevLogCapture log;
+    host::DevLogCapture log(empty.engine.devLog());
     empty.handler->InstantiateRagdoll();
     EXPECT_TRUE(log.contains("activate ragdoll 0"));
     EXPECT_TRUE(mb::spawnedRagdolls(empty.engine.scene()).empty());

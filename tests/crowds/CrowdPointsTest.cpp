@@ -20,7 +20,7 @@ TEST_F(MatchTest, EachAllyAddsAMemberAndAHundredPointsUpTo3800) {
         layout.playerLivePoints = start;
         load();
         GameManager::isGameStarted = true;
-        host::DevLogCapture log;
+        host::DevLogCapture log(engine.devLog());
         for (int ally = 0; ally < 3; ++ally) playerPoints().AddAlly();
         EXPECT_EQ(playerPoints().livePoints, points) << "from " << start;
         EXPECT_EQ(playerMembers(), members) << "from " << start;
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Values, BarValueTest,
 
 TEST(EnemyHealthBarAloneTest, ARivalWithoutLeaderboardSaysSo) {
     host::Engine engine;
-    host::DevLogCapture log;
+    host::DevLogCapture log(engine.devLog());
     engine.scene().createObject("Rival").addComponent<EnemyHealthBar>();
     EXPECT_TRUE(log.contains("LEADERBOARD YOK"));
 }

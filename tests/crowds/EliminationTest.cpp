@@ -27,7 +27,7 @@ TEST_F(MatchTest, ThePlayerAbsorbsARivalItFinishes) {
     ASSERT_EQ(rivalMembers(0), 4);
     auto& probe = scene().createObject("Probe").addComponent<PresenceProbe>();
     probe.watched = rival(0);
-    host::DevLogCapture log;
+    host::DevLogCapture log(engine.devLog());
     engine.runFrame();
 
     EXPECT_EQ(playerMembers(), 5);
@@ -50,7 +50,7 @@ TEST_F(MatchTest, AFullRivalFallsWholeAndItsEliminationStillCompletes) {
     ASSERT_EQ(rivalMembers(0), 37);
     rivalPoints(0).livePoints = 50;
     playerYear().DamageCalculation(rivalYear(0));
-    host::DevLogCapture log;
+    host::DevLogCapture log(engine.devLog());
     engine.runFrame();
 
     EXPECT_EQ(ragdollCount(), 37);

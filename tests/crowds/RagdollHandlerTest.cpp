@@ -37,7 +37,7 @@ TEST(RagdollHandlerTest, ActivationDressesForTheClampedEraPushesInDrawOrderAndEn
         const float y = expected.range(5.0f, 9.0f);
         const float z = expected.range(-1.0f, 0.0f);
 
-        host::DevLogCapture log;
+        host::DevLogCapture log(engine.devLog());
         handler.ActivateRagdoll(c.era);
         EXPECT_TRUE(log.contains("era: " + std::to_string(c.usedEra)));
         EXPECT_TRUE(handler.outfits->activeSelf());

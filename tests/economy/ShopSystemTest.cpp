@@ -45,7 +45,7 @@ TEST_F(MatchTest, TapToStartLeavesTheMenuStartsTheMatchAndHalfASecondLaterTheLea
 
 TEST_F(MatchTest, ASecondTapStartsTheLeaderboardAgainAndTheMatchStaysStarted) {
     load();
-    host::DevLogCapture log;
+    host::DevLogCapture log(engine.devLog());
     shop().TapToStart();
     shop().TapToStart();
     engine.runFor(1.0);
@@ -112,7 +112,7 @@ TEST_F(EconomyTest, ExactlyEnoughGemsBuySpeedOnceAndTheNextTryIsRefused) {
     EXPECT_EQ(levelText("Upgrade_Speed", "Level_Speed"), "1");
     EXPECT_EQ(priceText("Upgrade_Speed"), "200");
 
-    host::DevLogCapture log;
+    host::DevLogCapture log(engine.devLog());
     shop().BuySpeed();
     EXPECT_TRUE(log.contains("GECERSIZ"));
     EXPECT_EQ(stored(storedKeys::yearPoints), 0);
@@ -153,7 +153,7 @@ TEST_P(RefusedPurchase, OneGemShortChangesNothing) {
     const Upgrade& upgrade = GetParam();
     store().setInt(storedKeys::yearPoints, 99);
     load();
-    host::DevLogCapture log;
+    host::DevLogCapture log(engine.devLog());
     (shop().*upgrade.buy)();
     EXPECT_TRUE(log.contains("GECERSIZ"));
     EXPECT_EQ(stored(storedKeys::yearPoints), 99);
@@ -224,7 +224,7 @@ TEST_F(EconomyTest, PurchasesAtTheTopOfTheRangeNeitherWrapNorOverflow) {
     EXPECT_EQ(stored(storedKeys::speed), 31);
 
     store().setInt(storedKeys::yearPoints, INT_MAX);
-    host::DevLogCapture log;
+    host::DevLogCapture log(engine.devLog());
     shop().BuyFireRate();
     EXPECT_TRUE(log.contains("GECERSIZ"));
     EXPECT_EQ(stored(storedKeys::yearPoints), INT_MAX);

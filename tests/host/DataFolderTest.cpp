@@ -81,8 +81,9 @@ TEST_F(DataFolderTest, CreateMakesParentsAndReportsFailure) {
     EXPECT_TRUE(DataFolder::create(nested)) << "an existing folder is fine";
 
     DataFolderScratch::write(scratch.path() / "plain-file", "x");
-    const host::DevLogCapture log;
-    EXPECT_FALSE(DataFolder::create(scratch.path() / "plain-file" / "sub"));
+    host::DevLog devLog;
+    const host::DevLogCapture log(devLog);
+    EXPECT_FALSE(DataFolder::create(scratch.path() / "plain-file" / "sub", &devLog));
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(log.contains("plain-file"));
 }

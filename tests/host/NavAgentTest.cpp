@@ -183,7 +183,7 @@ TEST(NavAgent, ObjectMovedByTheGameTakesItsAgentAlongOrOffTheMesh) {
     EXPECT_TRUE(agent.hasPath());
 
     const Vec3 offTheMesh{60.0f, 0.0f, 0.0f};
-    host::DevLogCapture log;
+    host::DevLogCapture log(nav.engine.devLog());
     agent.transform().setPosition(offTheMesh);
     nav.engine.runFrames(10);
     EXPECT_FALSE(agent.isOnNavMesh());

@@ -66,7 +66,7 @@ public:
 
 // An engine with the navigation module; scenes are loaded through the registry, so the mesh is built by sceneBuilt.
 struct NavScene {
-    NavScene() : navigation(engine.addModule(std::make_unique<host::NavigationModule>())) {
+    NavScene() : navigation(engine.addModule(std::make_unique<host::NavigationModule>(engine))) {
         engine.setFixedFrameTime(frameTime);
     }
 

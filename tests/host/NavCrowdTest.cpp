@@ -142,16 +142,14 @@ TEST(NavCrowd, TwoBuildsOfTheSameGeometryGiveTheSameAgentPaths) {
     EXPECT_NE(first.front(), first.back());
 }
 
-TEST(NavCrowd, FullCrowdAndStartsOffTheMeshAreRefusedAndLogged) {
+TEST(NavCrowd, FullCrowdAndStartsOffTheMeshAreRefusedWithTheReason) {
     NavCrowd crowd(builtMesh(), 2);
     const NavAgentId first = crowd.addAgent(start, walker());
     const NavAgentId second = crowd.addAgent(goal, walker());
     ASSERT_TRUE(first && second);
 
-    host::DevLogCapture log;
     EXPECT_FALSE(crowd.addAgent({5.0f, 0.0f, 5.0f}, walker()));
     EXPECT_NE(crowd.error().find("full"), std::string::npos) << crowd.error();
-    EXPECT_TRUE(log.contains("full"));
 
     crowd.removeAgent(first);
     EXPECT_FALSE(crowd.contains(first));

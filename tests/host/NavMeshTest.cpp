@@ -44,11 +44,9 @@ TEST(NavMesh, FailedBuildLeavesTheMeshUnbuiltAndSaysWhy) {
         SCOPED_TRACE(c.name);
         NavMesh mesh;
         ASSERT_TRUE(mesh.build(navtest::floorWith(navtest::wallBox)));
-        host::DevLogCapture log;
         EXPECT_FALSE(mesh.build(c.geometry, c.settings));
         EXPECT_FALSE(mesh.isBuilt());
         EXPECT_NE(mesh.error().find(c.reason), std::string::npos) << mesh.error();
-        EXPECT_TRUE(log.contains(c.reason));
         EXPECT_FALSE(mesh.nearestPoint(Vec3::zero(), searchExtents));
     }
 }

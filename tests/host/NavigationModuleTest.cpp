@@ -79,7 +79,7 @@ TEST(NavigationModule, SceneWithoutSourcesHasNoMeshAndItsAgentsStayPut) {
     });
     ASSERT_TRUE(nav.navigation.mesh().isBuilt());
 
-    host::DevLogCapture log;
+    host::DevLogCapture log(nav.engine.devLog());
     nav.load([](Scene& scene) { agentObject(scene, "agent", start); });
     EXPECT_FALSE(nav.navigation.mesh().isBuilt());
     EXPECT_EQ(nav.navigation.crowd(), nullptr);

@@ -40,7 +40,7 @@ TEST_F(EnemyDetectorTest, EnterAndExitFlagEachRivalOfTheTableOnItsOwn) {
 }
 
 TEST_F(EnemyDetectorTest, ARivalMadeLaterIsIgnoredWithALogLineAndOtherTagsSilently) {
-    host::DevLogCapture log;
+    host::DevLogCapture log(engine.devLog());
     detector->OnTriggerEnter(tagged("Camp", "Destructable"));
     EXPECT_TRUE(log.lines().empty());
     detector->OnTriggerEnter(tagged("Enemy Late", "Enemy"));

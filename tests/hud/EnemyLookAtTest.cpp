@@ -58,7 +58,7 @@ TEST_F(IndicatorSceneTest, TheArrowOfAMissingOrWipedOutCrowdIsHiddenForGood) {
 }
 
 TEST_F(IndicatorSceneTest, ACrowdWithAnUnknownColourGetsNoArrow) {
-    host::DevLogCapture log;
+    host::DevLogCapture log(engine.devLog());
     addRival("Orange", atYaw(30.0f));
     start();
     EXPECT_TRUE(log.contains("ERROR COLOR"));

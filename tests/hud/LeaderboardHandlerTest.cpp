@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LeaderboardRankingTest, ::testing::ValuesIn(rank
                          });
 
 TEST_F(LeaderboardHandlerTest, PassedOverEqualYearsAreLoggedAndCrowdsCounted) {
-    DevLogCapture log;
+    DevLogCapture log(engine.devLog());
     for (const char* color : {"Blue", "Green", "Pink"}) addEnemy({color, 900});
     addPlayer(1000);
     start();
@@ -181,7 +181,7 @@ TEST_F(LeaderboardHandlerTest, FollowsYearChangesAndReadsADestroyedCrowdAsZero) 
 
     engine.scene().destroy(green);
     engine.scene().removeDestroyed();
-    DevLogCapture log;
+    DevLogCapture log(engine.devLog());
     board->RefreshTexts();
     EXPECT_TRUE(log.contains("1 enemy null"));
     expectLines({"green crowd destroyed", {}, 0, {"1. 1300 (YOU)", "2. 900", "", ""}, {cyan, 0, blank, blank},
@@ -204,7 +204,7 @@ TEST_F(LeaderboardHandlerTest, WritesNothingBeforeTheStartOrAfterTheFinish) {
 }
 
 TEST_F(LeaderboardHandlerTest, WithoutAPlayerTheLinesStayUnwritten) {
-    DevLogCapture log;
+    DevLogCapture log(engine.devLog());
     addEnemy({"Blue", 900});
     start();
     EXPECT_TRUE(log.contains("Player null"));

@@ -26,7 +26,7 @@ TEST_P(LevelSelectionTest, PicksTheLayoutFromTheStoredLevelAndAnnouncesTheStart)
     const LevelCase& c = GetParam();
     if (c.storedLevel) store().setInt(storedKeys::level, *c.storedLevel);
     store().setInt(storedKeys::levelLost, 1);
-    host::DevLogCapture log;
+    host::DevLogCapture log(engine.devLog());
     load();
 
     EXPECT_EQ(gameManager().levelNo, c.levelNo);

@@ -134,7 +134,7 @@ protected:
 };
 
 TEST_F(SDKInitDelayedTest, ActivationWaitsForTheSdkAndAFailedStartIsOnlyLogged) {
-    host::DevLogCapture log;
+    host::DevLogCapture log(engine.devLog());
     engine.loadSceneNow(0);
     EXPECT_EQ(social().activateAppCount(), 0);
     social().failInitialization();

@@ -113,7 +113,7 @@ TEST(CameraFollowTest, WithoutATargetTheCameraLogsEveryFrameAndStaysPut) {
     s.engine.scene().destroy(*s.crowd);
     s.engine.runFrame();  // the crowd goes at the end of this frame
     const Vec3 before = s.cameraPosition();
-    host::DevLogCapture log;
+    host::DevLogCapture log(s.engine.devLog());
     s.engine.runFrames(3);
     EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), "No camera target"), 3);
     EXPECT_EQ(s.cameraPosition(), before);

@@ -44,7 +44,7 @@ protected:
     void SetUp() override {
         host::SharedFields::resetAll();
         engine.setFixedFrameTime(frameTime);
-        engine.addModule(std::make_unique<host::NavigationModule>());
+        engine.addModule(std::make_unique<host::NavigationModule>(engine));
         engine.addModule(std::make_unique<host::PhysicsModule>());
     }
 

@@ -39,11 +39,11 @@ std::filesystem::path DataFolder::resolve(std::string_view explicitPath) {
     return std::filesystem::path(kGameFolderName);
 }
 
-bool DataFolder::create(const std::filesystem::path& folder) {
+bool DataFolder::create(const std::filesystem::path& folder, const DevLog* log) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        DevLog::write("Data folder '" + folder.string() + "' cannot be created (" + error.message() + ").");
+        if (log) log->write("Data folder '" + folder.string() + "' cannot be created (" + error.message() + ").");
         return false;
     }
     return true;

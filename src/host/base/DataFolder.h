@@ -4,6 +4,8 @@
 
 namespace host {
 
+class DevLog;
+
 // Where the game keeps the user's data (store file, event log).
 class DataFolder {
 public:
@@ -11,8 +13,8 @@ public:
     // absolute XDG_DATA_HOME only), else $HOME/.local/share/crowd-game, else "crowd-game" in the current folder.
     // Empty variables count as unset.
     static std::filesystem::path resolve(std::string_view explicitPath = {});
-    // Creates `folder` with its missing parents. Returns false, with a developer-log line, when that fails.
-    static bool create(const std::filesystem::path& folder);
+    // Creates `folder` with its missing parents. Returns false, with a line in `log` if given, when that fails.
+    static bool create(const std::filesystem::path& folder, const DevLog* log = nullptr);
 };
 
 } // namespace host

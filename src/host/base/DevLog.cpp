@@ -4,27 +4,14 @@
 
 namespace host {
 
-namespace {
-
-DevLog::Sink& currentSink() {
-    static DevLog::Sink sink;
-    return sink;
-}
-
-} // namespace
-
-void DevLog::write(std::string_view line) {
-    if (const Sink& sink = currentSink()) {
-        sink(line);
+void DevLog::write(std::string_view line) const {
+    if (sink_) {
+        sink_(line);
     }
 }
 
 void DevLog::setSink(Sink sink) {
-    currentSink() = std::move(sink);
-}
-
-DevLog::Sink DevLog::sink() {
-    return currentSink();
+    sink_ = std::move(sink);
 }
 
 } // namespace host

@@ -5,12 +5,12 @@
 
 namespace host {
 
-DevLogCapture::DevLogCapture() : previous_(DevLog::sink()) {
-    DevLog::setSink([this](std::string_view line) { lines_.emplace_back(line); });
+DevLogCapture::DevLogCapture(DevLog& log) : log_(log), previous_(log.sink()) {
+    log_.setSink([this](std::string_view line) { lines_.emplace_back(line); });
 }
 
 DevLogCapture::~DevLogCapture() {
-    DevLog::setSink(std::move(previous_));
+    log_.setSink(std::move(previous_));
 }
 
 bool DevLogCapture::contains(std::string_view text) const {

@@ -7,10 +7,10 @@
 
 namespace host {
 
-// Collects every developer-log line written while it lives (for tests), then puts the previous sink back.
+// Collects every line written to `log` while it lives (for tests), then puts the log's previous sink back.
 class DevLogCapture {
 public:
-    DevLogCapture();
+    explicit DevLogCapture(DevLog& log);
     ~DevLogCapture();
     DevLogCapture(const DevLogCapture&) = delete;
     DevLogCapture& operator=(const DevLogCapture&) = delete;
@@ -20,6 +20,7 @@ public:
     bool contains(std::string_view text) const;
 
 private:
+    DevLog& log_;                    // the log captured
     DevLog::Sink previous_;          // the sink to restore on destruction
     std::vector<std::string> lines_; // captured lines, oldest first
 };

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "host/base/DevLog.h"
 #include "host/core/EngineModule.h"
 #include "host/services/EngineServices.h"
 #include "host/core/FrameTime.h"
@@ -27,6 +28,8 @@ public:
     // The slot table behind the Refs of this engine's objects and components.
     HandleTable& handles() { return *handles_; }
     const HandleTable& handles() const { return *handles_; }
+    // The developer log of this engine and of everything that runs in it.
+    DevLog& devLog() { return devLog_; }
     const FrameTime& time() const { return time_; }
     SceneRegistry& scenes() { return registry_; }
     EngineServices& services() { return services_; }
@@ -95,6 +98,7 @@ private:
 
     // First, so that it outlives every owner of a handle.
     std::unique_ptr<HandleTable, HandleTable::EngineShare> handles_ = HandleTable::make();
+    DevLog devLog_;
     EngineServices services_;
     SceneRegistry registry_;
     std::vector<PluggedModule> modules_;

@@ -26,7 +26,7 @@ void NavAgent::OnEnabled() {
     if (NavigationModule* module = navigation()) {
         module->join(*this);
     } else {
-        DevLog::write("navigation agent '" + gameObject().name() + "': the engine has no navigation module");
+        engine().devLog().write("navigation agent '" + gameObject().name() + "': the engine has no navigation module");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "host/navigation/NavigationModule.h"
 
 #include "host/base/DevLog.h"
+#include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/navigation/NavAgent.h"
 #include "host/navigation/NavMeshSource.h"
@@ -27,7 +28,8 @@ std::string agentName(const NavAgent& agent) { return "'" + agent.gameObject().n
 
 } // namespace
 
-NavigationModule::NavigationModule(NavMeshSettings settings) : settings_(settings) {}
+NavigationModule::NavigationModule(Engine& engine, NavMeshSettings settings)
+    : log_(&engine.devLog()), settings_(settings) {}
 
 NavigationModule::~NavigationModule() = default;
 
@@ -38,7 +40,11 @@ void NavigationModule::sceneUnloading() { dropMesh(); }
 void NavigationModule::rebuild() {
     dropMesh();
     const NavMeshGeometry geometry = sourceGeometry();
-    if (geometry.vertices().empty() || !mesh_.build(geometry, settings_)) return;
+    if (geometry.vertices().empty()) return;
+    if (!mesh_.build(geometry, settings_)) {
+        log_->write("navigation mesh not built: " + mesh_.error());
+        return;
+    }
     crowd_ = std::make_unique<NavCrowd>(mesh_);
     for (auto& [handle, member] : members_) {
         if (const NavAgent* agent = member.agent.get()) addToCrowd(member, *agent, agent->transform().position());
@@ -112,9 +118,9 @@ bool NavigationModule::addToCrowd(Member& member, const NavAgent& agent, Vec3 po
         return true;
     }
     if (!member.reportedOffMesh) {
-        DevLog::write("navigation agent " + agentName(agent) +
-                      (hasRoom ? " is off the navigation mesh: it stays put until it is moved onto it"
-                               : " left out: the crowd is full"));
+        log_->write("navigation agent " + agentName(agent) +
+                    (hasRoom ? " is off the navigation mesh: it stays put until it is moved onto it"
+                             : " left out: the crowd is full"));
         member.reportedOffMesh = true;
     }
     return false;
@@ -143,7 +149,7 @@ bool NavigationModule::setDestination(const NavAgent& agent, Vec3 target) {
 
 void NavigationModule::reportNoMesh() {
     if (reportedNoMesh_) return;
-    DevLog::write("navigation: the scene has no navigation mesh; its agents stay put");
+    log_->write("navigation: the scene has no navigation mesh; its agents stay put");
     reportedNoMesh_ = true;
 }
 

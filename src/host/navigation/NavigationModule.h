@@ -15,6 +15,8 @@
 
 namespace host {
 
+class DevLog;
+class Engine;
 class NavAgent;
 class NavMeshSource;
 
@@ -29,7 +31,8 @@ class NavMeshSource;
 // only at the next rebuild().
 class NavigationModule : public EngineModule {
 public:
-    explicit NavigationModule(NavMeshSettings settings = {});
+    // Problems (a mesh that cannot be built, agents off it) are written to `engine`'s developer log.
+    explicit NavigationModule(Engine& engine, NavMeshSettings settings = {});
     ~NavigationModule() override;
 
     void afterRoutines(float deltaTime) override;
@@ -77,6 +80,7 @@ private:
     void dropMesh();
     void reportNoMesh();
 
+    DevLog* log_;
     NavMeshSettings settings_;
     NavMesh mesh_;
     std::unique_ptr<NavCrowd> crowd_; // over mesh_, while it is built

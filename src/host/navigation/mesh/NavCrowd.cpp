@@ -125,7 +125,6 @@ struct NavCrowd::Impl {
 
     NavAgentId refuse(std::string reason) {
         error = std::move(reason);
-        DevLog::write("navigation agent not added: " + error);
         return {};
     }
 

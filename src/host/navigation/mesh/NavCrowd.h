@@ -28,7 +28,7 @@ public:
     NavCrowd& operator=(NavCrowd&&) noexcept;
 
     // Adds an agent standing at the mesh point nearest to `position`. Returns a false id when the crowd is full
-    // or no mesh is near; error() then says which, and the reason goes to the developer log.
+    // or no mesh is near; error() then says which.
     NavAgentId addAgent(Vec3 position, const NavAgentParams& params);
     void removeAgent(NavAgentId agent);
     bool contains(NavAgentId agent) const;

@@ -228,7 +228,6 @@ bool NavMesh::build(const NavMeshGeometry& geometry, const NavMeshSettings& sett
     if (error_.empty()) error_ = buildTile(geometry, settings, tileData_);
     if (!error_.empty()) {
         tileData_.clear();
-        DevLog::write("navigation mesh not built: " + error_);
         return false;
     }
     query_ = std::make_unique<Query>(tileData_);

@@ -19,8 +19,7 @@ public:
     NavMesh(NavMesh&&) noexcept;
     NavMesh& operator=(NavMesh&&) noexcept;
 
-    // Builds the mesh, replacing any earlier one. On failure the mesh is left unbuilt, error() says why and
-    // the reason goes to the developer log.
+    // Builds the mesh, replacing any earlier one. On failure the mesh is left unbuilt and error() says why.
     bool build(const NavMeshGeometry& geometry, const NavMeshSettings& settings = {});
     bool isBuilt() const { return !tileData_.empty(); }
     // Why the last build failed; empty after a successful one.
