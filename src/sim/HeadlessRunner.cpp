@@ -17,6 +17,7 @@
 #include "sim/ArenaMatch.h"
 #include "sim/FrameDriver.h"
 #include "sim/HeadlessServices.h"
+#include "sim/MatchRow.h"
 #include "sim/MatchWatch.h"
 #include "sim/SoakFigures.h"
 
@@ -89,6 +90,7 @@ void HeadlessRunner::setUp(host::Engine& engine, HeadlessServices& services, std
     engine.setFixedFrameTime(frameSeconds);
     if (const std::optional<std::string> problem = services.installInto(engine)) problems << *problem << '\n';
     engine.random().seed(options_.seed);
+    for (const auto& [key, value] : options_.storedValues) engine.store().setInt(key, value);
     if (options_.level) engine.store().setInt("Level", *options_.level);
     setUpGame(engine, contentFolderOf(options_));
 }
@@ -102,6 +104,7 @@ HeadlessRunner::Summary HeadlessRunner::runGame(host::Engine& engine, FrameDrive
         const MatchReport report = playMatch(engine, driver, number);
         loadsSeen = engine.loadsCompleted();
         out << report.line() << '\n' << std::flush;
+        writeRow(engine, report);
         if (options_.stats) {
             // The next match waits for this same load, so only the last match plays on for it.
             waitForGameScene(engine, driver, loadsSeen);
@@ -120,6 +123,7 @@ HeadlessRunner::Summary HeadlessRunner::runSession(host::Engine& engine, FrameDr
     std::optional<MatchWatch> watch;
     const auto report = [&](const MatchReport& ended) {
         out << ended.line() << '\n' << std::flush;
+        writeRow(engine, ended);
         count(ended, summary);
         watch.reset();
     };
@@ -168,6 +172,7 @@ HeadlessRunner::Summary HeadlessRunner::runArena(host::Engine& engine, FrameDriv
     for (int number = 1; number <= options_.matches; ++number) {
         const ArenaMatch::Report report = ArenaMatch::play(engine, driver, number, options_.maxMatchSeconds);
         out << report.line() << '\n' << std::flush;
+        writeRow(engine, report);
         if (options_.stats) {
             engine.loadSceneNow(arenaSceneIndex);  // as the next match loads it, so that the figures compare
             out << SoakFigures::of(engine).line(number) << '\n' << std::flush;
@@ -186,4 +191,9 @@ void HeadlessRunner::count(const MatchReport& report, Summary& summary) {
     case MatchReport::Result::Loss: ++summary.losses; break;
     case MatchReport::Result::Timeout: ++summary.timeouts; break;
     }
+}
+
+template <class Report>
+void HeadlessRunner::writeRow(host::Engine& engine, const Report& report) const {
+    if (rows_) *rows_ << MatchRow::of(report, engine.store(), player_).line() << '\n';
 }
