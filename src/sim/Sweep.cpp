@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -142,55 +141,57 @@ int Sweep::playInWorker(int player, const fs::path& folder) const {
 }
 
 Sweep::Summary Sweep::run(std::ostream& out, std::ostream& problems, MatchTable* table) const {
-    Sweep withValues = *this;
-    withValues.options_.storedValues = valuesToStartFrom(options_.store, problems);
-    const int players = options_.players;
-    const int workers = std::min(players, options_.jobs > 0 ? options_.jobs : coreCount());
+    Sweep prepared = *this;
+    prepared.options_.storedValues = valuesToStartFrom(options_.store, problems);
     const ScratchFolder scratch;
-    std::map<pid_t, int> running;          // worker -> its player
-    std::vector<std::string> failures(static_cast<std::size_t>(players) + 1);
-    std::vector<bool> finished(static_cast<std::size_t>(players) + 1, false);
+    Progress progress(options_.players);
     Summary summary;
-    summary.players = players;
-    summary.workers = workers;
-    int nextToStart = 1;
-    int nextToWrite = 1;
-    bool anyFailed = false;
-    while (nextToWrite <= players) {
-        while (!anyFailed && nextToStart <= players && static_cast<int>(running.size()) < workers) {
+    summary.players = options_.players;
+    summary.workers = std::min(options_.players, options_.jobs > 0 ? options_.jobs : coreCount());
+    while (progress.nextToWrite <= options_.players) {
+        while (!progress.anyFailed && progress.nextToStart <= options_.players &&
+               static_cast<int>(progress.running.size()) < summary.workers) {
             out.flush();
             problems.flush();
-            std::fflush(nullptr);
-            const pid_t worker = fork();
-            if (worker < 0) throw std::runtime_error("cannot start a worker process for the sweep");
-            if (worker == 0) _exit(withValues.playInWorker(nextToStart, scratch.path()));
-            running[worker] = nextToStart++;
+            prepared.startWorker(progress.nextToStart++, scratch.path(), progress);
         }
-        if (running.empty()) break;
-        int status = 0;
-        const pid_t ended = waitpid(-1, &status, 0);
-        if (ended < 0) throw std::runtime_error("lost track of the sweep's workers");
-        const auto worker = running.find(ended);
-        if (worker == running.end()) continue;
-        const auto player = static_cast<std::size_t>(worker->second);
-        running.erase(worker);
-        finished[player] = true;
-        failures[player] = failureOf(status);
-        anyFailed = anyFailed || !failures[player].empty();
-        for (; nextToWrite <= players && finished[static_cast<std::size_t>(nextToWrite)]; ++nextToWrite) {
-            const std::string prefix = "player " + std::to_string(nextToWrite);
-            const std::string& failure = failures[static_cast<std::size_t>(nextToWrite)];
-            writePrefixed(out, contentsOf(resultFile(scratch.path(), nextToWrite, "lines")), prefix + ", ");
-            writePrefixed(problems, contentsOf(resultFile(scratch.path(), nextToWrite, "problems")), prefix + ": ");
-            out.flush();
-            if (!failure.empty()) {
-                const std::string said = contentsOf(resultFile(scratch.path(), nextToWrite, "failure"));
-                for (int left = static_cast<int>(running.size()); left > 0; --left) waitpid(-1, nullptr, 0);
-                throw std::runtime_error(prefix + ": " + (said.empty() ? failure : said));
-            }
-            if (table) table->rows() << contentsOf(resultFile(scratch.path(), nextToWrite, "rows"));
-            addSummary(resultFile(scratch.path(), nextToWrite, "summary"), summary.matches);
-        }
+        if (progress.running.empty()) break;
+        waitForWorker(progress);
+        for (; progress.nextToWrite <= options_.players && progress.hasFinished(progress.nextToWrite);
+             ++progress.nextToWrite)
+            writePlayer(progress.nextToWrite, scratch.path(), progress, {out, problems, table, summary.matches});
     }
     return summary;
+}
+
+void Sweep::startWorker(int player, const fs::path& folder, Progress& progress) const {
+    std::fflush(nullptr);
+    const pid_t worker = fork();
+    if (worker < 0) throw std::runtime_error("cannot start a worker process for the sweep");
+    if (worker == 0) _exit(playInWorker(player, folder));
+    progress.running[worker] = player;
+}
+
+void Sweep::waitForWorker(Progress& progress) {
+    int status = 0;
+    const pid_t ended = waitpid(-1, &status, 0);
+    if (ended < 0) throw std::runtime_error("lost track of the sweep's workers");
+    const auto worker = progress.running.find(ended);
+    if (worker == progress.running.end()) return;
+    progress.finish(worker->second, failureOf(status));
+    progress.running.erase(worker);
+}
+
+void Sweep::writePlayer(int player, const fs::path& folder, Progress& progress, Outputs outputs) {
+    const std::string prefix = "player " + std::to_string(player);
+    writePrefixed(outputs.out, contentsOf(resultFile(folder, player, "lines")), prefix + ", ");
+    writePrefixed(outputs.problems, contentsOf(resultFile(folder, player, "problems")), prefix + ": ");
+    outputs.out.flush();
+    if (const std::string& failure = progress.failureOf(player); !failure.empty()) {
+        const std::string said = contentsOf(resultFile(folder, player, "failure"));
+        for (std::size_t left = progress.running.size(); left > 0; --left) waitpid(-1, nullptr, 0);
+        throw std::runtime_error(prefix + ": " + (said.empty() ? failure : said));
+    }
+    if (outputs.table) outputs.table->rows() << contentsOf(resultFile(folder, player, "rows"));
+    addSummary(resultFile(folder, player, "summary"), outputs.matches);
 }

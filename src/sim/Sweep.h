@@ -1,8 +1,13 @@
 #pragma once
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "sim/HeadlessRunner.h"
 #include "sim/RunnerOptions.h"
@@ -42,10 +47,43 @@ public:
     static int coreCount();
 
 private:
+    // Which players' workers run, which have finished and how, and who comes next.
+    struct Progress {
+        explicit Progress(int players)
+            : finished(static_cast<std::size_t>(players) + 1, false), failures(finished.size()) {}
+        bool hasFinished(int player) const { return finished[static_cast<std::size_t>(player)]; }
+        // Why the worker of `player` failed; empty when it did not.
+        const std::string& failureOf(int player) const { return failures[static_cast<std::size_t>(player)]; }
+        void finish(int player, std::string failure) {
+            anyFailed = anyFailed || !failure.empty();
+            finished[static_cast<std::size_t>(player)] = true;
+            failures[static_cast<std::size_t>(player)] = std::move(failure);
+        }
+
+        std::map<pid_t, int> running;  // worker process -> its player
+        std::vector<bool> finished;    // by player number
+        std::vector<std::string> failures;
+        int nextToStart = 1;
+        int nextToWrite = 1;
+        bool anyFailed = false;
+    };
+    // Where the players' results go, in player order.
+    struct Outputs {
+        std::ostream& out;
+        std::ostream& problems;
+        MatchTable* table;
+        HeadlessRunner::Summary& matches;
+    };
+
     // The options of one player's run.
     RunnerOptions optionsOf(int player) const;
     // Plays `player` in the forked worker and writes its results into `folder`; the worker's exit code.
     int playInWorker(int player, const std::filesystem::path& folder) const;
+    void startWorker(int player, const std::filesystem::path& folder, Progress& progress) const;
+    // Waits for one worker to end and notes how it went.
+    static void waitForWorker(Progress& progress);
+    // Passes the results of `player`, who has finished, on to `outputs`; throws if its run failed.
+    static void writePlayer(int player, const std::filesystem::path& folder, Progress& progress, Outputs outputs);
 
     RunnerOptions options_;
 };
