@@ -28,6 +28,11 @@ awk '/^match / { split($0, after, "layout "); layout = after[2]; sub(/ \(.*/, ""
                  time = $0; sub(/.*\), [a-z]+, /, "", time); seconds[layout] += time; count[layout]++ }
      END { for (l in count) printf "layout %s: %d matches, %.0f s of game time, mean %.1f s\n",
                                    l, count[l], seconds[l], seconds[l] / count[l] }' "$lines" | sort
+# The summary's game time also counts the main menus, end screens and loads between the matches.
+awk '/^match / { time = $0; sub(/.*\), [a-z]+, /, "", time); inMatches += time }
+     /x real time/ { total = $0; sub(/.*; /, "", total); sub(/ s of game time.*/, "", total) }
+     END { printf "in matches %.0f s, in menus, end screens and loads %.0f s\n", inMatches, total - inMatches }' \
+  "$lines"
 
 cores=$(nproc)
 sweep_players=${SWEEP_PLAYERS:-$cores}
