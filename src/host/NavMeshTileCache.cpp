@@ -25,7 +25,8 @@ std::string sourceBytes(const NavMeshGeometry& geometry, const NavMeshSettings& 
         if (count > 0) bytes.append(reinterpret_cast<const char*>(indices->data()), count * sizeof(int));
     }
     if (!geometry.vertices().empty())
-        bytes.append(reinterpret_cast<const char*>(geometry.vertices().data()), geometry.vertices().size() * sizeof(Vec3));
+        bytes.append(reinterpret_cast<const char*>(geometry.vertices().data()),
+                     geometry.vertices().size() * sizeof(Vec3));
     return bytes;
 }
 

@@ -19,7 +19,8 @@ void EnemyArrowHandler::OnFirstFrame() {
     scene().forEachComponentOfType<Window_QuestPointer>(
         [&found](Window_QuestPointer& pointer) { found.emplace_back(&pointer, &pointer); });
     pointers.clear();
-    for (Window_QuestPointer* pointer : host::SceneIndex::inSceneOrder(std::move(found))) pointers.emplace_back(pointer);
+    for (Window_QuestPointer* pointer : host::SceneIndex::inSceneOrder(std::move(found)))
+        pointers.emplace_back(pointer);
     if (gameObject().childCount() == 0) return;
     host::GameObject& marker = gameObject().child(0);
     for (const host::Ref<Window_QuestPointer>& pointer : pointers)

@@ -171,9 +171,10 @@ std::string_view RunnerOptions::usage() {
            "  --replay FILE          play back the run recorded in FILE (by this program or the game window):\n"
            "                         its seed, store, settings and input, with a store that keeps nothing; a\n"
            "                         file that cannot be played stops the run with exit code 3\n"
-           "  --players P            a sweep: P players, each from its own empty store (or a copy of --store's),\n"
-           "                         player p with the seed --seed + p - 1, each playing --matches matches;\n"
-           "                         lines come out per player, then per match, whatever --jobs is\n"
+           "  --players P            a sweep: P players, each from an empty store (or from the values of --store,\n"
+           "                         which is only read), player p with the seed --seed + p - 1, each playing\n"
+           "                         --matches matches; lines come out per player, then per match, whatever\n"
+           "                         --jobs is\n"
            "  --jobs N               worker processes of a sweep (default: one per core)\n"
            "  --csv FILE             write one row per match to FILE (comma-separated, with a header)\n"
            "  --help                 this text\n";
