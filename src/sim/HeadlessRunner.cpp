@@ -62,7 +62,10 @@ HeadlessRunner::Summary HeadlessRunner::run(std::ostream& out, std::ostream& pro
     const host::Replay replay = host::ReplayReader::read(options_.replay);
     const GameRecording recording = GameRecording::of(replay, options_.replay, contentFolderOf(options_));
     const Playback playback{replay, recording.program == GameRecording::Program::Window};
-    return HeadlessRunner(optionsToPlay(replay, recording, options_)).play(&playback, out, problems);
+    HeadlessRunner playing(optionsToPlay(replay, recording, options_));
+    playing.rows_ = rows_;
+    playing.player_ = player_;
+    return playing.play(&playback, out, problems);
 }
 
 HeadlessRunner::Summary HeadlessRunner::play(const Playback* playback, std::ostream& out,

@@ -97,6 +97,22 @@ std::string linesStarting(const std::string& output, const std::string& start) {
     return kept;
 }
 
+TEST(HeadlessProgramTest, TheTableOfAReplayedRunHoldsTheRecordedMatches) {
+    DataFolderScratch folder;
+    const std::string file = (folder.path() / "run.replay").string();
+    const std::string table = (folder.path() / "run.csv").string();
+    ASSERT_EQ(runProgram("--store :memory: --event-log /dev/null --bot passive --max-match-seconds 2 --record '" +
+                         file + "'")
+                  .exitCode,
+              0);
+
+    const Finished replayed = runProgram("--event-log /dev/null --replay '" + file + "' --csv '" + table + "'");
+
+    EXPECT_EQ(replayed.exitCode, 0) << replayed.output;
+    EXPECT_EQ(DataFolderScratch::read(table).substr(DataFolderScratch::read(table).find('\n') + 1),
+              "1,1,game,1,0,Grand Meadow,timeout,1.50,100,0,0,0,0,0,,\n");
+}
+
 TEST(HeadlessProgramTest, ASweepPrintsTheSameLinesAndRowsWhateverTheWorkersAndEachPlayerPlaysItsOwnSeed) {
     DataFolderScratch folder;
     const std::string sweep = "--players 3 --matches 2 --seed 7 --max-match-seconds 15 --data-folder '" +
