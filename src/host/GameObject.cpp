@@ -1,9 +1,9 @@
-#include "host/GameObject.h"
+#include "host/core/GameObject.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "host/Scene.h"
+#include "host/core/Scene.h"
 
 namespace host {
 

@@ -1,6 +1,6 @@
-#include "host/NavMesh.h"
+#include "host/navigation/mesh/NavMesh.h"
 
-#include "host/DevLog.h"
+#include "host/base/DevLog.h"
 #include "host/NavMeshTileCache.h"
 
 #include <DetourAlloc.h>

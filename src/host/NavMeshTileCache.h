@@ -1,6 +1,6 @@
 #pragma once
-#include "host/NavMeshGeometry.h"
-#include "host/NavMeshSettings.h"
+#include "host/navigation/mesh/NavMeshGeometry.h"
+#include "host/navigation/mesh/NavMeshSettings.h"
 
 #include <cstddef>
 #include <optional>

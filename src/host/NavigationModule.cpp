@@ -1,9 +1,9 @@
-#include "host/NavigationModule.h"
+#include "host/navigation/NavigationModule.h"
 
-#include "host/DevLog.h"
-#include "host/GameObject.h"
-#include "host/NavAgent.h"
-#include "host/NavMeshSource.h"
+#include "host/base/DevLog.h"
+#include "host/core/GameObject.h"
+#include "host/navigation/NavAgent.h"
+#include "host/navigation/NavMeshSource.h"
 
 #include <algorithm>
 #include <cmath>

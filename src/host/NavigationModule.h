@@ -1,12 +1,12 @@
 #pragma once
 #include "common/Vec3.h"
-#include "host/EngineModule.h"
-#include "host/Handle.h"
-#include "host/NavAgentId.h"
-#include "host/NavCrowd.h"
-#include "host/NavMesh.h"
-#include "host/NavMeshSettings.h"
-#include "host/Ref.h"
+#include "host/core/EngineModule.h"
+#include "host/base/Handle.h"
+#include "host/navigation/mesh/NavAgentId.h"
+#include "host/navigation/mesh/NavCrowd.h"
+#include "host/navigation/mesh/NavMesh.h"
+#include "host/navigation/mesh/NavMeshSettings.h"
+#include "host/core/Ref.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "host/Transform.h"
+#include "host/core/Transform.h"
 
-#include "host/GameObject.h"
+#include "host/core/GameObject.h"
 
 namespace host {
 namespace {

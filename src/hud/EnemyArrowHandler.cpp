@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "host/GameObject.h"
-#include "host/Scene.h"
-#include "host/SceneIndex.h"
+#include "host/core/GameObject.h"
+#include "host/core/Scene.h"
+#include "host/core/SceneIndex.h"
 #include "hud/Window_QuestPointer.h"
 #include "years/EnemyChangeEra.h"
 

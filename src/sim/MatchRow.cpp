@@ -4,7 +4,7 @@
 
 #include "arena/CoinPickUp.h"
 #include "common/YearMath.h"
-#include "host/Store.h"
+#include "host/store/Store.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "host/EventLog.h"
+#include "host/services/EventLog.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/Store.h"
+#include "host/store/Store.h"
 #include "sim/MatchTable.h"
 
 namespace fs = std::filesystem;

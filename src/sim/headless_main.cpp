@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "content/ContentError.h"
-#include "host/ReplayError.h"
+#include "host/replay/ReplayError.h"
 #include "sim/HeadlessRunner.h"
 #include "sim/MatchTable.h"
 #include "sim/ProcessMemory.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "host/Engine.h"
+#include "host/core/Engine.h"
 
 using namespace host;
 
