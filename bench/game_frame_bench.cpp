@@ -4,8 +4,11 @@
 // - the same frame with 12 to 96 rival crowds in the large arena of bench/content-large, whose crowds.json lists the
 //   rivals that the benchmark repeats over a grid (the game's own check allows one crowd per colour); the arena's
 //   area grows with the number of crowds, so that they are as dense at every count;
-// - the start-up, from a fresh engine to the first frame of the game scene, navigation mesh included.
-// Each frame is timed on its own; the counters give the median frame and its share of a 60 Hz frame budget.
+// - the start-up, from a fresh engine to the first frame of the game scene: with the navigation mesh built, and with
+//   the mesh taken from the ones the process has built before (as every load of a layout after its first).
+// Each frame is timed on its own; the counters give the median frame and its share of a 60 Hz frame budget, and
+// the projectiles in flight on average: in all (projectiles) and per rival crowd (projectiles_per_crowd, the
+// measure of how much the crowds fight at each count).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,6 +25,7 @@
 #include "economy/ShopSystem.h"
 #include "host/core/Engine.h"
 #include "host/input/InputModule.h"
+#include "host/navigation/mesh/NavMeshTileCache.h"
 #include "host/view/Screen.h"
 #include "host/core/SharedFields.h"
 #include "match/GameManager.h"
@@ -163,7 +167,9 @@ void measureMatch(benchmark::State& state, host::Engine& engine) {
     state.counters["rivals_start"] = rivalsAtStart;
     state.counters["rivals_end"] = rivalsLeft(engine);
     state.counters["objects"] = static_cast<double>(engine.scene().objectCount());
-    state.counters["projectiles"] = projectilesInFlight / static_cast<double>(frames.size());  // in flight, on average
+    const double projectiles = projectilesInFlight / static_cast<double>(frames.size());
+    state.counters["projectiles"] = projectiles;
+    state.counters["projectiles_per_crowd"] = rivalsAtStart > 0 ? projectiles / rivalsAtStart : 0.0;
 }
 
 void BM_FullMatchFrame(benchmark::State& state) {
@@ -191,8 +197,10 @@ void BM_RivalCrowdsFrame(benchmark::State& state) {
     measureMatch(state, engine);
 }
 
-void BM_StartUp(benchmark::State& state) {
+// `meshCached`: the process has built the game scene's navigation mesh before; else it is built anew each time.
+void measureStartUp(benchmark::State& state, bool meshCached) {
     for (auto _ : state) {
+        if (!meshCached) host::NavMeshTileCache::clear();
         const Clock::time_point begin = Clock::now();
         host::SharedFields::resetAll();
         host::Engine engine;
@@ -201,6 +209,18 @@ void BM_StartUp(benchmark::State& state) {
         loadGameScene(engine);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
     }
+}
+
+void BM_StartUpMeshBuilt(benchmark::State& state) { measureStartUp(state, false); }
+
+void BM_StartUpMeshCached(benchmark::State& state) {
+    host::SharedFields::resetAll();
+    {
+        host::Engine warmUp;  // builds the mesh once
+        setUpGame(warmUp);
+        loadGameScene(warmUp);
+    }
+    measureStartUp(state, true);
 }
 
 }  // namespace
@@ -214,5 +234,6 @@ BENCHMARK(BM_RivalCrowdsFrame)
     ->Iterations(measuredFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartUp)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpMeshBuilt)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpMeshCached)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

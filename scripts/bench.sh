@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Measures the figures of the README's Benchmarks section: the game's frame cost (a full match, 12 to 96 rival
-# crowds, start-up), whole headless matches (wall time, speed-up over real time, peak memory of one process) and
-# the memory a long replay file takes to read.
-# Builds an optimised tree in build-release first. Run it on a quiet machine: other load inflates every figure.
+# crowds, start-up), whole headless matches (wall time, speed-up over real time, peak memory of one process), a
+# sweep on one worker and on every core, and the memory a long replay file takes to read. Builds an optimised tree
+# in build-release first. Run it on a quiet machine: other load inflates every figure.
 #   MATCHES=N scripts/bench.sh   plays N matches in the headless run (default 200)
+#   SWEEP_PLAYERS=P SWEEP_MATCHES=M SWEEP_JOBS=N   the sweep (default: a player per core, 4 matches each, all cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -27,6 +28,23 @@ awk '/^match / { split($0, after, "layout "); layout = after[2]; sub(/ \(.*/, ""
                  time = $0; sub(/.*\), [a-z]+, /, "", time); seconds[layout] += time; count[layout]++ }
      END { for (l in count) printf "layout %s: %d matches, %.0f s of game time, mean %.1f s\n",
                                    l, count[l], seconds[l], seconds[l] / count[l] }' "$lines" | sort
+# The summary's game time also counts the main menus, end screens and loads between the matches.
+awk '/^match / { time = $0; sub(/.*\), [a-z]+, /, "", time); inMatches += time }
+     /x real time/ { total = $0; sub(/.*; /, "", total); sub(/ s of game time.*/, "", total) }
+     END { printf "in matches %.0f s, in menus, end screens and loads %.0f s\n", inMatches, total - inMatches }' \
+  "$lines"
+
+cores=$(nproc)
+sweep_players=${SWEEP_PLAYERS:-$cores}
+sweep_matches=${SWEEP_MATCHES:-4}
+sweep_jobs=${SWEEP_JOBS:-$cores}
+echo "== sweep: $sweep_players players x $sweep_matches matches, on 1 worker and on $sweep_jobs =="
+for jobs in 1 "$sweep_jobs"; do
+  build-release/src/crowd_headless --players "$sweep_players" --matches "$sweep_matches" --seed 1 --jobs "$jobs" \
+    >/dev/null 2>"$lines"
+  grep -E 'x real time' "$lines" | sed "s/^/$jobs worker(s): /"
+done
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 echo "== reading a replay file of 3 million frames with a pointer move each =="
 build-release/bench/replay_read_bench

@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libgl-dev libglm-dev
   nlohmann-json3-dev libsqlite3-dev
   xvfb xauth
+  gnuplot-nox
   clang libclang-rt-14-dev
 )
 

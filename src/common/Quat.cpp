@@ -1,6 +1,9 @@
 #include "Quat.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <numbers>
 
 namespace {
@@ -24,11 +27,21 @@ Quat Quat::fromAxisAngle(Vec3 axis, float degrees) {
     return {unit.x * s, unit.y * s, unit.z * s, std::cos(half)};
 }
 
+// Many objects turn by the same angles in a frame (every spinning projectile or gem of a kind at a fixed frame
+// time), so the last conversion is kept and reused while the angles are the same to the bit.
 Quat Quat::fromEuler(Vec3 degrees) {
+    using Bits = std::array<uint32_t, 3>;
+    thread_local Bits lastDegrees{};
+    thread_local Quat lastRotation{};
+    const Bits bits{std::bit_cast<uint32_t>(degrees.x), std::bit_cast<uint32_t>(degrees.y),
+                    std::bit_cast<uint32_t>(degrees.z)};
+    if (bits == lastDegrees) return lastRotation;
     const Quat aboutY = fromAxisAngle(Vec3::up(), degrees.y);
     const Quat aboutX = fromAxisAngle(Vec3::right(), degrees.x);
     const Quat aboutZ = fromAxisAngle(Vec3::forward(), degrees.z);
-    return aboutY * aboutX * aboutZ;
+    lastDegrees = bits;
+    lastRotation = aboutY * aboutX * aboutZ;
+    return lastRotation;
 }
 
 Quat Quat::lookRotation(Vec3 forward, Vec3 up) {

@@ -2,6 +2,9 @@
 
 #include "host/core/GameObject.h"
 #include "host/core/Scene.h"
+#include "host/core/SceneIndex.h"
+#include <utility>
+#include <vector>
 #include "hud/Window_QuestPointer.h"
 #include "years/EnemyChangeEra.h"
 
@@ -10,10 +13,13 @@ void EnemyArrowHandler::OnCreated() {
 }
 
 void EnemyArrowHandler::OnFirstFrame() {
+    // From the scene index rather than a walk of every object: each rival does this at its first frame.
+    std::vector<std::pair<const host::Component*, Window_QuestPointer*>> found;
+    scene().forEachComponentOfType<Window_QuestPointer>(
+        [&found](Window_QuestPointer& pointer) { found.emplace_back(&pointer, &pointer); });
     pointers.clear();
-    scene().forEachObject([this](host::GameObject& object) {
-        for (Window_QuestPointer* pointer : object.getComponents<Window_QuestPointer>()) pointers.emplace_back(pointer);
-    });
+    for (Window_QuestPointer* pointer : host::SceneIndex::inSceneOrder(std::move(found)))
+        pointers.emplace_back(pointer);
     if (gameObject().childCount() == 0) return;
     host::GameObject& marker = gameObject().child(0);
     for (const host::Ref<Window_QuestPointer>& pointer : pointers)

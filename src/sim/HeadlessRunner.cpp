@@ -19,6 +19,7 @@
 #include "sim/ArenaMatch.h"
 #include "sim/FrameDriver.h"
 #include "sim/HeadlessServices.h"
+#include "sim/MatchRow.h"
 #include "sim/MatchWatch.h"
 #include "sim/SoakFigures.h"
 
@@ -63,7 +64,10 @@ HeadlessRunner::Summary HeadlessRunner::run(std::ostream& out, std::ostream& pro
     const host::Replay replay = host::ReplayReader::read(options_.replay);
     const GameRecording recording = GameRecording::of(replay, options_.replay, contentFolderOf(options_));
     const Playback playback{replay, recording.program == GameRecording::Program::Window};
-    return HeadlessRunner(optionsToPlay(replay, recording, options_)).play(&playback, out, problems);
+    HeadlessRunner playing(optionsToPlay(replay, recording, options_));
+    playing.rows_ = rows_;
+    playing.player_ = player_;
+    return playing.play(&playback, out, problems);
 }
 
 HeadlessRunner::Summary HeadlessRunner::play(const Playback* playback, std::ostream& out,
@@ -94,6 +98,7 @@ void HeadlessRunner::setUp(host::Engine& engine, HeadlessServices& services, std
     engine.setFixedFrameTime(frameSeconds);
     services.installInto(engine, problems);
     engine.random().seed(options_.seed);
+    for (const auto& [key, value] : options_.storedValues) engine.store().setInt(key, value);
     if (options_.level) engine.store().setInt(storedKeys::level, *options_.level);
     setUpGame(engine, contentFolderOf(options_), options_.arena ? arenaSceneIndex : gameSceneIndex);
 }
@@ -107,6 +112,7 @@ HeadlessRunner::Summary HeadlessRunner::runGame(host::Engine& engine, FrameDrive
         const MatchReport report = playMatch(engine, driver, number);
         loadsSeen = engine.loadsCompleted();
         out << report.line() << '\n' << std::flush;
+        writeRow(engine, report);
         if (options_.stats) {
             // The next match waits for this same load, so only the last match plays on for it.
             waitForScene(engine, driver, loadsSeen, gameSceneIndex);
@@ -125,6 +131,7 @@ HeadlessRunner::Summary HeadlessRunner::runSession(host::Engine& engine, FrameDr
     std::optional<MatchWatch> watch;
     const auto report = [&](const MatchReport& ended) {
         out << ended.line() << '\n' << std::flush;
+        writeRow(engine, ended);
         count(ended, summary);
         watch.reset();
     };
@@ -178,6 +185,7 @@ HeadlessRunner::Summary HeadlessRunner::runArena(host::Engine& engine, FrameDriv
         if (number > 1) engine.loadSceneNow(arenaSceneIndex);
         const ArenaMatch::Report report = ArenaMatch::play(engine, driver, number, options_.maxMatchSeconds);
         out << report.line() << '\n' << std::flush;
+        writeRow(engine, report);
         if (options_.stats) {
             engine.loadSceneNow(arenaSceneIndex);  // as the next match loads it, so that the figures compare
             out << SoakFigures::of(engine).line(number) << '\n' << std::flush;
@@ -196,4 +204,9 @@ void HeadlessRunner::count(const MatchReport& report, Summary& summary) {
     case MatchReport::Result::Loss: ++summary.losses; break;
     case MatchReport::Result::Timeout: ++summary.timeouts; break;
     }
+}
+
+template <class Report>
+void HeadlessRunner::writeRow(host::Engine& engine, const Report& report) const {
+    if (rows_) *rows_ << MatchRow::of(report, engine.store(), player_).line() << '\n';
 }

@@ -35,6 +35,12 @@ public:
 
     explicit HeadlessRunner(RunnerOptions options) : options_(std::move(options)) {}
 
+    // Also writes a MatchRow line for each match to `rows` (no header), as the matches of sweep player `player`.
+    void writeRowsTo(std::ostream& rows, int player) {
+        rows_ = &rows;
+        player_ = player;
+    }
+
     // Plays the matches and writes one line per match to `out`, and each problem of the store or the event log
     // once to `problems`, as it comes. With a replay file to play, the run is set up from it (its seed, store keys
     // and settings; a store that keeps nothing) and its frames are played in place of the bot; a recorded window
@@ -66,6 +72,11 @@ private:
     // Plays a recorded window session.
     Summary runSession(host::Engine& engine, FrameDriver& driver, std::ostream& out) const;
     static void count(const MatchReport& report, Summary& summary);
+    // The table row of a match just reported, if rows are written.
+    template <class Report>
+    void writeRow(host::Engine& engine, const Report& report) const;
 
     RunnerOptions options_;
+    std::ostream* rows_ = nullptr;
+    int player_ = 1;
 };

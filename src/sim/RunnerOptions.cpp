@@ -7,6 +7,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "host/services/EventLog.h"
+
 namespace {
 
 constexpr int maximumMatches = 1000000;
@@ -62,12 +64,40 @@ constexpr std::array<std::string_view, 11> optionsWithValue{"--matches", "--seed
 constexpr std::array<std::string_view, 9> besideReplay{"--matches", "--seed", "--store", "--max-match-seconds",
                                                        "--level", "--bot", "--arena", "--stats", "--record"};
 
-bool takesValue(std::string_view name) {
-    return std::find(optionsWithValue.begin(), optionsWithValue.end(), name) != optionsWithValue.end();
+// The options of a sweep and its table.
+constexpr std::array<std::string_view, 3> sweepOptions{"--players", "--jobs", "--csv"};
+// What a sweep cannot do for each of its players: one recording, the soak figures of one process.
+constexpr std::array<std::string_view, 3> besideSweep{"--record", "--replay", "--stats"};
+constexpr int maximumPlayers = 100000;
+constexpr int maximumJobs = 1024;
+
+bool isOneOf(std::string_view name, const auto& names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool takesValue(std::string_view name) { return isOneOf(name, optionsWithValue) || isOneOf(name, sweepOptions); }
+
+// Sets `name` when it is one of sweepOptions; false otherwise.
+bool applySweepOption(RunnerOptions& options, std::string_view name, std::string_view value) {
+    if (name == "--players") options.players = wholeNumber(name, value, 1, maximumPlayers);
+    else if (name == "--jobs") options.jobs = wholeNumber(name, value, 1, maximumJobs);
+    else if (name == "--csv") options.csv = path(name, value);
+    else return false;
+    return true;
+}
+
+void refuseBesideSweep(const RunnerOptions& options, const std::vector<std::string_view>& given) {
+    for (const std::string_view name : given)
+        if (isOneOf(name, besideSweep))
+            throw std::invalid_argument(std::string(name) + " cannot be given with --players above 1");
+    if (options.eventLog == host::EventLog::toStandardOutput)
+        throw std::invalid_argument("--event-log '-' cannot be given with --players above 1, whose players each "
+                                    "write an event log of their own");
 }
 
 // Sets the option `name`, one of optionsWithValue, from `value`.
 void apply(RunnerOptions& options, std::string_view name, std::string_view value) {
+    if (applySweepOption(options, name, value)) return;
     if (name == "--matches") options.matches = wholeNumber(name, value, 1, maximumMatches);
     else if (name == "--seed") options.seed = seedNumber(name, value);
     else if (name == "--data-folder") options.dataFolder = path(name, value);
@@ -115,6 +145,7 @@ RunnerOptions RunnerOptions::parse(const std::vector<std::string_view>& argument
         apply(options, name, arguments[++i]);
     }
     if (!options.replay.empty()) refuseBesideReplay(given);
+    if (options.players > 1) refuseBesideSweep(options, given);
     return options;
 }
 
@@ -140,5 +171,11 @@ std::string_view RunnerOptions::usage() {
            "  --replay FILE          play back the run recorded in FILE (by this program or the game window):\n"
            "                         its seed, store, settings and input, with a store that keeps nothing; a\n"
            "                         file that cannot be played stops the run with exit code 3\n"
+           "  --players P            a sweep: P players, each from an empty store (or from the values of --store,\n"
+           "                         which is only read), player p with the seed --seed + p - 1, each playing\n"
+           "                         --matches matches; lines come out per player, then per match, whatever\n"
+           "                         --jobs is\n"
+           "  --jobs N               worker processes of a sweep (default: one per core)\n"
+           "  --csv FILE             write one row per match to FILE (comma-separated, with a header)\n"
            "  --help                 this text\n";
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "sim/BotStyle.h"
@@ -22,6 +23,10 @@ struct RunnerOptions {
     bool stats = false;            // after each match, a line of what is alive and the memory in use
     std::string record;            // empty: nothing recorded; else the replay file to write the run's input to
     std::string replay;            // empty: the bot plays; else the replay file whose run to play back
+    int players = 1;               // players of a sweep, each with its own store, seed and event log
+    int jobs = 0;                  // worker processes of a sweep; 0: one per core
+    std::string csv;               // empty: no table; else the file of one row per match
+    std::vector<std::pair<std::string, int>> storedValues;  // set in the store before the first match (sweeps)
     bool help = false;
 
     // Reads the arguments that follow the program name. A bad one throws std::invalid_argument with one message

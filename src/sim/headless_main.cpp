@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -10,8 +11,10 @@
 #include "content/ContentError.h"
 #include "host/replay/ReplayError.h"
 #include "sim/HeadlessRunner.h"
+#include "sim/MatchTable.h"
 #include "sim/ProcessMemory.h"
 #include "sim/RunnerOptions.h"
+#include "sim/Sweep.h"
 
 namespace {
 
@@ -30,6 +33,38 @@ void printStatsSummary(double wallSeconds) {
     std::printf("stats: peak rss %ld KB, wall %.2f s\n", ProcessMemory::peakResidentKilobytes(), wallSeconds);
 }
 
+void printSweepSummary(const Sweep::Summary& sweep, double wallSeconds) {
+    std::fprintf(stderr, "%s: %d players on %d worker process%s\n", programName, sweep.players, sweep.workers,
+                 sweep.workers == 1 ? "" : "es");
+    printSummary(sweep.matches, wallSeconds);
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Plays the run the options ask for, a sweep or one player, and prints its summary. True when the event log could
+// not be written.
+bool play(const RunnerOptions& options) {
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<MatchTable> table;
+    if (!options.csv.empty()) table.emplace(options.csv);
+    if (options.players > 1) {
+        const Sweep::Summary sweep = Sweep(options).run(std::cout, std::cerr, table ? &*table : nullptr);
+        if (table) table->finish();
+        printSweepSummary(sweep, secondsSince(start));
+        return sweep.matches.eventLogFailed;
+    }
+    HeadlessRunner runner(options);
+    if (table) runner.writeRowsTo(table->rows(), 1);
+    const HeadlessRunner::Summary summary = runner.run(std::cout, std::cerr);
+    if (table) table->finish();
+    const double wallSeconds = secondsSince(start);
+    if (options.stats) printStatsSummary(wallSeconds);
+    printSummary(summary, wallSeconds);
+    return summary.eventLogFailed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,12 +80,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        const auto start = std::chrono::steady_clock::now();
-        const HeadlessRunner::Summary summary = HeadlessRunner(options).run(std::cout, std::cerr);
-        const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (options.stats) printStatsSummary(wallSeconds);
-        printSummary(summary, wallSeconds);
-        return summary.eventLogFailed ? 1 : 0;
+        return play(options) ? 1 : 0;
     } catch (const ContentError& error) {
         std::cerr << error.what() << '\n';
         return 1;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include "host/core/Engine.h"
 
 using namespace host;
@@ -36,6 +37,62 @@ TEST(TransformTest, WorldValuesFollowTheParents) {
     expectNear(child.transform().localPosition(), {-2, 0, 0});
     child.setParent(nullptr);  // keeps its world pose
     expectNear(child.transform().localPosition(), {10, 0, 4});
+}
+
+// The world values derived from the root down on every call, as a reference for the kept ones.
+struct Derived {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+
+    static Derived of(const GameObject& object) {
+        const Transform& local = object.transform();
+        if (!object.parent()) return {local.localPosition(), local.localRotation(), local.localScale()};
+        const Derived above = of(*object.parent());
+        return {above.position + above.rotation * scaled(above.scale, local.localPosition()),
+                (above.rotation * local.localRotation()).normalized(), scaled(above.scale, local.localScale())};
+    }
+};
+
+TEST(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
+    Engine engine;
+    Scene& scene = engine.scene();
+    GameObject& top = scene.createObject("top");
+    GameObject& middle = scene.createObject("middle", &top);
+    GameObject& bottom = scene.createObject("bottom", &middle);
+    GameObject& elsewhere = scene.createObject("elsewhere");
+    middle.transform().setLocalPosition({0, 1, 2});
+    middle.transform().setLocalEulerAngles({10, 20, 30});
+    bottom.transform().setLocalPosition({3, 0, 1});
+    elsewhere.transform().setPosition({-5, 2, 7});
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"local position", [&] { top.transform().setLocalPosition({4, 5, 6}); }},
+        {"local rotation", [&] { top.transform().setLocalRotation(Quat::fromEuler({0, 45, 0})); }},
+        {"local scale", [&] { top.transform().setLocalScale({2, 3, 0.5f}); }},
+        {"Euler angles", [&] { middle.transform().setLocalEulerAngles({5, 0, 90}); }},
+        {"world position", [&] { middle.transform().setPosition({1, 1, 1}); }},
+        {"world rotation", [&] { middle.transform().setRotation(Quat::fromEuler({0, 0, 30})); }},
+        {"rotate in place", [&] { top.transform().rotate({0, 15, 0}); }},
+        {"rotate in the world", [&] { middle.transform().rotate({15, 0, 0}, Space::World); }},
+        {"translate", [&] { top.transform().translate({0, 0, 2}); }},
+        {"look at", [&] { top.transform().lookAt({9, 0, 9}); }},
+        {"new parent, pose kept", [&] { middle.setParent(&elsewhere); }},
+        {"moved under the new parent", [&] { elsewhere.transform().setLocalScale({1, 2, 1}); }},
+        {"new parent, local values kept", [&] { middle.setParent(&top, false); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        (void)bottom.transform().position();  // derived and kept before the change
+        c.make();
+        const Derived expected = Derived::of(bottom);
+        // Bit for bit.
+        EXPECT_EQ(bottom.transform().position(), expected.position);
+        EXPECT_EQ(bottom.transform().rotation(), expected.rotation);
+        EXPECT_EQ(bottom.transform().lossyScale(), expected.scale);
+    }
 }
 
 TEST(TransformTest, LookAtRotateAndTranslate) {

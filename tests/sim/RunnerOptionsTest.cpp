@@ -46,6 +46,19 @@ TEST(RunnerOptionsTest, DefaultsPlayOneMatchWithTheFighterAndTheDataFolder) {
     EXPECT_TRUE(RunnerOptions::parse({"--help"}).help);
 }
 
+TEST(RunnerOptionsTest, ReadsTheSweepAndItsTable) {
+    const RunnerOptions options =
+        RunnerOptions::parse({"--players", "100", "--jobs", "7", "--csv", "rows.csv", "--event-log", "e.jsonl"});
+
+    EXPECT_EQ(options.players, 100);
+    EXPECT_EQ(options.jobs, 7);
+    EXPECT_EQ(options.csv, "rows.csv");
+    EXPECT_EQ(RunnerOptions::parse({}).players, 1);
+    EXPECT_EQ(RunnerOptions::parse({}).jobs, 0);
+    // One player is a run like any other.
+    EXPECT_TRUE(RunnerOptions::parse({"--players", "1", "--stats", "--event-log", "-"}).stats);
+}
+
 TEST(RunnerOptionsTest, ABadArgumentGivesOneMessageNamingTheOptionAndWhatItExpects) {
     const struct {
         std::vector<std::string_view> arguments;
@@ -67,6 +80,14 @@ TEST(RunnerOptionsTest, ABadArgumentGivesOneMessageNamingTheOptionAndWhatItExpec
          "--seed cannot be given with --replay, which sets the run up as it was recorded"},
         {{"--replay", "r", "--arena"},
          "--arena cannot be given with --replay, which sets the run up as it was recorded"},
+        {{"--players", "0"}, "--players expects a whole number from 1 to 100000, got '0'"},
+        {{"--jobs", "0"}, "--jobs expects a whole number from 1 to 1024, got '0'"},
+        {{"--csv", ""}, "--csv expects a path, got ''"},
+        {{"--players", "2", "--stats"}, "--stats cannot be given with --players above 1"},
+        {{"--record", "r", "--players", "3"}, "--record cannot be given with --players above 1"},
+        {{"--players", "2", "--event-log", "-"},
+         "--event-log '-' cannot be given with --players above 1, whose players each write an event log of their "
+         "own"},
         {{"--speed", "2"}, "unknown option '--speed' (see --help)"},
         {{"matches"}, "unexpected argument 'matches' (see --help)"},
     };

@@ -86,6 +86,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldPose) {
     const bool wasActive = activeInHierarchy();
     std::unique_ptr<GameObject> self = scene_->detach(*this);
     parent_ = newParent;
+    transform_.parentChanged();
     if (newParent) {
         newParent->children_.push_back(std::move(self));
     } else {

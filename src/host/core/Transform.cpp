@@ -15,29 +15,36 @@ const Transform* Transform::parentTransform() const {
     return parent ? &parent->transform() : nullptr;
 }
 
-Vec3 Transform::position() const {
-    const Transform* parent = parentTransform();
-    return parent ? parent->transformPoint(localPosition_) : localPosition_;
+const Transform::World& Transform::world() const {
+    if (!worldStale_) return world_;
+    if (const Transform* parent = parentTransform()) {
+        const World& above = parent->world();
+        world_.position = above.position + above.rotation * scaled(above.scale, localPosition_);
+        world_.rotation = (above.rotation * localRotation_).normalized();
+        world_.scale = scaled(above.scale, localScale_);
+    } else {
+        world_ = {localPosition_, localRotation_, localScale_};
+    }
+    worldStale_ = false;
+    return world_;
+}
+
+void Transform::moved() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (std::size_t i = 0; i < owner_->childCount(); ++i) owner_->child(i).transform().moved();
 }
 
 void Transform::setPosition(Vec3 worldPosition) {
     const Transform* parent = parentTransform();
     localPosition_ = parent ? parent->inverseTransformPoint(worldPosition) : worldPosition;
-}
-
-Quat Transform::rotation() const {
-    const Transform* parent = parentTransform();
-    return parent ? (parent->rotation() * localRotation_).normalized() : localRotation_;
+    moved();
 }
 
 void Transform::setRotation(Quat worldRotation) {
     const Transform* parent = parentTransform();
     localRotation_ = (parent ? parent->rotation().inverse() * worldRotation : worldRotation).normalized();
-}
-
-Vec3 Transform::lossyScale() const {
-    const Transform* parent = parentTransform();
-    return parent ? scaled(parent->lossyScale(), localScale_) : localScale_;
+    moved();
 }
 
 void Transform::lookAt(Vec3 worldTarget, Vec3 worldUp) {
@@ -50,6 +57,7 @@ void Transform::rotate(Vec3 eulerDegrees, Space space) {
     const Quat delta = Quat::fromEuler(eulerDegrees);
     if (space == Space::Self) {
         localRotation_ = (localRotation_ * delta).normalized();
+        moved();
     } else {
         setRotation(delta * rotation());
     }
@@ -60,7 +68,8 @@ void Transform::translate(Vec3 offset, Space space) {
 }
 
 Vec3 Transform::transformPoint(Vec3 localPoint) const {
-    return position() + rotation() * scaled(lossyScale(), localPoint);
+    const World& here = world();
+    return here.position + here.rotation * scaled(here.scale, localPoint);
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 worldPoint) const {

@@ -16,22 +16,22 @@ public:
     GameObject& gameObject() const { return *owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; moved(); }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
+    void setLocalRotation(Quat q) { localRotation_ = q.normalized(); moved(); }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) { localScale_ = s; moved(); }
     Vec3 localEulerAngles() const { return localRotation_.euler(); }
-    void setLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::fromEuler(degrees); }
+    void setLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::fromEuler(degrees); moved(); }
 
-    Vec3 position() const;
+    Vec3 position() const { return world().position; }
     void setPosition(Vec3 worldPosition);
-    Quat rotation() const;
+    Quat rotation() const { return world().rotation; }
     void setRotation(Quat worldRotation);
     Vec3 eulerAngles() const { return rotation().euler(); }
     void setEulerAngles(Vec3 degrees) { setRotation(Quat::fromEuler(degrees)); }
     // Product of the scales from the root down to this object.
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return world().scale; }
 
     Vec3 forward() const { return rotation() * Vec3::forward(); }
     Vec3 right() const { return rotation() * Vec3::right(); }
@@ -46,13 +46,30 @@ public:
     Vec3 inverseTransformPoint(Vec3 worldPoint) const;
     Vec3 transformDirection(Vec3 localDirection) const { return rotation() * localDirection; }
 
+    // The object was given another parent: its world values derive afresh.
+    void parentChanged() { moved(); }
+
 private:
+    // The world values, derived from the parent's with the same arithmetic at every depth.
+    struct World {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+
     const Transform* parentTransform() const;
+    // The world values, brought up to date first when this object or one above it has moved since.
+    const World& world() const;
+    // Marks the world values of this object and of everything below it out of date. An object whose values are
+    // out of date has all of its descendants out of date too, so the walk stops at the first one that already is.
+    void moved();
 
     GameObject* owner_;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::one();
+    mutable World world_;
+    mutable bool worldStale_ = true;
 };
 
 }  // namespace host

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -25,6 +26,8 @@ constexpr float arrivalTolerance = 0.1f;
 float flatDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 std::string agentName(const NavAgent& agent) { return "'" + agent.gameObject().name() + "'"; }
+
+bool sameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
 
 } // namespace
 
@@ -58,6 +61,7 @@ void NavigationModule::dropMesh() {
     for (auto& [handle, member] : members_) {
         member.id = {};
         member.destination.reset();
+        member.lastAsked.reset();
         member.reportedOffMesh = false;
     }
 }
@@ -135,7 +139,7 @@ bool NavigationModule::setDestination(const NavAgent& agent, Vec3 target) {
     }
     Member* member = find(agent);
     if (!member || !member->id) return false;
-    const std::optional<Vec3> point = mesh_.nearestPoint(target, NavCrowd::defaultSearchExtents);
+    const std::optional<Vec3> point = nearestToAsked(*member, target);
     if (!point) return false;
     const bool walking = crowd_->hasPath(member->id);
     const bool standsThere = !walking && distance(crowd_->position(member->id), *point) <=
@@ -145,6 +149,12 @@ bool NavigationModule::setDestination(const NavAgent& agent, Vec3 target) {
     if (!standsThere && !walksThere && !crowd_->setDestination(member->id, *point)) return false;
     member->destination = point;
     return true;
+}
+
+std::optional<Vec3> NavigationModule::nearestToAsked(Member& member, Vec3 target) const {
+    if (!member.lastAsked || !sameBits(member.lastAsked->target, target))
+        member.lastAsked = Member::Asked{target, mesh_.nearestPoint(target, NavCrowd::defaultSearchExtents)};
+    return member.lastAsked->onMesh;
 }
 
 void NavigationModule::reportNoMesh() {

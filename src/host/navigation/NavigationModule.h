@@ -67,6 +67,13 @@ private:
         Vec3 placed;                     // the object's position when the module last placed it or followed it
         std::optional<Vec3> destination; // mesh point of the last accepted destination
         bool reportedOffMesh = false;    // the developer log has been told it could not join
+        // The last destination asked for, as given, and its nearest mesh point (none: off the mesh): the game asks
+        // for the same one frame after frame, and the look-up is made again only when it changes.
+        struct Asked {
+            Vec3 target;
+            std::optional<Vec3> onMesh;
+        };
+        std::optional<Asked> lastAsked;
     };
 
     Member* find(const NavAgent& agent);
@@ -79,6 +86,8 @@ private:
     void placeObject(Member& member, NavAgent& agent);
     void dropMesh();
     void reportNoMesh();
+    // The mesh point nearest to `target` for `member`, looked up only when the target is not the last one asked.
+    std::optional<Vec3> nearestToAsked(Member& member, Vec3 target) const;
 
     DevLog* log_;
     NavMeshSettings settings_;

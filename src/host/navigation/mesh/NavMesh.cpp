@@ -1,6 +1,7 @@
 #include "host/navigation/mesh/NavMesh.h"
 
 #include "host/base/DevLog.h"
+#include "host/navigation/mesh/NavMeshTileCache.h"
 
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
@@ -198,6 +199,18 @@ std::string buildTile(const NavMeshGeometry& geometry, const NavMeshSettings& se
     return tile.empty() ? "the mesh has too many vertices for one tile: raise cellSize" : "";
 }
 
+// The tile kept from an earlier build of the same geometry and settings in this process, else a new one.
+std::string cachedOrBuiltTile(const NavMeshGeometry& geometry, const NavMeshSettings& settings,
+                              std::vector<unsigned char>& tile) {
+    if (std::optional<NavMeshTileCache::Tile> cached = NavMeshTileCache::find(geometry, settings)) {
+        tile = std::move(*cached);
+        return "";
+    }
+    std::string problem = buildTile(geometry, settings, tile);
+    if (problem.empty()) NavMeshTileCache::keep(geometry, settings, tile);
+    return problem;
+}
+
 } // namespace
 
 // A loaded copy of the tile (Detour writes its links into the data it loads) and the query that reads it.
@@ -225,7 +238,7 @@ bool NavMesh::build(const NavMeshGeometry& geometry, const NavMeshSettings& sett
     query_.reset();
     error_ = settingsProblem(settings);
     if (error_.empty() && geometry.groundIndices().empty()) error_ = "the geometry has no ground";
-    if (error_.empty()) error_ = buildTile(geometry, settings, tileData_);
+    if (error_.empty()) error_ = cachedOrBuiltTile(geometry, settings, tileData_);
     if (!error_.empty()) {
         tileData_.clear();
         return false;
