@@ -32,7 +32,8 @@ std::vector<Piece> ring() {
     return segments;
 }
 
-std::vector<Piece> shapePieces(Shape shape) {
+// The shapes drawn pointing up the unit square.
+std::vector<Piece> upwardPieces(Shape shape) {
     switch (shape) {
         case Shape::Rectangle: return {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
         case Shape::Disc: return disc();
@@ -45,6 +46,14 @@ std::vector<Piece> shapePieces(Shape shape) {
             return {{{0, 0.2f}, {0.5f, 0.62f}, {0.5f, 1}, {0, 0.58f}}, {{0.5f, 0.62f}, {1, 0.2f}, {1, 0.58f}, {0.5f, 1}}};
     }
     return {};
+}
+
+// The shapes turned a quarter clockwise, so that they point along +x, the direction of a UI angle of 0.
+std::vector<Piece> shapePieces(Shape shape) {
+    std::vector<Piece> pieces = upwardPieces(shape);
+    for (Piece& piece : pieces)
+        for (Vec2& corner : piece) corner = {corner.y, 1.0f - corner.x};
+    return pieces;
 }
 
 Vec2 outwardNormal(Vec2 from, Vec2 to) { return Vec2{to.y - from.y, from.x - to.x}.normalized(); }

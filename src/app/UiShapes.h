@@ -6,7 +6,7 @@
 #include "host/Rect.h"
 
 // The outlines of the UI's image shapes, as convex pieces whose union is the shape, fitted to a rectangle and
-// pointing up it. A piece grown by a width is the same piece with every edge moved that far outwards, so the grown
+// pointing along its x axis (to the right while unturned, the direction of a UI angle of 0). A piece grown by a width is the same piece with every edge moved that far outwards, so the grown
 // pieces of a shape, drawn under it, give it an outline of that width.
 class UiShapes {
 public:

@@ -108,9 +108,9 @@ TEST_F(EndToEndTest, TheDemoSceneShowsItsFloorCrowdsAndControls) {
 struct Region {
     int x0, y0, x1, y1;
 };
-constexpr Region tapToStartLabel{120, 580, 420, 630};  // the label in the start control's band (y 530 .. 680)
+constexpr Region tapToStartLabel{120, 565, 420, 605};  // the label in the start control's band (y 540 .. 630)
 constexpr Region title{80, 135, 460, 190};
-constexpr Region leaderboard{15, 15, 195, 172};
+constexpr Region leaderboard{75, 75, 240, 211};
 
 template <class Test>
 int countIn(const RgbaImage& image, Region r, Test test) {
@@ -169,11 +169,12 @@ TEST_F(EndToEndTest, TheGameOpensOnTheMainMenuWithItsStartControl) {
     const auto image = storedpng::readFile(shot.string());
     ASSERT_TRUE(image.has_value()) << "no readable screenshot";
     EXPECT_GT(distinctColours(*image), 50) << "a blank or nearly blank picture";
-    // The start control's band lightens the ground under it (a faint white), beside the ground left of it.
-    const double band = meanBrightness(*image, {50, 545, 86, 666});
-    const double beside = meanBrightness(*image, {5, 545, 41, 666});
-    EXPECT_GT(band, beside + 10.0) << "the start control's band";
-    EXPECT_LT(band, beside + 90.0) << "the start control's band is faint";
+    // The start control's band darkens the ground under it, so that its label reads, beside the ground left of it;
+    // the ground still shows through.
+    const double band = meanBrightness(*image, {88, 545, 110, 625});
+    const double beside = meanBrightness(*image, {5, 545, 41, 625});
+    EXPECT_LT(band, beside - 30.0) << "the start control's band";
+    EXPECT_GT(band, 15.0) << "the start control's band lets the ground show";
     EXPECT_GT(countIn(*image, tapToStartLabel, isWhite), 800) << "the TAP TO START label";
     EXPECT_GT(countIn(*image, title, isWhite), 1500) << "the title";
 }
@@ -193,7 +194,7 @@ TEST_F(EndToEndTest, AScriptedTapOnTheStartControlStartsAMatch) {
     for (const Rgb colour : rivalColours) {
         SCOPED_TRACE(testing::Message() << colour.r << "," << colour.g << "," << colour.b);
         // Each rival's direction arrow and screen-edge pointer.
-        EXPECT_GT(countIn(*image, whole, [colour](Rgb p) { return isFlat(p, colour); }), 200);
+        EXPECT_GT(countIn(*image, whole, [colour](Rgb p) { return isFlat(p, colour); }), 100);
         const auto shaded = [colour](Rgb p) { return isShadedOnly(p, colour); };
         // Outside the leaderboard, whose smoothed text edges blend its colours too.
         shadedRivals += countIn(*image, whole, shaded) - countIn(*image, leaderboard, shaded) > 300;

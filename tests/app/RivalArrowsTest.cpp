@@ -42,7 +42,7 @@ protected:
 
     host::Scene& scene() { return engine.scene(); }
 
-    // Where the arrow points on screen as drawn: from its pivot to the middle of its top edge, its tip.
+    // Where the arrow points on screen as drawn: from its pivot to the middle of its right edge, its tip.
     std::optional<Vec2> drawnDirection(const host::GameObject& arrow) {
         const host::RectTransform& rect = *arrow.getComponent<host::RectTransform>();
         const host::Rect laidOut = rect.screenRect();
@@ -50,7 +50,7 @@ protected:
             if (item.kind != UiItem::Kind::Box || !(item.rect == laidOut) ||
                 !(item.color == arrow.getComponent<host::Image>()->color))
                 continue;
-            const Vec2 tip{laidOut.x + laidOut.width * 0.5f, laidOut.y + laidOut.height};
+            const Vec2 tip{laidOut.x + laidOut.width, laidOut.y + laidOut.height * 0.5f};
             return item.placement.apply(tip) - item.placement.apply(rect.screenPosition());
         }
         return std::nullopt;
