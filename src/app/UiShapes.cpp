@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -11,7 +12,7 @@ using Shape = host::Image::Shape;
 
 constexpr int circleCorners = 32;
 constexpr float ringInnerRadius = 0.4f;  // of the ring's width; the outer radius is 0.5
-constexpr float longestMiter = 3.0f;     // a grown corner moves at most this many widths
+constexpr float longestMiter = 2.0f;     // a grown corner moves at most this many widths
 
 Vec2 onCircle(int corner, float radius) {
     const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(corner) / circleCorners;
@@ -81,7 +82,7 @@ std::vector<Piece> UiShapes::pieces(Shape shape, host::Rect rect, float grow) {
 }
 
 // Each corner moves along the mean of its two edges' outward normals, by the miter length that moves both edges
-// `width` outwards (held to a few widths at sharp corners).
+// `width` outwards (held to a little more than the width at sharp corners, which blunts their points).
 Piece UiShapes::grown(const Piece& piece, float width) {
     const std::size_t count = piece.size();
     Piece moved(count);
@@ -91,8 +92,9 @@ Piece UiShapes::grown(const Piece& piece, float width) {
         const Vec2 after = piece[(i + 1) % count];
         const Vec2 first = outwardNormal(before, corner);
         const Vec2 second = outwardNormal(corner, after);
-        const float miter = std::min(width / std::max(1.0f + dot(first, second), 1e-3f), width * longestMiter);
-        moved[i] = corner + (first + second) * miter;
+        const float miter = std::min(width * std::sqrt(2.0f / std::max(1.0f + dot(first, second), 1e-3f)),
+                                     width * longestMiter);
+        moved[i] = corner + (first + second).normalized() * miter;
     }
     return moved;
 }

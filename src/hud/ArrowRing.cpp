@@ -1,6 +1,8 @@
 #include "hud/ArrowRing.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "host/Camera.h"
 #include "host/Canvas.h"
@@ -8,13 +10,17 @@
 
 namespace {
 
-// Members of the player's crowd are named "Animator", "Animator_1" ... "Animator_36".
-bool isMember(const host::GameObject& child) { return child.name().starts_with("Animator"); }
+// Members of the player's crowd are named "Animator", "Animator_1" ... "Animator_36"; those not shown are lifted
+// far above the arena.
+constexpr float shownMemberHeight = 10.0f;  // world units above the crowd's point
+bool isShownMember(const host::GameObject& child, float groundHeight) {
+    return child.name().starts_with("Animator") && child.transform().position().y < groundHeight + shownMemberHeight;
+}
 
-float farthestCorner(host::Rect rect, Vec2 centre) {
-    const float dx = std::max(std::abs(rect.x - centre.x), std::abs(rect.x + rect.width - centre.x));
-    const float dy = std::max(std::abs(rect.y - centre.y), std::abs(rect.y + rect.height - centre.y));
-    return Vec2{dx, dy}.length();
+void addCorners(host::Rect rect, Vec2 centre, std::vector<Vec2>& points) {
+    for (const Vec2 corner : {rect.min(), Vec2{rect.x + rect.width, rect.y}, rect.min() + rect.size(),
+                              Vec2{rect.x, rect.y + rect.height}})
+        points.push_back(corner - centre);
 }
 
 }  // namespace
@@ -29,32 +35,44 @@ void ArrowRing::OnLateUpdate() {
     if (onScreen.z <= 0.0f) return;
     const Vec2 centre{onScreen.x, onScreen.y};
     ring->setScreenPosition(centre);
-    PlaceArrows(std::clamp(CrowdReach(centre) + gap, minRadius, maxRadius));
+    PlaceArrows(CrowdOutline(centre));
 }
 
-float ArrowRing::CrowdReach(Vec2 centre) const {
+std::vector<Vec2> ArrowRing::CrowdOutline(Vec2 centre) const {
     const host::Camera* camera = host::Camera::main(scene());
-    float reach = 0.0f;
+    const float groundHeight = crowd->transform().position().y;
+    std::vector<Vec2> points;
     for (std::size_t i = 0; i < crowd->childCount(); ++i) {
         const host::GameObject& child = crowd->child(i);
         if (!child.activeSelf()) continue;
-        if (isMember(child)) {
-            const Vec3 member = camera->worldToScreenPoint(child.transform().position());
-            reach = std::max(reach, (Vec2{member.x, member.y} - centre).length());
+        if (isShownMember(child, groundHeight)) {
+            const Vec3 feet = child.transform().position();
+            for (const Vec3 at : {feet, feet + Vec3{0.0f, memberHeight, 0.0f}}) {
+                const Vec3 seen = camera->worldToScreenPoint(at);
+                points.push_back(Vec2{seen.x, seen.y} - centre);
+            }
         } else if (child.getComponent<host::Canvas>()) {
             for (std::size_t j = 0; j < child.childCount(); ++j)
                 if (const auto* rect = child.child(j).getComponent<host::RectTransform>())
-                    reach = std::max(reach, farthestCorner(rect->screenRect(), centre));
+                    addCorners(rect->screenRect(), centre, points);
         }
     }
-    return reach;
+    return points;
 }
 
-// An arrow's pivot lies `radius` pixels before its rectangle's left (inner) edge, on its middle line.
-void ArrowRing::PlaceArrows(float radius) {
+// An arrow's pivot lies `radius` pixels before its rectangle's left (inner) edge, on its middle line; the radius
+// is how far the crowd reaches along the arrow's screen direction, plus the gap.
+void ArrowRing::PlaceArrows(const std::vector<Vec2>& outline) {
+    const Vec3 mirror = transform().localScale();
     for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
-        auto* arrow = gameObject().child(i).getComponent<host::RectTransform>();
-        if (!arrow || arrow->sizeDelta.x <= 0.0f) continue;
-        arrow->pivot = {-radius / arrow->sizeDelta.x, 0.5f};
+        host::GameObject& arrow = gameObject().child(i);
+        auto* rect = arrow.getComponent<host::RectTransform>();
+        if (!rect || rect->sizeDelta.x <= 0.0f) continue;
+        const float angle = arrow.transform().localEulerAngles().z * std::numbers::pi_v<float> / 180.0f;
+        const Vec2 direction{mirror.x * std::cos(angle), mirror.y * std::sin(angle)};
+        float reach = 0.0f;
+        for (const Vec2 point : outline) reach = std::max(reach, point.x * direction.x + point.y * direction.y);
+        const float radius = std::clamp(reach + gap, minRadius, maxRadius);
+        rect->pivot = {-radius / rect->sizeDelta.x, 0.5f};
     }
 }
