@@ -57,9 +57,8 @@ const std::array<PopUp, 6> popUps{{{"LevelUp", "NEW ERA!", {0.65f, 0.4f, 1.0f}, 
                                    {"DamageIncreased", "DAMAGE UP!", {0.95f, 0.25f, 0.2f}, UiIcon::Damage},
                                    {"YearUp", "+50 YEARS!", {1.0f, 0.8f, 0.15f}, UiIcon::Years},
                                    {"SpeedUp", "SPEED UP!", {1.0f, 0.9f, 0.2f}, UiIcon::Speed}}};
-constexpr Vec2 popUpSize{780.0f, 100.0f};
-// Under the leaderboard and the timers, above the ring of arrows around the crowd.
-constexpr float popUpTop = hudMargin + lineStep * leaderboardLines + 24.0f;
+constexpr Vec2 popUpSize{760.0f, 100.0f};
+constexpr float popUpHeight = 0.22f; // of the screen, under the crowd and the arrows around it
 
 constexpr Vec2 pointerSize{60.0f, 52.0f};
 constexpr Vec2 directionArrowSize{40.0f, 52.0f};
@@ -112,7 +111,7 @@ void MatchUiBuilder::addGemCount(host::GameObject& panel) {
 void MatchUiBuilder::addTimers(host::GameObject& panel) {
     host::GameObject& timers = ui_parts::rect(
         panel, "Timers", {{1.0f, 1.0f}, {-hudMargin, -timersTop}, {timerRow.x, timerStep * timerBars.size()}});
-    constexpr Vec2 plateSize{190.0f, timerRow.y};
+    constexpr Vec2 plateSize{200.0f, timerRow.y};
     constexpr Vec2 fillSize{timerRow.x - plateSize.x - 24.0f, 26.0f};
     for (std::size_t i = 0; i < timerBars.size(); ++i) {
         const Bar& bar = timerBars[i];
@@ -125,8 +124,8 @@ void MatchUiBuilder::addTimers(host::GameObject& panel) {
                             ui_colors::panel)
                 .gameObject();
         UiIcons::add(plate, "Icon", {{0.0f, 0.5f}, {6.0f, 0.0f}, {42.0f, 42.0f}}, bar.icon);
-        ui_parts::text(plate, "Label", {{1.0f, 0.5f}, {-6.0f, 0.0f}, {136.0f, timerRow.y}}, bar.label,
-                       ui_parts::smallFont * 0.8f);
+        ui_parts::text(plate, "Label", {{1.0f, 0.5f}, {-6.0f, 0.0f}, {146.0f, timerRow.y}}, bar.label,
+                       ui_parts::smallFont * 0.72f);
         fill.gameObject().setActive(false);
     }
 }
@@ -168,16 +167,17 @@ void MatchUiBuilder::addPointers(host::GameObject& panel) {
     }
 }
 
-// The banners share one place, under the top HUD: a dark plate outlined in the event's colour.
+// The banners share one place, under the crowd in the middle of the screen: a dark plate outlined in the event's
+// colour.
 void MatchUiBuilder::addPopTexts(host::GameObject& panel, PopTextHandler& popTexts) {
     host::GameObject& messages = ui_parts::fullRect(panel, "Pop Texts");
     for (const PopUp& message : popUps) {
         host::Image& banner = ui_parts::image(messages, message.name,
-                                              {{0.5f, 1.0f}, {0.0f, -popUpTop}, popUpSize}, ui_colors::inset);
+                                              {{0.5f, popUpHeight}, {}, popUpSize, {0.5f, 0.5f}}, ui_colors::inset);
         ui_parts::outline(banner, message.color, 6.0f);
         banner.raycastTarget = false;
         ui_parts::text(banner.gameObject(), "Text", {{0.5f, 0.5f}, {}, {popUpSize.x - 200.0f, popUpSize.y}},
-                       message.label, 60.0f, message.color);
+                       message.label, 52.0f, message.color);
         if (message.icon) {
             UiIcons::add(banner.gameObject(), "Icon", {{0.0f, 0.5f}, {24.0f, 0.0f}, {70.0f, 70.0f}}, *message.icon);
             UiIcons::add(banner.gameObject(), "Icon 2", {{1.0f, 0.5f}, {-24.0f, 0.0f}, {70.0f, 70.0f}}, *message.icon);

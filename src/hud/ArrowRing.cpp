@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "host/Camera.h"
 #include "host/Canvas.h"
 #include "host/Scene.h"
+#include "host/Screen.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ void ArrowRing::OnLateUpdate() {
     if (onScreen.z <= 0.0f) return;
     const Vec2 centre{onScreen.x, onScreen.y};
     ring->setScreenPosition(centre);
-    PlaceArrows(CrowdOutline(centre));
+    PlaceArrows(centre, CrowdOutline(centre));
 }
 
 std::vector<Vec2> ArrowRing::CrowdOutline(Vec2 centre) const {
@@ -49,7 +51,8 @@ std::vector<Vec2> ArrowRing::CrowdOutline(Vec2 centre) const {
             const Vec3 feet = child.transform().position();
             for (const Vec3 at : {feet, feet + Vec3{0.0f, memberHeight, 0.0f}}) {
                 const Vec3 seen = camera->worldToScreenPoint(at);
-                points.push_back(Vec2{seen.x, seen.y} - centre);
+                for (const float side : {-memberHalfWidth, memberHalfWidth})
+                    points.push_back(Vec2{seen.x + side, seen.y} - centre);
             }
         } else if (child.getComponent<host::Canvas>()) {
             for (std::size_t j = 0; j < child.childCount(); ++j)
@@ -60,9 +63,26 @@ std::vector<Vec2> ArrowRing::CrowdOutline(Vec2 centre) const {
     return points;
 }
 
+// The largest radius at which an arrow of `size` pointing along `direction` from `centre` stays on screen.
+float ArrowRing::OnScreenRadius(Vec2 centre, Vec2 direction, Vec2 size) {
+    const Vec2 across{-direction.y, direction.x};
+    const Vec2 screen{static_cast<float>(host::Screen::width()), static_cast<float>(host::Screen::height())};
+    float radius = 1e9f;
+    for (const float side : {-0.5f, 0.5f}) {
+        const Vec2 corner = centre + direction * (size.x + screenMargin) + across * (side * size.y + side * screenMargin * 2.0f);
+        for (const auto& [start, step, end] : {std::tuple{corner.x, direction.x, screen.x},
+                                               std::tuple{corner.y, direction.y, screen.y}}) {
+            if (step > 1e-4f) radius = std::min(radius, (end - start) / step);
+            if (step < -1e-4f) radius = std::min(radius, -start / step);
+        }
+    }
+    return std::max(radius, 0.0f);
+}
+
 // An arrow's pivot lies `radius` pixels before its rectangle's left (inner) edge, on its middle line; the radius
-// is how far the crowd reaches along the arrow's screen direction, plus the gap.
-void ArrowRing::PlaceArrows(const std::vector<Vec2>& outline) {
+// is how far the crowd reaches along the arrow's screen direction, plus the gap, but no farther than keeps the
+// arrow on screen (a crowd that the camera has not caught up with may reach past the edge).
+void ArrowRing::PlaceArrows(Vec2 centre, const std::vector<Vec2>& outline) {
     const Vec3 mirror = transform().localScale();
     for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
         host::GameObject& arrow = gameObject().child(i);
@@ -72,7 +92,8 @@ void ArrowRing::PlaceArrows(const std::vector<Vec2>& outline) {
         const Vec2 direction{mirror.x * std::cos(angle), mirror.y * std::sin(angle)};
         float reach = 0.0f;
         for (const Vec2 point : outline) reach = std::max(reach, point.x * direction.x + point.y * direction.y);
-        const float radius = std::clamp(reach + gap, minRadius, maxRadius);
+        const float radius = std::min(std::clamp(reach + gap, minRadius, maxRadius),
+                                      OnScreenRadius(centre, direction, rect->sizeDelta));
         rect->pivot = {-radius / rect->sizeDelta.x, 0.5f};
     }
 }
