@@ -51,34 +51,43 @@ float depthOf(const host::Canvas& canvas) {
 }  // namespace
 
 std::vector<UiItem> UiCollector::collect(const host::Scene& scene) {
-    struct Drawn {
-        std::vector<UiItem> items;
-        host::Rect bounds;
-        bool worldSpace;
-    };
     std::vector<Drawn> canvases;
     for (const host::Canvas* canvas : canvasesInDrawOrder(scene)) {
         std::vector<UiItem> items = collectCanvas(*canvas);
         const host::Rect bounds = boundsOf(items);
         canvases.push_back({std::move(items), bounds, canvas->isWorldSpace()});
     }
+    liftCoveredLabels(canvases);
     std::vector<UiItem> all;
-    for (std::size_t i = 0; i < canvases.size(); ++i) {
-        const bool covered = canvases[i].worldSpace && std::any_of(canvases.begin() + i + 1, canvases.end(),
-                                                                   [&](const Drawn& nearer) {
-                                                                       return nearer.worldSpace &&
-                                                                              overlap(nearer.bounds, canvases[i].bounds);
-                                                                   });
-        for (UiItem& item : canvases[i].items) {
-            if (covered) item.color.a *= coveredLabelAlpha;
-            all.push_back(std::move(item));
-        }
-    }
+    for (Drawn& canvas : canvases)
+        for (UiItem& item : canvas.items) all.push_back(std::move(item));
     for (const host::ImmediateGui::Label& label : host::ImmediateGui::labelsThisFrame())
         if (!label.text.empty())
             all.push_back({UiItem::Kind::Text, label.rect, label.style.color, label.text,
                            static_cast<float>(label.style.fontSize), label.style.alignment, {}});
     return all;
+}
+
+// From the nearest world-space canvas to the farthest: one that would cover a nearer one moves up above it.
+void UiCollector::liftCoveredLabels(std::vector<Drawn>& canvases) {
+    std::vector<host::Rect> placed;
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        if (!canvas->worldSpace || canvas->items.empty()) continue;
+        float lift = 0.0f;
+        for (bool moved = true; moved;) {
+            moved = false;
+            const host::Rect at = canvas->bounds.movedBy({0.0f, lift});
+            for (const host::Rect nearer : placed)
+                if (overlap(nearer, at)) {
+                    lift += nearer.y + nearer.height - at.y + labelGap;
+                    moved = true;
+                    break;
+                }
+        }
+        if (lift > 0.0f)
+            for (UiItem& item : canvas->items) item.rect = item.rect.movedBy({0.0f, lift});
+        placed.push_back(canvas->bounds.movedBy({0.0f, lift}));
+    }
 }
 
 // Within a sorting order, world-space canvases come first, the farthest first; overlays keep their scene order.

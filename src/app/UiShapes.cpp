@@ -44,7 +44,7 @@ std::vector<Piece> upwardPieces(Shape shape) {
         case Shape::Arrow:  // a head on a shaft
             return {{{0, 0.45f}, {1, 0.45f}, {0.5f, 1}}, {{0.3f, 0}, {0.7f, 0}, {0.7f, 0.5f}, {0.3f, 0.5f}}};
         case Shape::Chevron:  // two arms meeting at the top
-            return {{{0, 0.2f}, {0.5f, 0.62f}, {0.5f, 1}, {0, 0.58f}}, {{0.5f, 0.62f}, {1, 0.2f}, {1, 0.58f}, {0.5f, 1}}};
+            return {{{0, 0}, {0.5f, 0.42f}, {0.5f, 1}, {0, 0.58f}}, {{0.5f, 0.42f}, {1, 0}, {1, 0.58f}, {0.5f, 1}}};
     }
     return {};
 }

@@ -202,6 +202,50 @@ TEST_F(EndToEndTest, AScriptedTapOnTheStartControlStartsAMatch) {
     EXPECT_GE(shadedRivals, 2) << "rival crowds in the 3D view";
 }
 
+// The HUD keeps to the inside of the screen and the pointers to the border around it: no pointer's colour shows on
+// the leaderboard or the gem counter, while pointers do show on the border.
+TEST_F(EndToEndTest, ThePointersKeepToTheBorderOutsideTheHud) {
+    const std::filesystem::path shot = folder / "pointers.png";
+    ASSERT_EQ(run(command("--seed 7 --tap 30:540:710 --screenshot-frame 600 --screenshot " + shot.string())), 0);
+    const auto image = storedpng::readFile(shot.string());
+    ASSERT_TRUE(image.has_value()) << "no readable screenshot";
+    constexpr Region gemCounter{345, 75, 465, 117};
+    constexpr int border = 64;  // window pixels: the pointers' border, 100 logical pixels in, and their size
+    int onBorder = 0;
+    for (const Rgb colour : rivalColours) {
+        const auto flat = [colour](Rgb p) { return isFlat(p, colour); };
+        EXPECT_EQ(countIn(*image, leaderboard, flat), 0) << "a pointer on the leaderboard";
+        EXPECT_EQ(countIn(*image, gemCounter, flat), 0) << "a pointer on the gem counter";
+        onBorder += countIn(*image, {0, 0, image->width, border}, flat) +
+                    countIn(*image, {0, image->height - border, image->width, image->height}, flat) +
+                    countIn(*image, {0, border, border, image->height - border}, flat) +
+                    countIn(*image, {image->width - border, border, image->width, image->height - border}, flat);
+    }
+    EXPECT_GT(onBorder, 300) << "pointers on the border";
+}
+
+// While the finger drags, a ring stays where it went down and the knob follows the finger.
+TEST_F(EndToEndTest, TheStickShowsItsBaseRingWhereTheFingerWentDownAndItsKnobUnderTheFinger) {
+    const std::filesystem::path shot = folder / "stick.png";
+    // Down at (540, 600) on the logical screen, window (270, 660); 40 frames into the drag the finger is 48 logical
+    // pixels to the right, window (294, 660).
+    ASSERT_EQ(run(command("--seed 7 --tap 30:540:710 --drag 100:540:600:60:0:50 --screenshot-frame 140 --screenshot " +
+                          shot.string())),
+              0);
+    const auto image = storedpng::readFile(shot.string());
+    ASSERT_TRUE(image.has_value()) << "no readable screenshot";
+    const auto light = [&image](int x, int y) {
+        const Rgb p = at(*image, x, y);
+        return p.r + p.g + p.b > 600;
+    };
+    constexpr int ringRadius = 68;  // window pixels, between the ring's inner and outer edge
+    EXPECT_TRUE(light(270, 660 - ringRadius)) << "the ring above the press point";
+    EXPECT_TRUE(light(270, 660 + ringRadius)) << "the ring below it";
+    EXPECT_TRUE(light(270 - ringRadius, 660)) << "the ring left of it";
+    EXPECT_TRUE(light(294, 660)) << "the knob under the finger";
+    EXPECT_FALSE(light(270, 660 - 45)) << "inside the ring, beside the knob";
+}
+
 TEST_F(EndToEndTest, ARecordedSessionIsWrittenWhenTheGameEnds) {
     const std::filesystem::path file = folder / "session.replay";
     ASSERT_EQ(run(command("--seed 7 --tap 30:540:710 --exit-after-frames 40 --record " + file.string())), 0);
