@@ -80,20 +80,45 @@ float ArrowRing::OnScreenRadius(Vec2 centre, Vec2 direction, Vec2 size) {
 }
 
 // An arrow's pivot lies `radius` pixels before its rectangle's left (inner) edge, on its middle line; the radius
-// is how far the crowd reaches along the arrow's screen direction, plus the gap, but no farther than keeps the
-// arrow on screen (a crowd that the camera has not caught up with may reach past the edge).
+// is how far the crowd reaches along the arrow's screen direction, plus the gap, and beyond the arrows already laid
+// that point almost the same way, but no farther than keeps the arrow on screen (a crowd that the camera has not
+// caught up with may reach past the edge).
 void ArrowRing::PlaceArrows(Vec2 centre, const std::vector<Vec2>& outline) {
     const Vec3 mirror = transform().localScale();
+    std::vector<Laid> laid;
     for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
         host::GameObject& arrow = gameObject().child(i);
         auto* rect = arrow.getComponent<host::RectTransform>();
-        if (!rect || rect->sizeDelta.x <= 0.0f) continue;
+        if (!arrow.activeSelf() || !rect || rect->sizeDelta.x <= 0.0f) continue;
         const float angle = arrow.transform().localEulerAngles().z * std::numbers::pi_v<float> / 180.0f;
         const Vec2 direction{mirror.x * std::cos(angle), mirror.y * std::sin(angle)};
         float reach = 0.0f;
         for (const Vec2 point : outline) reach = std::max(reach, point.x * direction.x + point.y * direction.y);
-        const float radius = std::min(std::clamp(reach + gap, minRadius, maxRadius),
-                                      OnScreenRadius(centre, direction, rect->sizeDelta));
+        const Laid placed{direction, BeyondLaid(laid, direction, std::clamp(reach + gap, minRadius, maxRadius),
+                                                rect->sizeDelta),
+                          rect->sizeDelta};
+        const float radius = std::min(placed.radius, OnScreenRadius(centre, direction, rect->sizeDelta));
         rect->pivot = {-radius / rect->sizeDelta.x, 0.5f};
+        laid.push_back({direction, radius, rect->sizeDelta});
     }
+}
+
+// The radius, from `radius` on, at which an arrow of `size` along `direction` keeps clear of the arrows laid.
+float ArrowRing::BeyondLaid(const std::vector<Laid>& laid, Vec2 direction, float radius, Vec2 size) {
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Laid& other : laid) {
+            const float cosine = std::clamp(direction.x * other.direction.x + direction.y * other.direction.y, -1.0f, 1.0f);
+            if (cosine <= 0.0f) continue;
+            const float apart = std::min(radius, other.radius) * std::sqrt(1.0f - cosine * cosine);
+            const bool side = apart < (size.y + other.size.y) * 0.5f + arrowSpacing;
+            const bool along = radius < other.radius + other.size.x + arrowSpacing &&
+                               other.radius < radius + size.x + arrowSpacing;
+            if (side && along) {
+                radius = other.radius + other.size.x + arrowSpacing;
+                moved = true;
+            }
+        }
+    }
+    return radius;
 }
