@@ -76,7 +76,7 @@ host::GameObject& ArenaUiBuilder::addEndScreen(host::GameObject& screens, const 
     host::GameObject& screen = ui_parts::fullRect(screens, name);
     screen.addComponent<host::Image>().color = ui_colors::dim;  // also keeps touches from what lies behind
     host::GameObject& popup =
-        ui_parts::image(screen, "Popup", {{0.5f, 0.5f}, {}, {880.0f, 800.0f}}, ui_colors::panel).gameObject();
+        ui_parts::image(screen, "Popup", {{0.5f, 0.5f}, {}, {880.0f, 800.0f}}, ui_colors::popup).gameObject();
     ui_parts::text(popup, "Title", {{0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 140.0f}}, title, 96.0f);
     ui_parts::button(popup, "Restart", {{0.5f, 0.0f}, {0.0f, 70.0f}, {600.0f, 160.0f}}, ui_colors::action, "PLAY AGAIN",
                      64.0f)

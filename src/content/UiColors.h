@@ -5,6 +5,7 @@
 namespace ui_colors {
 
 inline constexpr Color panel{0.08f, 0.1f, 0.16f, 0.85f};
+inline constexpr Color popup{0.08f, 0.1f, 0.16f, 0.97f};  // end screens: the match behind stays out of the way
 inline constexpr Color frame{0.16f, 0.2f, 0.3f, 0.95f};
 inline constexpr Color inset{0.04f, 0.05f, 0.08f, 0.9f};
 inline constexpr Color dim{0.0f, 0.0f, 0.0f, 0.55f};
