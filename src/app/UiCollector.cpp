@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "host/Canvas.h"
-#include "host/GameObject.h"
-#include "host/Image.h"
-#include "host/ImmediateGui.h"
-#include "host/RectTransform.h"
-#include "host/Slider.h"
-#include "host/Text.h"
-#include "host/Transform.h"
+#include "host/ui/Canvas.h"
+#include "host/core/GameObject.h"
+#include "host/ui/Image.h"
+#include "host/ui/ImmediateGui.h"
+#include "host/ui/RectTransform.h"
+#include "host/ui/Slider.h"
+#include "host/ui/Text.h"
+#include "host/core/Transform.h"
 
 namespace {
 

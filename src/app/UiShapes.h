@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "common/Vec2.h"
-#include "host/Image.h"
-#include "host/Rect.h"
+#include "host/ui/Image.h"
+#include "host/base/Rect.h"
 
 // The outlines of the UI's image shapes, as convex pieces whose union is the shape, fitted to a rectangle and
 // pointing along its x axis (to the right while unturned, the direction of a UI angle of 0). A piece grown by a width is the same piece with every edge moved that far outwards, so the grown

@@ -4,7 +4,7 @@
 #include "content/CrowdContent.h"
 #include "content/MemberModel.h"
 #include "content/SceneTemplates.h"
-#include "host/Scene.h"
+#include "host/core/Scene.h"
 
 // Builds the crowds: the player's crowd root "PLAYER" and one root per rival colour, each at its start position on
 // the ground height, with its 37 member slots laid out in a sunflower spiral (lower slots nearer the centre), its

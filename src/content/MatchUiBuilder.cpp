@@ -11,7 +11,7 @@
 #include "content/UiIcons.h"
 #include "content/UiParts.h"
 #include "economy/InGameGemCount.h"
-#include "host/InputControls.h"
+#include "host/input/InputControls.h"
 #include "hud/ArrowRing.h"
 #include "hud/FadeAndDisappear.h"
 #include "hud/LeaderboardHandler.h"

@@ -8,7 +8,7 @@
 #include "content/UiParts.h"
 #include "economy/BuyButtonFeedback.h"
 #include "economy/ShopSystem.h"
-#include "host/Engine.h"
+#include "host/core/Engine.h"
 #include "hud/LevelNumberText.h"
 
 namespace {

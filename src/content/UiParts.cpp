@@ -3,8 +3,8 @@
 #include "content/SceneParts.h"
 #include "content/UiColors.h"
 #include "content/UiIcons.h"
-#include "host/RectTransform.h"
-#include "host/Scene.h"
+#include "host/ui/RectTransform.h"
+#include "host/core/Scene.h"
 
 namespace ui_parts {
 

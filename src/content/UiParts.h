@@ -3,11 +3,11 @@
 
 #include "common/Color.h"
 #include "common/Vec2.h"
-#include "host/Button.h"
-#include "host/Canvas.h"
-#include "host/GameObject.h"
-#include "host/Image.h"
-#include "host/Text.h"
+#include "host/ui/Button.h"
+#include "host/ui/Canvas.h"
+#include "host/core/GameObject.h"
+#include "host/ui/Image.h"
+#include "host/ui/Text.h"
 
 // Small steps that the interface builders repeat: canvases, placed rectangles, texts, images and buttons.
 // Positions are screen pixels of the 1080 x 1920 portrait screen, measured from an anchor point of the parent

@@ -6,8 +6,8 @@
 
 #include "economy/ShopSystem.h"
 #include "economy/YearPoints.h"
-#include "host/FrameTime.h"
-#include "host/GameObject.h"
+#include "host/core/FrameTime.h"
+#include "host/core/GameObject.h"
 
 namespace {
 constexpr float shakeTurnsPerSecond = 9.0f;

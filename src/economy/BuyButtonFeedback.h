@@ -1,9 +1,9 @@
 #pragma once
-#include "host/Component.h"
-#include "host/Image.h"
-#include "host/RectTransform.h"
-#include "host/Ref.h"
-#include "host/Text.h"
+#include "host/core/Component.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
+#include "host/core/Ref.h"
+#include "host/ui/Text.h"
 
 class ShopSystem;
 

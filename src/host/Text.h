@@ -2,7 +2,7 @@
 #include <string>
 
 #include "common/Color.h"
-#include "host/Component.h"
+#include "host/core/Component.h"
 
 namespace host {
 

@@ -5,10 +5,10 @@
 #include <numbers>
 #include <tuple>
 
-#include "host/Camera.h"
-#include "host/Canvas.h"
-#include "host/Scene.h"
-#include "host/Screen.h"
+#include "host/view/Camera.h"
+#include "host/ui/Canvas.h"
+#include "host/core/Scene.h"
+#include "host/view/Screen.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "common/Vec2.h"
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/RectTransform.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/ui/RectTransform.h"
+#include "host/core/Ref.h"
 
 // Lays the direction arrows around the player's crowd on screen, after all frame updates: its own rectangle's
 // pivot goes to the crowd's screen point, and each child arrow (pointing along its x axis, turned about its pivot

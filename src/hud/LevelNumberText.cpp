@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "host/GameObject.h"
-#include "host/Scene.h"
-#include "host/Text.h"
+#include "host/core/GameObject.h"
+#include "host/core/Scene.h"
+#include "host/ui/Text.h"
 #include "match/GameManager.h"
 
 void LevelNumberText::OnFirstFrame() {

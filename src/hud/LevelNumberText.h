@@ -1,5 +1,5 @@
 #pragma once
-#include "host/Component.h"
+#include "host/core/Component.h"
 
 // Shows the level number being played, "LEVEL 3", in the text on the same object, at its first frame (once the
 // scene's GameManager has read it from the store).

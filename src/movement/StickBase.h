@@ -1,8 +1,8 @@
 #pragma once
-#include "host/Component.h"
-#include "host/GameObject.h"
-#include "host/Image.h"
-#include "host/Ref.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/ui/Image.h"
+#include "host/core/Ref.h"
 
 class CustomStick;
 

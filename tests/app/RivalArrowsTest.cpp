@@ -9,12 +9,12 @@
 #include "app/UiCollector.h"
 #include "common/ColorSlots.h"
 #include "content/GameSetup.h"
-#include "host/Camera.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/Image.h"
-#include "host/RectTransform.h"
-#include "host/SharedFields.h"
+#include "host/view/Camera.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
+#include "host/core/SharedFields.h"
 #include "match/GameManager.h"
 
 namespace {

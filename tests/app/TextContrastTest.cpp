@@ -9,11 +9,11 @@
 #include "content/GameContent.h"
 #include "content/GameSetup.h"
 #include "economy/BuyButtonFeedback.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/Image.h"
-#include "host/SharedFields.h"
-#include "host/Text.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
+#include "host/ui/Image.h"
+#include "host/core/SharedFields.h"
+#include "host/ui/Text.h"
 #include "hud/LeaderboardHandler.h"
 
 namespace {

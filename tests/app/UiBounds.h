@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/UiCollector.h"
-#include "host/GameObject.h"
-#include "host/Rect.h"
-#include "host/Screen.h"
+#include "host/core/GameObject.h"
+#include "host/base/Rect.h"
+#include "host/view/Screen.h"
 
 // Where interface objects are drawn, for layout tests: the rectangle around everything an object and its active
 // children draw, and the width of a text in the game's font.

@@ -3,16 +3,16 @@
 #include <array>
 
 #include "app/UiCollector.h"
-#include "host/Camera.h"
-#include "host/Canvas.h"
-#include "host/Engine.h"
-#include "host/Image.h"
-#include "host/ImmediateGui.h"
-#include "host/InputModule.h"
-#include "host/RectTransform.h"
-#include "host/SharedFields.h"
-#include "host/Slider.h"
-#include "host/Text.h"
+#include "host/view/Camera.h"
+#include "host/ui/Canvas.h"
+#include "host/core/Engine.h"
+#include "host/ui/Image.h"
+#include "host/ui/ImmediateGui.h"
+#include "host/input/InputModule.h"
+#include "host/ui/RectTransform.h"
+#include "host/core/SharedFields.h"
+#include "host/ui/Slider.h"
+#include "host/ui/Text.h"
 
 using namespace host;
 
