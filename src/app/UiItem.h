@@ -3,11 +3,14 @@
 
 #include "app/UiPlacement.h"
 #include "common/Color.h"
+#include "host/ui/Image.h"
 #include "host/ui/LabelStyle.h"
 #include "host/base/Rect.h"
 
-// One thing the UI pass draws, in logical screen pixels (origin bottom-left): a filled box, or a text placed in
-// its rectangle by the alignment; then moved by its placement (the turns of its rectangle and those above it).
+// One thing the UI pass draws, in logical screen pixels (origin bottom-left): a filled shape over its rectangle,
+// or a text placed in its rectangle by the alignment; then moved by its placement (the turns of its rectangle and
+// those above it). An outline is an item of its own, drawn first: the shape grown by `grow` pixels, or the text
+// repeated around its place at that distance.
 struct UiItem {
     enum class Kind { Box, Text };
 
@@ -18,4 +21,6 @@ struct UiItem {
     float fontSize = 0.0f;  // logical pixels
     host::TextAlignment alignment = host::TextAlignment::MiddleCenter;
     UiPlacement placement;
+    host::Image::Shape shape = host::Image::Shape::Rectangle;
+    float grow = 0.0f;
 };

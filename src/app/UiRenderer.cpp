@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "app/UiShapes.h"
+
 namespace {
 
 const char* const uiVertexShader = R"(
@@ -85,7 +87,7 @@ void UiRenderer::draw(const std::vector<UiItem>& items, int logicalWidth, int lo
     for (const UiItem& item : items) {
         if (item.kind == UiItem::Kind::Box) {
             useTexture(whiteTexture_);
-            addQuad(item.placement.corners(item.rect), item.color);
+            addShape(item);
         } else {
             addText(item);
         }
@@ -109,7 +111,26 @@ void UiRenderer::addText(const UiItem& item) {
         corner = {std::round(corner.x * pixelsPerLogical_) / pixelsPerLogical_,
                   std::round(corner.y * pixelsPerLogical_) / pixelsPerLogical_};
     useTexture(texture.id);
-    addQuad(item.placement.corners({corner.x, corner.y, width, height}), item.color);
+    if (item.grow <= 0.0f) {
+        addQuad(item.placement.corners({corner.x, corner.y, width, height}), item.color);
+        return;
+    }
+    // An outline: the letters repeated around their place, in eight directions.
+    for (int step = 0; step < 8; ++step) {
+        const float angle = static_cast<float>(step) * 0.785398f;
+        const Vec2 moved = corner + Vec2{std::cos(angle), std::sin(angle)} * item.grow;
+        addQuad(item.placement.corners({moved.x, moved.y, width, height}), item.color);
+    }
+}
+
+void UiRenderer::addShape(const UiItem& item) {
+    const auto vertex = [&item](Vec2 at) {
+        const Vec2 placed = item.placement.apply(at);
+        return Vertex{placed.x, placed.y, 0, 0, item.color.r, item.color.g, item.color.b, item.color.a};
+    };
+    for (const UiShapes::Piece& piece : UiShapes::pieces(item.shape, item.rect, item.grow))
+        for (std::size_t i = 1; i + 1 < piece.size(); ++i)
+            batch_.insert(batch_.end(), {vertex(piece[0]), vertex(piece[i]), vertex(piece[i + 1])});
 }
 
 void UiRenderer::addQuad(const std::array<Vec2, 4>& corners, Color color) {

@@ -10,8 +10,8 @@
 
 class Platform;
 
-// Draws UI items over the 3D view, in their order, as textured quads in as few draw calls as the textures allow:
-// boxes use a white texture, texts their cached text texture, each a quad through the item's placement. Texts are
+// Draws UI items over the 3D view, in their order, in as few draw calls as the textures allow: shapes as
+// triangles on a white texture, texts as quads of their cached text texture, each through the item's placement. Texts are
 // rasterised at the framebuffer's pixel size and, unless turned, placed on whole pixels, so they stay sharp at any
 // window size.
 class UiRenderer {
@@ -31,6 +31,7 @@ private:
 
     void addQuad(const std::array<Vec2, 4>& corners, Color color);
     void addText(const UiItem& item);
+    void addShape(const UiItem& item);
     void useTexture(GLuint texture);
     void flush();
 

@@ -24,7 +24,7 @@ uint32_t seedFromClock() { return static_cast<uint32_t>(std::chrono::steady_cloc
 
 int play(const AppOptions& options) {
     AppServices services(host::DataFolder::resolve(options.dataFolder));
-    SdlPlatform platform("Crowd Battle", options.windowWidth, options.windowHeight, fontPath);
+    SdlPlatform platform("Era Crowds", options.windowWidth, options.windowHeight, fontPath);
     host::Engine engine;
     services.installInto(engine);
     const uint32_t seed = options.seed.value_or(seedFromClock());

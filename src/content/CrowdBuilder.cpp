@@ -12,6 +12,8 @@
 #include "content/PlayerBody.h"
 #include "content/SceneParts.h"
 #include "content/SoundNames.h"
+#include "content/StickControl.h"
+#include "content/UiColors.h"
 #include "content/UiParts.h"
 #include "crowds/CollectAlly.h"
 #include "crowds/CollectAllyEnemy.h"
@@ -22,6 +24,7 @@
 #include "host/view/Animator.h"
 #include "host/view/AudioSource.h"
 #include "host/physics/BoxCollider.h"
+#include "host/physics/CharacterMover.h"
 #include "host/navigation/NavAgent.h"
 #include "host/view/ParticleEffect.h"
 #include "host/ui/Slider.h"
@@ -117,7 +120,7 @@ host::GameObject& CrowdBuilder::buildRival(const CrowdContent::Rival& rival) {
     detector.clock.timerToAttack = crowds_.rivalTimerToAttack;
     setAttackSounds(detector);
     addMembers<EnemyAnimatorHandler>(root, enemyMemberName, {enemyWeaponHolderPath, false, color});
-    addRivalCanvas(root, color);
+    addRivalCanvas(root, crowd_colors::textOfRival(rival.color));
     addEffect(root, "Era Effect", color);
     root.addComponent<EnemyArrowHandler>();  // hands the marker to the screen-edge pointer of its colour
     return root;
@@ -155,7 +158,8 @@ void CrowdBuilder::addPlayerCanvas(host::GameObject& root) {
     canvas.addComponent<FollowerToPlayer>();
     canvas.addComponent<RotationFixer>();
     ui_parts::text(canvas, "Player Year Text", {{0.5f, 0.5f}, {0.0f, 50.0f}, {240.0f, 60.0f}}, "", ui_parts::mediumFont,
-                   crowd_colors::player);
+                   crowd_colors::player)
+        .outlineColor = ui_colors::outline;
     host::GameObject& bar = ui_parts::rect(canvas, "Parent (health)", {{0.5f, 0.5f}, {}, {180.0f, 22.0f}});
     bar.addComponent<host::Slider>();
     bar.addComponent<HealthBar>();
@@ -207,11 +211,12 @@ void CrowdBuilder::addRivalCrowd(host::GameObject& root, const CrowdContent::Riv
     controller.sightRange = crowds_.rivalSightRange;
 }
 
-void CrowdBuilder::addRivalCanvas(host::GameObject& root, Color color) {
+void CrowdBuilder::addRivalCanvas(host::GameObject& root, Color textColor) {
     host::GameObject& canvas = ui_parts::worldCanvas(root, "EnemyCanvas", canvasHeight);
     canvas.addComponent<RotationFixer>();
     ui_parts::text(canvas, "Enemy Year Text", {{0.5f, 0.5f}, {0.0f, 50.0f}, {240.0f, 60.0f}}, "", ui_parts::mediumFont,
-                   color);
+                   textColor)
+        .outlineColor = ui_colors::outline;
     ui_parts::rect(canvas, "Health Bar", {{0.5f, 0.5f}, {}, {180.0f, 22.0f}}).addComponent<host::Slider>();
 }
 

@@ -25,7 +25,7 @@ private:
     void addArrowGuides(host::GameObject& root);
     void addRivalBody(host::GameObject& root);
     void addRivalCrowd(host::GameObject& root, const CrowdContent::Rival& rival);
-    void addRivalCanvas(host::GameObject& root, Color color);
+    void addRivalCanvas(host::GameObject& root, Color textColor);
     // The attack-range volume "collider" on the attack-range layer.
     host::GameObject& addAttackRange(host::GameObject& root);
     // Member slots 0 to 36 with an animator and the animation handler `Handler`, throwing the era templates.

@@ -9,7 +9,7 @@ void EndScreenBuilder::build(host::GameObject& canvas, std::string name, const W
     host::GameObject& screen = ui_parts::fullRect(canvas, std::move(name));
     screen.addComponent<host::Image>().color = ui_colors::dim;  // also keeps touches from what lies behind
     host::GameObject& popup =
-        ui_parts::image(screen, "Popup", {{0.5f, 0.5f}, {}, {880.0f, 1000.0f}}, ui_colors::panel).gameObject();
+        ui_parts::image(screen, "Popup", {{0.5f, 0.5f}, {}, {880.0f, 1000.0f}}, ui_colors::popup).gameObject();
     ui_parts::text(popup, "Title", {{0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 140.0f}}, wording.title, 96.0f);
     host::GameObject& frame =
         ui_parts::image(popup, "Frame", {{0.5f, 0.5f}, {0.0f, 60.0f}, {700.0f, 380.0f}}, ui_colors::frame).gameObject();

@@ -27,10 +27,11 @@ void GemBuilder::build(host::Scene& scene, const GemContent& gems, const SceneTe
         addLaunch(scene_parts::path(levels.child(launch.layout), "Gem Launches"), launch, templates);
 }
 
-// An image that takes no touches, so that a flight never swallows a tap.
+// A gem that takes no touches, so that a flight never swallows a tap.
 host::GameObject& GemBuilder::flyingGem(host::GameObject& holder) {
-    host::Image& image = ui_parts::image(holder, "Flying Gem", {{0.0f, 0.0f}, {}, flyingGemSize, {0.5f, 0.5f}},
-                                         ui_colors::gem);
+    host::Image& image = ui_parts::shape(holder, "Flying Gem", {{0.0f, 0.0f}, {}, flyingGemSize, {0.5f, 0.5f}},
+                                         host::Image::Shape::Diamond, ui_colors::gem);
+    ui_parts::outline(image, ui_colors::outline, 3.0f);
     image.raycastTarget = false;
     return image.gameObject();
 }

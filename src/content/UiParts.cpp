@@ -2,6 +2,7 @@
 
 #include "content/SceneParts.h"
 #include "content/UiColors.h"
+#include "content/UiIcons.h"
 #include "host/core/Engine.h"
 #include "host/ui/RectTransform.h"
 #include "hud/FeedbackSounds.h"
@@ -53,6 +54,18 @@ host::Image& image(host::GameObject& parent, std::string name, const Place& plac
     return picture;
 }
 
+host::Image& shape(host::GameObject& parent, std::string name, const Place& place, host::Image::Shape shape,
+                   Color color) {
+    host::Image& picture = image(parent, std::move(name), place, color);
+    picture.shape = shape;
+    return picture;
+}
+
+void outline(host::Image& picture, Color color, float width) {
+    picture.outlineColor = color;
+    picture.outlineWidth = width;
+}
+
 host::Text& text(host::GameObject& parent, std::string name, const Place& place, std::string content, float fontSize,
                  Color color) {
     auto& label = rect(parent, std::move(name), place).addComponent<host::Text>();
@@ -69,12 +82,13 @@ host::Button& button(host::GameObject& parent, std::string name, const Place& pl
     return face.gameObject().addComponent<host::Button>();
 }
 
-host::Text& gemCounter(host::GameObject& parent, std::string name) {
+host::Text& gemCounter(host::GameObject& parent, std::string name, CounterIcon icon) {
     host::GameObject& counter =
-        image(parent, std::move(name), {{1.0f, 1.0f}, {-30.0f, -30.0f}, {250.0f, 90.0f}}, ui_colors::panel)
+        image(parent, std::move(name), {{1.0f, 1.0f}, {-hudMargin, -hudMargin}, counterSize}, ui_colors::panel)
             .gameObject();
-    image(counter, "Icon", {{0.0f, 0.5f}, {20.0f, 0.0f}, {56.0f, 56.0f}}, ui_colors::gem);
-    return text(counter, "Value", {{1.0f, 0.5f}, {-20.0f, 0.0f}, {150.0f, 70.0f}}, "0", mediumFont);
+    UiIcons::add(counter, "Icon", {{0.0f, 0.5f}, {16.0f, 0.0f}, {60.0f, 60.0f}},
+                 icon == CounterIcon::Gem ? UiIcon::Gem : UiIcon::Coin);
+    return text(counter, "Value", {{1.0f, 0.5f}, {-16.0f, 0.0f}, {140.0f, 70.0f}}, "0", mediumFont);
 }
 
 void loadSceneOnClick(host::Button& button, int sceneIndex) {

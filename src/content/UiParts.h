@@ -23,6 +23,10 @@ struct Place {
     Vec2 pivot{-1.0f, -1.0f};  // negative: the same as the anchor
 };
 
+// The HUD keeps this far from every screen edge, leaving the band along the edges to the rival pointers, which
+// sit on a border 100 pixels in from the edges.
+inline constexpr float hudMargin = 150.0f;
+
 // Fonts in pixels.
 inline constexpr float smallFont = 34.0f;
 inline constexpr float mediumFont = 46.0f;
@@ -36,6 +40,10 @@ host::GameObject& rect(host::GameObject& parent, std::string name, const Place& 
 // A rectangle that covers its parent.
 host::GameObject& fullRect(host::GameObject& parent, std::string name);
 host::Image& image(host::GameObject& parent, std::string name, const Place& place, Color color);
+host::Image& shape(host::GameObject& parent, std::string name, const Place& place, host::Image::Shape shape,
+                   Color color);
+// Gives `picture` an outline `width` pixels wide.
+void outline(host::Image& picture, Color color, float width);
 host::Text& text(host::GameObject& parent, std::string name, const Place& place, std::string content, float fontSize,
                  Color color = Color::white());
 // A button drawn as an image in `color` with its label centred on it.
@@ -44,8 +52,10 @@ host::Button& button(host::GameObject& parent, std::string name, const Place& pl
 // Makes a click on `button` load the scene of build index `sceneIndex`.
 void loadSceneOnClick(host::Button& button, int sceneIndex);
 
-// A gem counter at the top-right corner: a dark plate with the gem icon and a count starting at "0". Returns the
-// count's text.
-host::Text& gemCounter(host::GameObject& parent, std::string name);
+// A counter at the top-right corner inside the HUD margin: a dark plate with the icon (the gem, or the arena's
+// coin) and a count starting at "0". Returns the count's text.
+enum class CounterIcon { Gem, Coin };
+host::Text& gemCounter(host::GameObject& parent, std::string name, CounterIcon icon = CounterIcon::Gem);
+inline constexpr Vec2 counterSize{240.0f, 84.0f};
 
 }  // namespace ui_parts

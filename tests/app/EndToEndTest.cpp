@@ -110,9 +110,9 @@ TEST_F(EndToEndTest, TheDemoSceneShowsItsFloorCrowdsAndControls) {
 struct Region {
     int x0, y0, x1, y1;
 };
-constexpr Region tapToStartLabel{120, 580, 420, 630};  // the label in the start control's band (y 530 .. 680)
+constexpr Region tapToStartLabel{120, 565, 420, 605};  // the label in the start control's band (y 540 .. 630)
 constexpr Region title{80, 135, 460, 190};
-constexpr Region leaderboard{15, 15, 195, 172};
+constexpr Region leaderboard{75, 75, 240, 211};
 
 template <class Test>
 int countIn(const RgbaImage& image, Region r, Test test) {
@@ -171,11 +171,12 @@ TEST_F(EndToEndTest, TheGameOpensOnTheMainMenuWithItsStartControl) {
     const auto image = storedpng::readFile(shot.string());
     ASSERT_TRUE(image.has_value()) << "no readable screenshot";
     EXPECT_GT(distinctColours(*image), 50) << "a blank or nearly blank picture";
-    // The start control's band lightens the ground under it (a faint white), beside the ground left of it.
-    const double band = meanBrightness(*image, {50, 545, 86, 666});
-    const double beside = meanBrightness(*image, {5, 545, 41, 666});
-    EXPECT_GT(band, beside + 10.0) << "the start control's band";
-    EXPECT_LT(band, beside + 90.0) << "the start control's band is faint";
+    // The start control's band darkens the ground under it, so that its label reads, beside the ground left of it;
+    // the ground still shows through.
+    const double band = meanBrightness(*image, {88, 545, 110, 625});
+    const double beside = meanBrightness(*image, {5, 545, 41, 625});
+    EXPECT_LT(band, beside - 30.0) << "the start control's band";
+    EXPECT_GT(band, 15.0) << "the start control's band lets the ground show";
     EXPECT_GT(countIn(*image, tapToStartLabel, isWhite), 800) << "the TAP TO START label";
     EXPECT_GT(countIn(*image, title, isWhite), 1500) << "the title";
 }
@@ -195,12 +196,56 @@ TEST_F(EndToEndTest, AScriptedTapOnTheStartControlStartsAMatch) {
     for (const Rgb colour : rivalColours) {
         SCOPED_TRACE(testing::Message() << colour.r << "," << colour.g << "," << colour.b);
         // Each rival's direction arrow and screen-edge pointer.
-        EXPECT_GT(countIn(*image, whole, [colour](Rgb p) { return isFlat(p, colour); }), 200);
+        EXPECT_GT(countIn(*image, whole, [colour](Rgb p) { return isFlat(p, colour); }), 100);
         const auto shaded = [colour](Rgb p) { return isShadedOnly(p, colour); };
         // Outside the leaderboard, whose smoothed text edges blend its colours too.
         shadedRivals += countIn(*image, whole, shaded) - countIn(*image, leaderboard, shaded) > 300;
     }
     EXPECT_GE(shadedRivals, 2) << "rival crowds in the 3D view";
+}
+
+// The HUD keeps to the inside of the screen and the pointers to the border around it: no pointer's colour shows on
+// the leaderboard or the gem counter, while pointers do show on the border.
+TEST_F(EndToEndTest, ThePointersKeepToTheBorderOutsideTheHud) {
+    const std::filesystem::path shot = folder / "pointers.png";
+    ASSERT_EQ(run(command("--seed 7 --tap 30:540:710 --screenshot-frame 600 --screenshot " + shot.string())), 0);
+    const auto image = storedpng::readFile(shot.string());
+    ASSERT_TRUE(image.has_value()) << "no readable screenshot";
+    constexpr Region gemCounter{345, 75, 465, 117};
+    constexpr int border = 64;  // window pixels: the pointers' border, 100 logical pixels in, and their size
+    int onBorder = 0;
+    for (const Rgb colour : rivalColours) {
+        const auto flat = [colour](Rgb p) { return isFlat(p, colour); };
+        EXPECT_EQ(countIn(*image, leaderboard, flat), 0) << "a pointer on the leaderboard";
+        EXPECT_EQ(countIn(*image, gemCounter, flat), 0) << "a pointer on the gem counter";
+        onBorder += countIn(*image, {0, 0, image->width, border}, flat) +
+                    countIn(*image, {0, image->height - border, image->width, image->height}, flat) +
+                    countIn(*image, {0, border, border, image->height - border}, flat) +
+                    countIn(*image, {image->width - border, border, image->width, image->height - border}, flat);
+    }
+    EXPECT_GT(onBorder, 300) << "pointers on the border";
+}
+
+// While the finger drags, a ring stays where it went down and the knob follows the finger.
+TEST_F(EndToEndTest, TheStickShowsItsBaseRingWhereTheFingerWentDownAndItsKnobUnderTheFinger) {
+    const std::filesystem::path shot = folder / "stick.png";
+    // Down at (540, 600) on the logical screen, window (270, 660); 40 frames into the drag the finger is 48 logical
+    // pixels to the right, window (294, 660).
+    ASSERT_EQ(run(command("--seed 7 --tap 30:540:710 --drag 100:540:600:60:0:50 --screenshot-frame 140 --screenshot " +
+                          shot.string())),
+              0);
+    const auto image = storedpng::readFile(shot.string());
+    ASSERT_TRUE(image.has_value()) << "no readable screenshot";
+    const auto light = [&image](int x, int y) {
+        const Rgb p = at(*image, x, y);
+        return p.r + p.g + p.b > 600;
+    };
+    constexpr int ringRadius = 68;  // window pixels, between the ring's inner and outer edge
+    EXPECT_TRUE(light(270, 660 - ringRadius)) << "the ring above the press point";
+    EXPECT_TRUE(light(270, 660 + ringRadius)) << "the ring below it";
+    EXPECT_TRUE(light(270 - ringRadius, 660)) << "the ring left of it";
+    EXPECT_TRUE(light(294, 660)) << "the knob under the finger";
+    EXPECT_FALSE(light(270, 660 - 45)) << "inside the ring, beside the knob";
 }
 
 TEST_F(EndToEndTest, ARecordedSessionIsWrittenWhenTheGameEnds) {

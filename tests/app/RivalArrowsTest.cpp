@@ -42,7 +42,7 @@ protected:
 
     host::Scene& scene() { return engine.scene(); }
 
-    // Where the arrow points on screen as drawn: from its pivot to the middle of its top edge, its tip.
+    // Where the arrow points on screen as drawn: from its pivot to the middle of its right edge, its tip.
     std::optional<Vec2> drawnDirection(const host::GameObject& arrow) {
         const host::RectTransform& rect = *arrow.getComponent<host::RectTransform>();
         const host::Rect laidOut = rect.screenRect();
@@ -50,7 +50,7 @@ protected:
             if (item.kind != UiItem::Kind::Box || !(item.rect == laidOut) ||
                 !(item.color == arrow.getComponent<host::Image>()->color))
                 continue;
-            const Vec2 tip{laidOut.x + laidOut.width * 0.5f, laidOut.y + laidOut.height};
+            const Vec2 tip{laidOut.x + laidOut.width, laidOut.y + laidOut.height * 0.5f};
             return item.placement.apply(tip) - item.placement.apply(rect.screenPosition());
         }
         return std::nullopt;
@@ -95,6 +95,35 @@ TEST_F(RivalArrowsTest, EachArrowPointsOnScreenFromThePlayersCrowdTowardItsRival
         EXPECT_LT(degreesBetween(*pointing, towardRival), 12.0f)
             << "points (" << pointing->x << ", " << pointing->y << "), the rival lies (" << towardRival.x << ", "
             << towardRival.y << ")";
+    }
+}
+
+// Two rivals in the same direction: their arrows line up one behind the other, both outside the crowd's members.
+TEST_F(RivalArrowsTest, ArrowsTowardCrowdsInTheSameDirectionLineUpInsteadOfLyingOnEachOther) {
+    const host::GameObject& crowd = *scene().find("PLAYER");
+    for (const char* color : {"Blue", "Green"}) {
+        host::GameObject& rival = *scene().find(std::string("Enemy ") + color);
+        const Vec3 placed = crowd.transform().position() + Vec3{12.0f, 0.0f, 0.0f};
+        rival.transform().setPosition({placed.x, rival.transform().position().y, placed.z});
+    }
+    engine.runFrame();
+    const auto radiusOf = [this](const char* color) {
+        const auto& rect = *scene().find(std::string("Canvas/Ingame_UI/Arrow Parents/Arrow ") + color)
+                                ->getComponent<host::RectTransform>();
+        return -rect.pivot.x * rect.sizeDelta.x;
+    };
+    const float first = radiusOf("Blue");
+    const float second = radiusOf("Green");
+    const float length = scene().find("Canvas/Ingame_UI/Arrow Parents/Arrow Blue")
+                             ->getComponent<host::RectTransform>()->sizeDelta.x;
+    EXPECT_GE(std::fabs(second - first), length) << "one behind the other";
+    const host::Camera& camera = *host::Camera::main(scene());
+    const Vec3 centre = camera.worldToScreenPoint(crowd.transform().position());
+    for (std::size_t i = 0; i < crowd.childCount(); ++i) {
+        const host::GameObject& member = crowd.child(i);
+        if (!member.name().starts_with("Animator") || member.transform().position().y > 10.0f) continue;
+        const Vec3 feet = camera.worldToScreenPoint(member.transform().position());
+        EXPECT_LT(feet.x - centre.x, std::min(first, second)) << member.name() << " reaches past the arrows";
     }
 }
 

@@ -124,6 +124,46 @@ TEST_F(UiCollectorTest, AWorldSpaceCanvasHangsWhereItsCameraSeesItAndVanishesBeh
     EXPECT_TRUE(UiCollector::collect(scene).empty());
 }
 
+// Crowds that meet: their year labels would lie on one another. The nearer one is drawn last and where it hangs;
+// the farther ones rise above it in turn; a label clear of the others stays put.
+TEST_F(UiCollectorTest, LabelsOfWorldSpaceCanvasesThatMeetAreDrawnNearestLastAndLiftedClearOfIt) {
+    GameObject& eye = scene.createObject("Main Camera");
+    eye.setTag("MainCamera");
+    eye.addComponent<Camera>();
+    const auto label = [this](const char* year, Vec3 at) {
+        GameObject& over = canvas(year);
+        over.getComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
+        over.getComponent<RectTransform>()->sizeDelta = Vec2::zero();
+        over.transform().setPosition(at);
+        auto& text = child(over, "year", {-50, 0, 100, 40}).addComponent<Text>();
+        text.text = year;
+        text.outlineColor = Color::black();
+    };
+    label("1200", {0, 0, 30});   // far
+    label("900", {0, 0, 10});    // near, in front of it on screen
+    label("700", {0, 0, 20});    // between them
+    label("1500", {40, 0, 20});  // off to the side
+
+    const std::vector<UiItem> items = UiCollector::collect(scene);
+    ASSERT_EQ(items.size(), 8u);  // each with its outline first
+    for (std::size_t i = 0; i < items.size(); i += 2) {
+        EXPECT_EQ(items[i].text, items[i + 1].text);
+        EXPECT_EQ(items[i].color, Color::black());
+        EXPECT_GT(items[i].grow, 0.0f);
+    }
+    EXPECT_EQ(items[0].text, "1200");
+    EXPECT_EQ(items[6].text, "900");
+    EXPECT_NEAR(items[6].rect.y, 960.0f, 0.01f);  // the nearest hangs where it is
+    const auto lifted = [&items](const std::string& year) {
+        for (const UiItem& item : items)
+            if (item.text == year) return item.rect.y - 960.0f;
+        return -1.0f;
+    };
+    EXPECT_NEAR(lifted("700"), 40.0f + UiCollector::labelGap, 0.01f);
+    EXPECT_NEAR(lifted("1200"), 2 * (40.0f + UiCollector::labelGap), 0.01f);
+    EXPECT_NEAR(lifted("1500"), 0.0f, 0.01f);
+}
+
 TEST_F(UiCollectorTest, ATurnedRectangleIsDrawnAsAQuadTurnedAboutItsPivotWithEverythingBelowIt) {
     GameObject& root = canvas("root");
     // A direction arrow: 36 x 60, its pivot three heights below it at the screen's centre, turned a quarter

@@ -10,9 +10,11 @@
 #include "common/YearMath.h"
 #include "content/GameSetup.h"
 #include "crowds/Destructable.h"
+#include "economy/BuyButtonFeedback.h"
 #include "economy/PlayerPowerUps.h"
 #include "economy/PowerUpPickup.h"
 #include "economy/SpawnObject.h"
+#include "economy/YearPoints.h"
 #include "host/DataFolderScratch.h"
 #include "host/core/Engine.h"
 #include "host/ui/Image.h"
@@ -67,6 +69,40 @@ TEST_F(EconomyBuilderTest, TheBuyButtonsBuyTheirUpgradeAndTheRestOfAPanelDoesNot
     EXPECT_EQ(engine.store().getInt(storedKeys::yearPoints, 0), 1000 - 300 + 10);  // the start-year level gives 10 gems
     EXPECT_EQ(menu("Gem_Count/Value").getComponent<host::Text>()->text, "710");
     EXPECT_FALSE(GameManager::isGameStarted);
+}
+
+// A price the wallet holds shows in the buying colour, one it does not greyed; a tap on a greyed button buys nothing,
+// shakes the button and shows why for a moment.
+TEST_F(EconomyBuilderTest, AnUnpaidPriceIsGreyedAndATapOnItShakesTheButtonAndSaysWhy) {
+    host::GameObject& buy = menu("Upgrades/Upgrade_Speed/Buy");
+    const auto& feedback = *buy.getComponent<BuyButtonFeedback>();
+    const host::Text& refused = *menu("Upgrades/Upgrade_Speed/Refused").getComponent<host::Text>();
+    EXPECT_EQ(buy.getComponent<host::Image>()->color, feedback.payableFace);
+    EXPECT_FALSE(refused.enabled());
+
+    engine.scene().findObjectOfType<YearPoints>()->UsePoints(950);  // 50 gems left, the price is 100
+    engine.runFrame();
+    EXPECT_EQ(buy.getComponent<host::Image>()->color, feedback.unpayableFace);
+    EXPECT_EQ(menu("Upgrades/Upgrade_Speed/Buy/Label").getComponent<host::Text>()->color, feedback.unpayableLabel);
+
+    const float rest = buy.getComponent<host::RectTransform>()->anchoredPosition.x;
+    tap(buy);
+    engine.runFrames(3);
+    EXPECT_FALSE(engine.store().hasKey("Speed")) << "nothing bought";
+    EXPECT_TRUE(refused.enabled());
+    EXPECT_NE(buy.getComponent<host::RectTransform>()->anchoredPosition.x, rest) << "the button swings";
+    engine.runFrames(static_cast<int>(BuyButtonFeedback::refusedSeconds * 60) + 2);
+    EXPECT_FALSE(refused.enabled());
+    EXPECT_FLOAT_EQ(buy.getComponent<host::RectTransform>()->anchoredPosition.x, rest) << "and comes to rest";
+}
+
+// The menu names the level about to be played, as stored.
+TEST_F(EconomyBuilderTest, TheMenuShowsTheLevelNumber) {
+    EXPECT_EQ(menu("Level").getComponent<host::Text>()->text, "LEVEL 1");
+    engine.store().setInt("Level", 7);
+    engine.loadSceneNow(gameSceneIndex);
+    engine.runFrame();
+    EXPECT_EQ(menu("Level").getComponent<host::Text>()->text, "LEVEL 7");
 }
 
 TEST_F(EconomyBuilderTest, TheSpawnerPlacesTheFourPowerUpsAndTheChestsTheDataLists) {

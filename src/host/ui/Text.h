@@ -6,12 +6,14 @@
 
 namespace host {
 
-// A UI text: what it says, its colour and size. The front end draws it.
+// A UI text: what it says, its colour and size, and an optional outline around its letters (none while
+// transparent), which keeps it legible over anything behind it. The front end draws it.
 class Text : public ComponentOf<Text> {
 public:
     std::string text;
     Color color = Color::white();
     float fontSize = 36.0f;
+    Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace host

@@ -1,0 +1,125 @@
+#include "hud/ArrowRing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <tuple>
+
+#include "host/view/Camera.h"
+#include "host/ui/Canvas.h"
+#include "host/core/Scene.h"
+#include "host/view/Screen.h"
+
+namespace {
+
+// Members of the player's crowd are named "Animator", "Animator_1" ... "Animator_36"; those not shown are lifted
+// far above the arena.
+constexpr float shownMemberHeight = 10.0f;  // world units above the crowd's point
+bool isShownMember(const host::GameObject& child, float groundHeight) {
+    return child.name().starts_with("Animator") && child.transform().position().y < groundHeight + shownMemberHeight;
+}
+
+void addCorners(host::Rect rect, Vec2 centre, std::vector<Vec2>& points) {
+    for (const Vec2 corner : {rect.min(), Vec2{rect.x + rect.width, rect.y}, rect.min() + rect.size(),
+                              Vec2{rect.x, rect.y + rect.height}})
+        points.push_back(corner - centre);
+}
+
+}  // namespace
+
+void ArrowRing::OnFirstFrame() { crowd = scene().findWithTag("Player"); }
+
+void ArrowRing::OnLateUpdate() {
+    auto* ring = gameObject().getComponent<host::RectTransform>();
+    const host::Camera* camera = host::Camera::main(scene());
+    if (!ring || !camera || !crowd) return;
+    const Vec3 onScreen = camera->worldToScreenPoint(crowd->transform().position());
+    if (onScreen.z <= 0.0f) return;
+    const Vec2 centre{onScreen.x, onScreen.y};
+    ring->setScreenPosition(centre);
+    PlaceArrows(centre, CrowdOutline(centre));
+}
+
+std::vector<Vec2> ArrowRing::CrowdOutline(Vec2 centre) const {
+    const host::Camera* camera = host::Camera::main(scene());
+    const float groundHeight = crowd->transform().position().y;
+    std::vector<Vec2> points;
+    for (std::size_t i = 0; i < crowd->childCount(); ++i) {
+        const host::GameObject& child = crowd->child(i);
+        if (!child.activeSelf()) continue;
+        if (isShownMember(child, groundHeight)) {
+            const Vec3 feet = child.transform().position();
+            for (const Vec3 at : {feet, feet + Vec3{0.0f, memberHeight, 0.0f}}) {
+                const Vec3 seen = camera->worldToScreenPoint(at);
+                for (const float side : {-memberHalfWidth, memberHalfWidth})
+                    points.push_back(Vec2{seen.x + side, seen.y} - centre);
+            }
+        } else if (child.getComponent<host::Canvas>()) {
+            for (std::size_t j = 0; j < child.childCount(); ++j)
+                if (const auto* rect = child.child(j).getComponent<host::RectTransform>())
+                    addCorners(rect->screenRect(), centre, points);
+        }
+    }
+    return points;
+}
+
+// The largest radius at which an arrow of `size` pointing along `direction` from `centre` stays on screen.
+float ArrowRing::OnScreenRadius(Vec2 screen, Vec2 centre, Vec2 direction, Vec2 size) {
+    const Vec2 across{-direction.y, direction.x};
+    float radius = 1e9f;
+    for (const float side : {-0.5f, 0.5f}) {
+        const Vec2 corner = centre + direction * (size.x + screenMargin) + across * (side * size.y + side * screenMargin * 2.0f);
+        for (const auto& [start, step, end] : {std::tuple{corner.x, direction.x, screen.x},
+                                               std::tuple{corner.y, direction.y, screen.y}}) {
+            if (step > 1e-4f) radius = std::min(radius, (end - start) / step);
+            if (step < -1e-4f) radius = std::min(radius, -start / step);
+        }
+    }
+    return std::max(radius, 0.0f);
+}
+
+// An arrow's pivot lies `radius` pixels before its rectangle's left (inner) edge, on its middle line; the radius
+// is how far the crowd reaches along the arrow's screen direction, plus the gap, and beyond the arrows already laid
+// that point almost the same way, but no farther than keeps the arrow on screen (a crowd that the camera has not
+// caught up with may reach past the edge).
+void ArrowRing::PlaceArrows(Vec2 centre, const std::vector<Vec2>& outline) {
+    const host::Screen& screen = host::Screen::of(engine());
+    const Vec2 screenSize{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+    const Vec3 mirror = transform().localScale();
+    std::vector<Laid> laid;
+    for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
+        host::GameObject& arrow = gameObject().child(i);
+        auto* rect = arrow.getComponent<host::RectTransform>();
+        if (!arrow.activeSelf() || !rect || rect->sizeDelta.x <= 0.0f) continue;
+        const float angle = arrow.transform().localEulerAngles().z * std::numbers::pi_v<float> / 180.0f;
+        const Vec2 direction{mirror.x * std::cos(angle), mirror.y * std::sin(angle)};
+        float reach = 0.0f;
+        for (const Vec2 point : outline) reach = std::max(reach, point.x * direction.x + point.y * direction.y);
+        const Laid placed{direction, BeyondLaid(laid, direction, std::clamp(reach + gap, minRadius, maxRadius),
+                                                rect->sizeDelta),
+                          rect->sizeDelta};
+        const float radius = std::min(placed.radius, OnScreenRadius(screenSize, centre, direction, rect->sizeDelta));
+        rect->pivot = {-radius / rect->sizeDelta.x, 0.5f};
+        laid.push_back({direction, radius, rect->sizeDelta});
+    }
+}
+
+// The radius, from `radius` on, at which an arrow of `size` along `direction` keeps clear of the arrows laid.
+float ArrowRing::BeyondLaid(const std::vector<Laid>& laid, Vec2 direction, float radius, Vec2 size) {
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Laid& other : laid) {
+            const float cosine = std::clamp(direction.x * other.direction.x + direction.y * other.direction.y, -1.0f, 1.0f);
+            if (cosine <= 0.0f) continue;
+            const float apart = std::min(radius, other.radius) * std::sqrt(1.0f - cosine * cosine);
+            const bool side = apart < (size.y + other.size.y) * 0.5f + arrowSpacing;
+            const bool along = radius < other.radius + other.size.x + arrowSpacing &&
+                               other.radius < radius + size.x + arrowSpacing;
+            if (side && along) {
+                radius = other.radius + other.size.x + arrowSpacing;
+                moved = true;
+            }
+        }
+    }
+    return radius;
+}

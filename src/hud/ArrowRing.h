@@ -1,0 +1,46 @@
+#pragma once
+#include <vector>
+
+#include "common/Vec2.h"
+#include "host/core/Component.h"
+#include "host/core/GameObject.h"
+#include "host/ui/RectTransform.h"
+#include "host/core/Ref.h"
+
+// Lays the direction arrows around the player's crowd on screen, after all frame updates: its own rectangle's
+// pivot goes to the crowd's screen point, and each child arrow (pointing along its x axis, turned about its pivot
+// by its z angle, then by this object's scale) gets the pivot that puts its inner end `gap` pixels beyond the
+// crowd's shown members and the crowd's own interface (year label, health bar) in the direction it points, within
+// minRadius .. maxRadius of the crowd's point and never past the screen's edge. Arrows that point almost the same
+// way line up one behind the other instead of lying on each other.
+class ArrowRing : public host::ComponentOf<ArrowRing> {
+public:
+    static constexpr float memberHeight = 2.0f;      // world units from a member's feet to the top of its head
+    static constexpr float memberHalfWidth = 30.0f;  // pixels a member's body and an arrow's side reach sideways
+    static constexpr float screenMargin = 10.0f;     // pixels an arrow's outline keeps from the screen's edge
+    static constexpr float arrowSpacing = 10.0f;     // pixels between arrows that point almost the same way
+
+    float gap = 30.0f;         // pixels between the crowd and the arrows
+    float minRadius = 110.0f;  // pixels from the crowd's point to the inner end of an arrow
+    float maxRadius = 640.0f;
+    host::Ref<host::GameObject> crowd;  // the object tagged "Player", found at the first frame
+
+    void OnFirstFrame() override;
+    void OnLateUpdate() override;
+
+    // The screen points, relative to `centre`, that the arrows keep outside: beside each shown member's feet and head (members not shown are lifted far above the arena) and
+    // the corners of the crowd's interface rectangles.
+    std::vector<Vec2> CrowdOutline(Vec2 centre) const;
+
+private:
+    // An arrow placed this frame: where it points on screen, how far out it starts, and its size.
+    struct Laid {
+        Vec2 direction;
+        float radius;
+        Vec2 size;
+    };
+
+    static float OnScreenRadius(Vec2 screen, Vec2 centre, Vec2 direction, Vec2 size);
+    static float BeyondLaid(const std::vector<Laid>& laid, Vec2 direction, float radius, Vec2 size);
+    void PlaceArrows(Vec2 centre, const std::vector<Vec2>& outline);
+};
