@@ -4,6 +4,7 @@
 
 #include "host/Animator.h"
 #include "host/FrameTime.h"
+#include "host/LimbJoint.h"
 #include "host/MeshRenderer.h"
 #include "host/ParticleEffect.h"
 #include "host/Scene.h"
@@ -30,17 +31,26 @@ void SceneCollector::visit(host::GameObject& object, const Placement& parent, co
                            SceneDrawList& out) {
     if (!object.activeSelf()) return;
     const host::Transform& t = object.transform();
-    Placement here{parent.world * Mat4::translation(t.localPosition()) * Mat4::rotation(t.localRotation()) *
+    Quat rotation = t.localRotation();
+    if (const auto* joint = object.getComponent<host::LimbJoint>(); joint && parent.animation)
+        rotation = rotation * MemberPoses::limbTurn(*parent.animation, joint->limb, time.time);
+    Placement here{parent.world * Mat4::translation(t.localPosition()) * Mat4::rotation(rotation) *
                        Mat4::scale(t.localScale()),
-                   parent.rotation * t.localRotation(), parent.pose};
-    if (auto* animator = object.getComponent<host::Animator>(); animator && animator->enabled())
-        here.pose = here.pose * poses_.poseFor(*animator, origin(here.world), here.rotation,
-                                               columnLength(here.world, 1), time.time, time.deltaTime);
+                   parent.rotation * rotation, parent.pose, parent.animation, parent.castsShadows};
+    if (auto* animator = object.getComponent<host::Animator>(); animator && animator->enabled()) {
+        const float heightScale = columnLength(here.world, 1);
+        const MemberPoses::Posed posed =
+            poses_.poseFor(*animator, origin(here.world), here.rotation, heightScale, time.time, time.deltaTime);
+        here.pose = here.pose * posed.pose;
+        here.animation = posed.state;
+        if (here.castsShadows) addShadow(origin(here.world), figureShadowRadius * heightScale, out);
+        here.castsShadows = false;
+    }
     const Mat4 posed = here.pose * here.world;
     for (const host::MeshRenderer* renderer : object.getComponents<host::MeshRenderer>()) {
         if (!renderer->enabled()) continue;
         out.add(renderer->shape, posed, renderer->color);
-        if (renderer->shape != host::PrimitiveShape::Plane) addShadow(posed, out);
+        if (here.castsShadows && renderer->shape != host::PrimitiveShape::Plane) addShadow(posed, out);
     }
     for (const host::ParticleEffect* effect : object.getComponents<host::ParticleEffect>())
         if (effect->enabled()) bursts_.notice(*effect, origin(posed), time.time);
@@ -49,7 +59,11 @@ void SceneCollector::visit(host::GameObject& object, const Placement& parent, co
 
 void SceneCollector::addShadow(const Mat4& model, SceneDrawList& out) {
     const float across = std::max(columnLength(model, 0), columnLength(model, 2));
-    const Vec3 at = origin(model);
-    if (across > widestShadowCaster || at.y > shadowFadeHeight) return;
-    out.shadows.push_back({at.x, at.z, across * 0.6f, 1.0f - std::max(at.y, 0.0f) / shadowFadeHeight});
+    if (across > widestShadowCaster || across < narrowestShadowCaster) return;
+    addShadow(origin(model), across * 0.6f, out);
+}
+
+void SceneCollector::addShadow(Vec3 at, float radius, SceneDrawList& out) {
+    if (at.y > shadowFadeHeight) return;
+    out.shadows.push_back({at.x, at.z, radius, 1.0f - std::max(at.y, 0.0f) / shadowFadeHeight});
 }

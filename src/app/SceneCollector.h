@@ -12,12 +12,15 @@ struct FrameTime;
 }  // namespace host
 
 // Gathers what the 3D view shows: every active object's enabled MeshRenderer with its world transform (moved by
-// the pose of the member animator above it), the particle bursts, and a blob shadow under each rendered object of
-// up to a few units across (larger ones are floors, walls and platforms).
+// the pose of the figure animator above it, and by the turn of the limb joints between), the particle bursts, and
+// blob shadows: one under each animated figure, and one under each other rendered object from a quarter of a unit
+// to a few units across (smaller ones are details, larger ones floors, walls and platforms).
 class SceneCollector {
 public:
     static constexpr float widestShadowCaster = 5.0f;
-    static constexpr float shadowFadeHeight = 6.0f;  // objects this high above the ground cast none
+    static constexpr float narrowestShadowCaster = 0.25f;
+    static constexpr float figureShadowRadius = 0.45f;  // at the figure's scale 1
+    static constexpr float shadowFadeHeight = 6.0f;     // objects this high above the ground cast none
 
     // Replaces `out` with this frame's instances.
     void collect(const host::Scene& scene, const host::FrameTime& time, SceneDrawList& out);
@@ -27,10 +30,13 @@ private:
         Mat4 world;     // without poses
         Quat rotation;  // world rotation, without poses
         Mat4 pose;      // the poses of the animators above
+        const MemberPoses::State* animation = nullptr;  // of the nearest animator above, for limb joints
+        bool castsShadows = true;                       // false below a figure, which casts one shadow
     };
 
     void visit(host::GameObject& object, const Placement& parent, const host::FrameTime& time, SceneDrawList& out);
     static void addShadow(const Mat4& model, SceneDrawList& out);
+    static void addShadow(Vec3 at, float radius, SceneDrawList& out);
 
     MemberPoses poses_;
     ParticleBursts bursts_;

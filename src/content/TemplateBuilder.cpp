@@ -82,7 +82,7 @@ host::GameObject& TemplateBuilder::ragdoll(host::GameObject& holder, const Scene
     auto& upForce = body.addComponent<RagdollUpForce>();
     upForce.force = push.upForce;
     upForce.angularVel = push.angularVel;
-    MemberModel::build(body, std::string(playerMemberName), {playerWeaponHolderPath, false, std::nullopt});
+    MemberModel::build(body, std::string(playerMemberName), {playerWeaponHolderPath, false, std::nullopt, true});
     return body;
 }
 
