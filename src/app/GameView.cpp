@@ -9,10 +9,6 @@
 #include "host/GameObject.h"
 #include "host/Screen.h"
 
-namespace {
-constexpr float groundScale = 60.0f;  // the plane's 10 units times this, centred under the camera: far past the fog
-}
-
 GameView::GameView(Platform& platform) : platform_(platform), uiRenderer_(platform) {}
 
 void GameView::draw(host::Engine& engine) {
@@ -30,9 +26,6 @@ void GameView::drawScene(host::Engine& engine, int pixelWidth, int pixelHeight) 
         return;
     }
     const Vec3 eye = camera->transform().position();
-    list_.add(host::PrimitiveShape::Plane,
-              Mat4::translation({eye.x, groundHeight, eye.z}) * Mat4::scale({groundScale, 1.0f, groundScale}),
-              groundColor);
     const Mat4 projection = camera->projectionMatrix();
     const float focalPixels = static_cast<float>(pixelHeight) * 0.5f * projection.at(1, 1);
     const SceneRenderer::View view{projection * camera->viewMatrix(), eye, focalPixels};

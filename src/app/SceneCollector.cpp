@@ -59,7 +59,8 @@ void SceneCollector::visit(host::GameObject& object, const Placement& parent, co
 
 void SceneCollector::addShadow(const Mat4& model, SceneDrawList& out) {
     const float across = std::max(columnLength(model, 0), columnLength(model, 2));
-    if (across > widestShadowCaster || across < narrowestShadowCaster) return;
+    const bool flat = columnLength(model, 1) < flattestShadowCaster;  // tiles and discs lie on the ground
+    if (across > widestShadowCaster || across < narrowestShadowCaster || flat) return;
     addShadow(origin(model), across * 0.6f, out);
 }
 

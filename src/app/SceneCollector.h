@@ -14,11 +14,13 @@ struct FrameTime;
 // Gathers what the 3D view shows: every active object's enabled MeshRenderer with its world transform (moved by
 // the pose of the figure animator above it, and by the turn of the limb joints between), the particle bursts, and
 // blob shadows: one under each animated figure, and one under each other rendered object from a quarter of a unit
-// to a few units across (smaller ones are details, larger ones floors, walls and platforms).
+// to a few units across that is not flat (smaller ones are details, larger ones floors, walls and platforms, flat ones
+// tiles and discs).
 class SceneCollector {
 public:
     static constexpr float widestShadowCaster = 5.0f;
     static constexpr float narrowestShadowCaster = 0.25f;
+    static constexpr float flattestShadowCaster = 0.05f;  // in height
     static constexpr float figureShadowRadius = 0.45f;  // at the figure's scale 1
     static constexpr float shadowFadeHeight = 6.0f;     // objects this high above the ground cast none
 

@@ -66,29 +66,19 @@ void main() {
 }
 )";
 
+// The alpha written is the share of the colour that the shadow leaves; uApplying writes 1, the alpha of a picture
+// whose shadows are done.
 const char* const shadowFragmentShader = R"(
 precision mediump float;
 in vec2 vOffset;
 flat in float vStrength;
 uniform float uDarkness;
+uniform float uApplying;
 out vec4 fragColor;
 void main() {
     float fade = 1.0 - smoothstep(0.35, 1.0, length(vOffset));
-    fragColor = vec4(0.0, 0.0, 0.0, fade * vStrength * uDarkness);
+    fragColor = vec4(0.0, 0.0, 0.0, max(1.0 - fade * vStrength * uDarkness, uApplying));
 }
-)";
-
-const char* const darkenVertexShader = R"(
-void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-const char* const darkenFragmentShader = R"(
-precision mediump float;
-out vec4 fragColor;
-void main() { fragColor = vec4(0.0, 0.0, 0.0, 1.0); }
 )";
 
 void setMatrix(const ShaderProgram& program, const char* name, const Mat4& m) {
@@ -103,11 +93,10 @@ void uploadStream(GLuint buffer, const void* data, std::size_t bytes) {
 
 const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(bytes)); }
 
-// `alpha` 0 starts the gathering of shadow strengths; the framebuffer ends up opaque either way.
-void clearToSky(int width, int height, float alpha) {
+void clearToSky(int width, int height) {
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
-    glClearColor(SceneRenderer::skyColor.r, SceneRenderer::skyColor.g, SceneRenderer::skyColor.b, alpha);
+    glClearColor(SceneRenderer::skyColor.r, SceneRenderer::skyColor.g, SceneRenderer::skyColor.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
@@ -115,11 +104,9 @@ void clearToSky(int width, int height, float alpha) {
 
 SceneRenderer::SceneRenderer()
     : meshProgram_(std::make_unique<ShaderProgram>(meshVertexShader, meshFragmentShader)),
-      shadowProgram_(std::make_unique<ShaderProgram>(shadowVertexShader, shadowFragmentShader)),
-      darkenProgram_(std::make_unique<ShaderProgram>(darkenVertexShader, darkenFragmentShader)) {
+      shadowProgram_(std::make_unique<ShaderProgram>(shadowVertexShader, shadowFragmentShader)) {
     createShapeMeshes();
     createShadowMesh();
-    glGenVertexArrays(1, &emptyVertexArray_);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -131,7 +118,6 @@ SceneRenderer::~SceneRenderer() {
     for (ShapeMesh& mesh : fineShapes_) release(mesh);
     for (ShapeMesh& mesh : coarseShapes_) release(mesh);
     release(shadowQuad_);
-    glDeleteVertexArrays(1, &emptyVertexArray_);
 }
 
 namespace {
@@ -191,21 +177,18 @@ void SceneRenderer::createShadowMesh() {
     glBindVertexArray(0);
 }
 
-void SceneRenderer::clear(int viewportWidth, int viewportHeight) { clearToSky(viewportWidth, viewportHeight, 1.0f); }
+void SceneRenderer::clear(int viewportWidth, int viewportHeight) { clearToSky(viewportWidth, viewportHeight); }
 
 void SceneRenderer::draw(const SceneDrawList& list, const View& view, int viewportWidth, int viewportHeight) {
-    clearToSky(viewportWidth, viewportHeight, 0.0f);
+    clearToSky(viewportWidth, viewportHeight);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    drawInstances(list.opaque, view, 0.0f);
+    drawInstances(list.opaque, view, 1.0f);
     drawShadows(list.shadows, view);
-    darkenByShadows();
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);  // the alpha channel stays 1
     glDepthMask(GL_FALSE);
@@ -270,25 +253,25 @@ void SceneRenderer::drawShadows(const std::vector<SceneDrawList::Shadow>& shadow
     glUniform1f(shadowProgram_->uniform("uHeight"), shadowHeight);
     glUniform1f(shadowProgram_->uniform("uDarkness"), shadowDarkness);
     glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendEquationSeparate(GL_FUNC_ADD, GL_MAX);  // colour kept by its factors, alpha the larger of the two
-    glBlendFuncSeparate(GL_ZERO, GL_ONE, GL_ONE, GL_ONE);
-    glBindVertexArray(shadowQuad_.vertexArray);
-    uploadStream(shadowQuad_.instances, shadows.data(), shadows.size() * sizeof(SceneDrawList::Shadow));
-    glDrawElementsInstanced(GL_TRIANGLES, shadowQuad_.indexCount, GL_UNSIGNED_SHORT, nullptr,
-                            static_cast<GLsizei>(shadows.size()));
-    glBlendEquation(GL_FUNC_ADD);
-    glDepthMask(GL_TRUE);
-}
-
-void SceneRenderer::darkenByShadows() {
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    // Colour times (1 - gathered strength); alpha becomes 1 again.
-    glBlendFuncSeparate(GL_ZERO, GL_ONE_MINUS_DST_ALPHA, GL_ONE, GL_ZERO);
-    darkenProgram_->use();
-    glBindVertexArray(emptyVertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDisable(GL_BLEND);
+    glBindVertexArray(shadowQuad_.vertexArray);
+    uploadStream(shadowQuad_.instances, shadows.data(), shadows.size() * sizeof(SceneDrawList::Shadow));
+    const auto drawQuads = [&] {
+        glDrawElementsInstanced(GL_TRIANGLES, shadowQuad_.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                                static_cast<GLsizei>(shadows.size()));
+    };
+    // Gathering: the colour stays, the alpha keeps the smallest share left.
+    glUniform1f(shadowProgram_->uniform("uApplying"), 0.0f);
+    glBlendEquationSeparate(GL_FUNC_ADD, GL_MIN);
+    glBlendFuncSeparate(GL_ZERO, GL_ONE, GL_ONE, GL_ONE);
+    drawQuads();
+    // Applying, over the same quads: the colour times the share, then alpha 1, so that a second quad over the same
+    // pixel leaves it as it is.
+    glUniform1f(shadowProgram_->uniform("uApplying"), 1.0f);
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFuncSeparate(GL_ZERO, GL_DST_ALPHA, GL_ONE, GL_ZERO);
+    drawQuads();
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
 }

@@ -60,12 +60,24 @@ void readBounds(const JsonField& field, std::size_t index, LevelLayout& layout) 
                                JsonField::numberText(layout.wallThickness) + " thick");
 }
 
+LevelLayout::Look readLook(const JsonField& field) {
+    LevelLayout::Look look;
+    look.tileColor = field["tileColor"].color();
+    look.tileSize = field["tileSize"].number(1.0f, 50.0f);
+    look.landColor = field["landColor"].color();
+    look.trees = static_cast<int>(field["trees"].number(0.0f, 500.0f));
+    look.rocks = static_cast<int>(field["rocks"].number(0.0f, 500.0f));
+    look.sceneryBand = field["sceneryBand"].number(2.0f, 200.0f);
+    return look;
+}
+
 LevelLayout readLayout(const JsonField& field, std::size_t index) {
     LevelLayout layout;
     layout.name = field["name"].text();
     readBounds(field, index, layout);
     layout.groundColor = field["groundColor"].color();
     layout.obstacleColor = field["obstacleColor"].color();
+    layout.look = readLook(field["look"]);
     for (const JsonField& item : field["obstacles"].items(0, "obstacles"))
         layout.obstacles.push_back(readObstacle(item, layout));
     for (const JsonField& item : field["camps"].items(0, "camps")) layout.camps.push_back(readCamp(item, layout));

@@ -27,6 +27,17 @@ struct LevelLayout {
         float scale = 1.0f;  // times the kind's own size
     };
 
+    // How the layout looks where the game does not care: the ground's checker of tiles, the land beyond the walls and
+    // the scenery standing on it, which blocks nothing.
+    struct Look {
+        Color tileColor;         // every other tile of the ground; the others are groundColor
+        float tileSize = 5.0f;   // about: the tiles divide the ground's side evenly
+        Color landColor;
+        int trees = 0;
+        int rocks = 0;
+        float sceneryBand = 0.0f;  // how far beyond the walls the scenery reaches
+    };
+
     std::string name;
     float halfSize = 0.0f;  // the ground spans -halfSize..halfSize on x and z
     float wallHeight = 0.0f;
@@ -34,6 +45,7 @@ struct LevelLayout {
     Color groundColor;
     Color wallColor;
     Color obstacleColor;
+    Look look;
     std::vector<Obstacle> obstacles;
     std::vector<Camp> camps;
     std::vector<Vec3> objectSpawnPoints;

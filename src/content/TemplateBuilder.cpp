@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "common/MemberPaths.h"
 #include "content/CampBuilder.h"
@@ -26,19 +27,51 @@ constexpr float memberHeight = 1.8f;
 constexpr float pickupHeight = 0.8f;  // pickups float this high, centred on their trigger sphere
 
 constexpr PartLook gemLook{
-    PrimitiveShape::Cube, {0.2f, 0.95f, 0.8f}, {0.0f, pickupHeight, 0.0f}, {0.45f, 0.45f, 0.45f}, {45.0f, 0.0f, 45.0f}};
+    PrimitiveShape::Gem, {0.2f, 0.95f, 0.8f}, {0.0f, pickupHeight, 0.0f}, {0.5f, 0.45f, 0.5f}};
 
-struct PowerUpLook {
+struct NamedPart {
     const char* name;
     PartLook look;
 };
-// In the order of the power-up types: speed, years, damage, fire rate.
-constexpr std::array<PowerUpLook, SceneTemplates::powerUpCount> powerUpLooks{{
-    {"PowerUp Speed", {PrimitiveShape::Cylinder, {1.0f, 0.9f, 0.2f}, {0.0f, pickupHeight, 0.0f}, {0.7f, 0.25f, 0.7f}}},
-    {"PowerUp Year", {PrimitiveShape::Sphere, {1.0f, 0.7f, 0.1f}, {0.0f, pickupHeight, 0.0f}, {0.8f, 0.8f, 0.8f}}},
-    {"PowerUp Damage", {PrimitiveShape::Cube, {0.95f, 0.15f, 0.15f}, {0.0f, pickupHeight, 0.0f}, {0.7f, 0.7f, 0.7f}}},
-    {"PowerUp FireRate", {PrimitiveShape::Capsule, {1.0f, 0.5f, 0.1f}, {0.0f, pickupHeight, 0.0f}, {0.5f, 0.9f, 0.5f}}},
-}};
+struct PowerUpLook {
+    const char* name;
+    Color color;
+    std::vector<NamedPart> icon;  // the model's pieces, from its centre
+};
+
+constexpr Color speedYellow{1.0f, 0.9f, 0.2f};
+constexpr Color yearGold{1.0f, 0.7f, 0.1f};
+constexpr Color damageRed{0.95f, 0.15f, 0.15f};
+constexpr Color fireOrange{1.0f, 0.5f, 0.1f};
+constexpr Color glass{0.85f, 0.92f, 1.0f};
+constexpr Color steel{0.78f, 0.8f, 0.85f};
+
+// In the order of the power-up types: speed (a double chevron), years (an hourglass), damage (a sword), fire rate
+// (three bullets), each over a disc in its colour.
+const std::array<PowerUpLook, SceneTemplates::powerUpCount>& powerUpLooks() {
+    static const std::array<PowerUpLook, SceneTemplates::powerUpCount> looks{{
+        {"PowerUp Speed", speedYellow,
+         {{"Chevron", {PrimitiveShape::Cube, speedYellow, {0.1f, 0.18f, 0.0f}, {0.14f, 0.45f, 0.14f}, {0.0f, 0.0f, 45.0f}}},
+          {"Chevron", {PrimitiveShape::Cube, speedYellow, {0.1f, -0.18f, 0.0f}, {0.14f, 0.45f, 0.14f}, {0.0f, 0.0f, -45.0f}}},
+          {"Chevron", {PrimitiveShape::Cube, speedYellow, {-0.2f, 0.18f, 0.0f}, {0.14f, 0.45f, 0.14f}, {0.0f, 0.0f, 45.0f}}},
+          {"Chevron", {PrimitiveShape::Cube, speedYellow, {-0.2f, -0.18f, 0.0f}, {0.14f, 0.45f, 0.14f}, {0.0f, 0.0f, -45.0f}}}}},
+        {"PowerUp Year", yearGold,
+         {{"Top", {PrimitiveShape::Cylinder, yearGold, {0.0f, 0.36f, 0.0f}, {0.5f, 0.08f, 0.5f}}},
+          {"Upper Glass", {PrimitiveShape::Cone, glass, {0.0f, 0.16f, 0.0f}, {0.42f, 0.34f, 0.42f}, {180.0f, 0.0f, 0.0f}}},
+          {"Lower Glass", {PrimitiveShape::Cone, yearGold, {0.0f, -0.16f, 0.0f}, {0.42f, 0.34f, 0.42f}}},
+          {"Bottom", {PrimitiveShape::Cylinder, yearGold, {0.0f, -0.36f, 0.0f}, {0.5f, 0.08f, 0.5f}}}}},
+        {"PowerUp Damage", damageRed,
+         {{"Blade", {PrimitiveShape::Cube, steel, {0.0f, 0.12f, 0.0f}, {0.14f, 0.62f, 0.05f}}},
+          {"Point", {PrimitiveShape::Cone, steel, {0.0f, 0.5f, 0.0f}, {0.14f, 0.14f, 0.05f}}},
+          {"Guard", {PrimitiveShape::Cube, damageRed, {0.0f, -0.2f, 0.0f}, {0.46f, 0.08f, 0.1f}}},
+          {"Grip", {PrimitiveShape::Cube, damageRed, {0.0f, -0.36f, 0.0f}, {0.09f, 0.24f, 0.09f}}}}},
+        {"PowerUp FireRate", fireOrange,
+         {{"Bullet", {PrimitiveShape::Capsule, fireOrange, {-0.22f, 0.0f, 0.0f}, {0.14f, 0.5f, 0.14f}}},
+          {"Bullet", {PrimitiveShape::Capsule, fireOrange, {0.0f, 0.05f, 0.0f}, {0.14f, 0.5f, 0.14f}}},
+          {"Bullet", {PrimitiveShape::Capsule, fireOrange, {0.22f, 0.0f, 0.0f}, {0.14f, 0.5f, 0.14f}}}}},
+    }};
+    return looks;
+}
 
 // A trigger sphere around a pickup's model.
 void addPickupTrigger(host::GameObject& pickup, float radius) {
@@ -106,9 +139,12 @@ host::GameObject& TemplateBuilder::gem(host::GameObject& holder) {
 }
 
 host::GameObject& TemplateBuilder::powerUp(host::GameObject& holder, std::size_t type) {
-    const PowerUpLook& look = powerUpLooks[type];
+    const PowerUpLook& look = powerUpLooks()[type];
     host::GameObject& pickup = scene_parts::child(holder, look.name);
     addPickupTrigger(pickup, 0.9f);
-    scene_parts::part(pickup, "Model", look.look);
+    host::GameObject& model = scene_parts::placedChild(pickup, "Model", {0.0f, pickupHeight, 0.0f});
+    for (const NamedPart& piece : look.icon) scene_parts::part(model, piece.name, piece.look);
+    const Color glow{look.color.r, look.color.g, look.color.b, 0.5f};
+    scene_parts::part(pickup, "Disc", {PrimitiveShape::Cylinder, glow, {0.0f, 0.03f, 0.0f}, {1.3f, 0.03f, 1.3f}});
     return pickup;
 }

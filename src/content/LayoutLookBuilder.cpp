@@ -1,0 +1,94 @@
+#include "content/LayoutLookBuilder.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "content/PartLook.h"
+#include "content/SceneParts.h"
+
+namespace {
+
+using host::PrimitiveShape;
+
+constexpr float tileDepth = 0.02f;  // the tiles' tops lie on the ground's top at height 0
+constexpr float landDrop = 0.03f;   // the land lies just below the ground, so that the two never fight
+constexpr float sceneryGap = 3.0f;  // between the walls and the nearest scenery
+constexpr Color bark{0.4f, 0.27f, 0.14f};
+constexpr Color needles{0.16f, 0.4f, 0.2f};
+constexpr Color needlesLight{0.22f, 0.5f, 0.24f};
+constexpr Color stone{0.52f, 0.5f, 0.48f};
+
+// The fractional part of i times an irrational step: points spread evenly without a random generator.
+float spread(int i, float step) {
+    const float value = static_cast<float>(i) * step;
+    return value - std::floor(value);
+}
+
+void addTree(host::GameObject& parent, Vec3 at, float height) {
+    host::GameObject& tree = scene_parts::placedChild(parent, "Tree", at, {}, {height, height, height});
+    scene_parts::part(tree, "Trunk", {PrimitiveShape::Cylinder, bark, {0.0f, 0.15f, 0.0f}, {0.12f, 0.3f, 0.12f}});
+    scene_parts::part(tree, "Crown", {PrimitiveShape::Cone, needles, {0.0f, 0.5f, 0.0f}, {0.6f, 0.55f, 0.6f}});
+    scene_parts::part(tree, "Top", {PrimitiveShape::Cone, needlesLight, {0.0f, 0.78f, 0.0f}, {0.42f, 0.4f, 0.42f}});
+}
+
+}  // namespace
+
+void LayoutLookBuilder::build(host::GameObject& layoutObject, const LevelLayout& layout) {
+    addTiles(layoutObject, layout);
+    addLand(layoutObject, layout);
+    addScenery(layoutObject, layout);
+}
+
+void LayoutLookBuilder::addTiles(host::GameObject& layoutObject, const LevelLayout& layout) {
+    host::GameObject& tiles = scene_parts::child(layoutObject, "Ground Tiles");
+    const float side = layout.halfSize * 2.0f;
+    const int count = std::max(1, static_cast<int>(std::lround(side / layout.look.tileSize)));
+    const float tile = side / static_cast<float>(count);
+    for (int i = 0; i < count; ++i)
+        for (int k = 0; k < count; ++k) {
+            const Vec3 centre{-layout.halfSize + tile * (static_cast<float>(i) + 0.5f), -tileDepth * 0.5f,
+                              -layout.halfSize + tile * (static_cast<float>(k) + 0.5f)};
+            const Color color = (i + k) % 2 == 0 ? layout.groundColor : layout.look.tileColor;
+            scene_parts::part(tiles, "Tile", {PrimitiveShape::Cube, color, centre, {tile, tileDepth, tile}});
+        }
+}
+
+// Four strips around the ground, meeting at the corners without overlapping.
+void LayoutLookBuilder::addLand(host::GameObject& layoutObject, const LevelLayout& layout) {
+    host::GameObject& land = scene_parts::child(layoutObject, "Land");
+    const float h = layout.halfSize;
+    const float outer = h + landReach;
+    const float y = -landDrop - tileDepth * 0.5f;
+    const std::array<std::pair<Vec3, Vec3>, 4> strips{{{{0.0f, y, (h + outer) * 0.5f}, {outer * 2.0f, tileDepth, landReach}},
+                                                       {{0.0f, y, -(h + outer) * 0.5f}, {outer * 2.0f, tileDepth, landReach}},
+                                                       {{(h + outer) * 0.5f, y, 0.0f}, {landReach, tileDepth, h * 2.0f}},
+                                                       {{-(h + outer) * 0.5f, y, 0.0f}, {landReach, tileDepth, h * 2.0f}}}};
+    for (const auto& [centre, size] : strips)
+        scene_parts::part(land, "Strip", {PrimitiveShape::Cube, layout.look.landColor, centre, size});
+}
+
+// Spread round the layout in the band beyond its walls.
+void LayoutLookBuilder::addScenery(host::GameObject& layoutObject, const LevelLayout& layout) {
+    host::GameObject& scenery = scene_parts::child(layoutObject, "Scenery");
+    const LevelLayout::Look& look = layout.look;
+    const auto pointAt = [&layout, &look](int i, float along, float out) {
+        const float distance = layout.halfSize + sceneryGap + out * look.sceneryBand;
+        const float position = (along * 2.0f - 1.0f) * distance;
+        switch (i % 4) {
+            case 0: return Vec3{position, 0.0f, distance};
+            case 1: return Vec3{distance, 0.0f, -position};
+            case 2: return Vec3{-position, 0.0f, -distance};
+            default: return Vec3{-distance, 0.0f, position};
+        }
+    };
+    for (int i = 0; i < look.trees; ++i)
+        addTree(scenery, pointAt(i, spread(i, 0.6180340f), spread(i, 0.7548777f)), 4.0f + 4.0f * spread(i, 0.4142136f));
+    for (int i = 0; i < look.rocks; ++i) {
+        const float size = 1.0f + 2.5f * spread(i, 0.3247180f);
+        scene_parts::part(scenery, "Rock",
+                          {PrimitiveShape::Sphere, stone, pointAt(i + 1, spread(i, 0.5698403f), spread(i, 0.8793852f)),
+                           {size * 1.4f, size * 0.8f, size}, {0.0f, spread(i, 0.2360680f) * 360.0f, 0.0f}});
+    }
+}
