@@ -34,6 +34,7 @@ private:
         Mat4 pose;      // the poses of the animators above
         const MemberPoses::State* animation = nullptr;  // of the nearest animator above, for limb joints
         bool castsShadows = true;                       // false below a figure, which casts one shadow
+        bool posed = false;                             // whether `pose` differs from the identity
     };
 
     void visit(host::GameObject& object, const Placement& parent, const host::FrameTime& time, SceneDrawList& out);

@@ -12,7 +12,6 @@ namespace {
 
 using host::PrimitiveShape;
 
-constexpr float tileDepth = 0.02f;  // the tiles' tops lie on the ground's top at height 0
 constexpr float landDrop = 0.03f;   // the land lies just below the ground, so that the two never fight
 constexpr float sceneryGap = 3.0f;  // between the walls and the nearest scenery
 constexpr Color bark{0.4f, 0.27f, 0.14f};
@@ -36,22 +35,26 @@ void addTree(host::GameObject& parent, Vec3 at, float height) {
 }  // namespace
 
 void LayoutLookBuilder::build(host::GameObject& layoutObject, const LevelLayout& layout) {
-    addTiles(layoutObject, layout);
+    const Vec3 min{-layout.halfSize, 0.0f, -layout.halfSize};
+    const Vec3 max{layout.halfSize, 0.0f, layout.halfSize};
+    addTiles(scene_parts::child(layoutObject, "Ground Tiles"), min, max, layout.groundColor, layout.look);
     addLand(layoutObject, layout);
-    addScenery(layoutObject, layout);
+    addScenery(scene_parts::child(layoutObject, "Scenery"), min, max, layout.look);
 }
 
-void LayoutLookBuilder::addTiles(host::GameObject& layoutObject, const LevelLayout& layout) {
-    host::GameObject& tiles = scene_parts::child(layoutObject, "Ground Tiles");
-    const float side = layout.halfSize * 2.0f;
-    const int count = std::max(1, static_cast<int>(std::lround(side / layout.look.tileSize)));
-    const float tile = side / static_cast<float>(count);
-    for (int i = 0; i < count; ++i)
-        for (int k = 0; k < count; ++k) {
-            const Vec3 centre{-layout.halfSize + tile * (static_cast<float>(i) + 0.5f), -tileDepth * 0.5f,
-                              -layout.halfSize + tile * (static_cast<float>(k) + 0.5f)};
-            const Color color = (i + k) % 2 == 0 ? layout.groundColor : layout.look.tileColor;
-            scene_parts::part(tiles, "Tile", {PrimitiveShape::Cube, color, centre, {tile, tileDepth, tile}});
+void LayoutLookBuilder::addTiles(host::GameObject& parent, Vec3 min, Vec3 max, Color ground, const GroundLook& look) {
+    const auto countAlong = [&look](float length) {
+        return std::max(1, static_cast<int>(std::lround(length / look.tileSize)));
+    };
+    const int across = countAlong(max.x - min.x);
+    const int deep = countAlong(max.z - min.z);
+    const Vec3 tile{(max.x - min.x) / static_cast<float>(across), tileDepth, (max.z - min.z) / static_cast<float>(deep)};
+    for (int i = 0; i < across; ++i)
+        for (int k = 0; k < deep; ++k) {
+            const Vec3 centre{min.x + tile.x * (static_cast<float>(i) + 0.5f), min.y - tileDepth * 0.5f,
+                              min.z + tile.z * (static_cast<float>(k) + 0.5f)};
+            const Color color = (i + k) % 2 == 0 ? ground : look.tileColor;
+            scene_parts::part(parent, "Tile", {PrimitiveShape::Cube, color, centre, tile});
         }
 }
 
@@ -61,33 +64,33 @@ void LayoutLookBuilder::addLand(host::GameObject& layoutObject, const LevelLayou
     const float h = layout.halfSize;
     const float outer = h + landReach;
     const float y = -landDrop - tileDepth * 0.5f;
-    const std::array<std::pair<Vec3, Vec3>, 4> strips{{{{0.0f, y, (h + outer) * 0.5f}, {outer * 2.0f, tileDepth, landReach}},
-                                                       {{0.0f, y, -(h + outer) * 0.5f}, {outer * 2.0f, tileDepth, landReach}},
-                                                       {{(h + outer) * 0.5f, y, 0.0f}, {landReach, tileDepth, h * 2.0f}},
-                                                       {{-(h + outer) * 0.5f, y, 0.0f}, {landReach, tileDepth, h * 2.0f}}}};
+    const std::array<std::pair<Vec3, Vec3>, 4> strips{
+        {{{0.0f, y, (h + outer) * 0.5f}, {outer * 2.0f, tileDepth, landReach}},
+         {{0.0f, y, -(h + outer) * 0.5f}, {outer * 2.0f, tileDepth, landReach}},
+         {{(h + outer) * 0.5f, y, 0.0f}, {landReach, tileDepth, h * 2.0f}},
+         {{-(h + outer) * 0.5f, y, 0.0f}, {landReach, tileDepth, h * 2.0f}}}};
     for (const auto& [centre, size] : strips)
         scene_parts::part(land, "Strip", {PrimitiveShape::Cube, layout.look.landColor, centre, size});
 }
 
-// Spread round the layout in the band beyond its walls.
-void LayoutLookBuilder::addScenery(host::GameObject& layoutObject, const LevelLayout& layout) {
-    host::GameObject& scenery = scene_parts::child(layoutObject, "Scenery");
-    const LevelLayout::Look& look = layout.look;
-    const auto pointAt = [&layout, &look](int i, float along, float out) {
-        const float distance = layout.halfSize + sceneryGap + out * look.sceneryBand;
-        const float position = (along * 2.0f - 1.0f) * distance;
+// Spread evenly round the rectangle, one side after the other, at depths across the band.
+void LayoutLookBuilder::addScenery(host::GameObject& parent, Vec3 min, Vec3 max, const GroundLook& look) {
+    const auto pointAt = [&](int i, float along, float out) {
+        const float distance = sceneryGap + out * look.sceneryBand;
+        const float x = min.x - distance + (max.x - min.x + 2.0f * distance) * along;
+        const float z = min.z - distance + (max.z - min.z + 2.0f * distance) * along;
         switch (i % 4) {
-            case 0: return Vec3{position, 0.0f, distance};
-            case 1: return Vec3{distance, 0.0f, -position};
-            case 2: return Vec3{-position, 0.0f, -distance};
-            default: return Vec3{-distance, 0.0f, position};
+            case 0: return Vec3{x, min.y, max.z + distance};
+            case 1: return Vec3{max.x + distance, min.y, z};
+            case 2: return Vec3{x, min.y, min.z - distance};
+            default: return Vec3{min.x - distance, min.y, z};
         }
     };
     for (int i = 0; i < look.trees; ++i)
-        addTree(scenery, pointAt(i, spread(i, 0.6180340f), spread(i, 0.7548777f)), 4.0f + 4.0f * spread(i, 0.4142136f));
+        addTree(parent, pointAt(i, spread(i, 0.6180340f), spread(i, 0.7548777f)), 4.0f + 4.0f * spread(i, 0.4142136f));
     for (int i = 0; i < look.rocks; ++i) {
         const float size = 1.0f + 2.5f * spread(i, 0.3247180f);
-        scene_parts::part(scenery, "Rock",
+        scene_parts::part(parent, "Rock",
                           {PrimitiveShape::Sphere, stone, pointAt(i + 1, spread(i, 0.5698403f), spread(i, 0.8793852f)),
                            {size * 1.4f, size * 0.8f, size}, {0.0f, spread(i, 0.2360680f) * 360.0f, 0.0f}});
     }

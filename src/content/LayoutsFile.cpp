@@ -60,8 +60,10 @@ void readBounds(const JsonField& field, std::size_t index, LevelLayout& layout) 
                                JsonField::numberText(layout.wallThickness) + " thick");
 }
 
-LevelLayout::Look readLook(const JsonField& field) {
-    LevelLayout::Look look;
+}  // namespace
+
+GroundLook readGroundLook(const JsonField& field) {
+    GroundLook look;
     look.tileColor = field["tileColor"].color();
     look.tileSize = field["tileSize"].number(1.0f, 50.0f);
     look.landColor = field["landColor"].color();
@@ -71,13 +73,15 @@ LevelLayout::Look readLook(const JsonField& field) {
     return look;
 }
 
+namespace {
+
 LevelLayout readLayout(const JsonField& field, std::size_t index) {
     LevelLayout layout;
     layout.name = field["name"].text();
     readBounds(field, index, layout);
     layout.groundColor = field["groundColor"].color();
     layout.obstacleColor = field["obstacleColor"].color();
-    layout.look = readLook(field["look"]);
+    layout.look = readGroundLook(field["look"]);
     for (const JsonField& item : field["obstacles"].items(0, "obstacles"))
         layout.obstacles.push_back(readObstacle(item, layout));
     for (const JsonField& item : field["camps"].items(0, "camps")) layout.camps.push_back(readCamp(item, layout));

@@ -4,6 +4,7 @@
 
 #include "common/Color.h"
 #include "common/Vec3.h"
+#include "content/GroundLook.h"
 
 // One level layout of the game scene as the level data describes it: a square arena with walls on its edges,
 // obstacles, camp objects, spawn points and world gems. Points lie on the ground (y = 0), in world units.
@@ -27,17 +28,6 @@ struct LevelLayout {
         float scale = 1.0f;  // times the kind's own size
     };
 
-    // How the layout looks where the game does not care: the ground's checker of tiles, the land beyond the walls and
-    // the scenery standing on it, which blocks nothing.
-    struct Look {
-        Color tileColor;         // every other tile of the ground; the others are groundColor
-        float tileSize = 5.0f;   // about: the tiles divide the ground's side evenly
-        Color landColor;
-        int trees = 0;
-        int rocks = 0;
-        float sceneryBand = 0.0f;  // how far beyond the walls the scenery reaches
-    };
-
     std::string name;
     float halfSize = 0.0f;  // the ground spans -halfSize..halfSize on x and z
     float wallHeight = 0.0f;
@@ -45,7 +35,7 @@ struct LevelLayout {
     Color groundColor;
     Color wallColor;
     Color obstacleColor;
-    Look look;
+    GroundLook look;
     std::vector<Obstacle> obstacles;
     std::vector<Camp> camps;
     std::vector<Vec3> objectSpawnPoints;
