@@ -178,6 +178,24 @@ MeshGeometry gem() {
     return mesh;
 }
 
+// The cells of a 1 x 1 square of 4 x 4 whose row and column add up to `parity` (0 even, 1 odd).
+MeshGeometry checker(int parity) {
+    constexpr int cells = 4;
+    constexpr float cell = 1.0f / cells;
+    MeshGeometry mesh;
+    for (int i = 0; i < cells; ++i)
+        for (int k = 0; k < cells; ++k) {
+            if ((i + k) % 2 != parity) continue;
+            const float x = -0.5f + cell * static_cast<float>(i);
+            const float z = -0.5f + cell * static_cast<float>(k);
+            const std::size_t first = mesh.vertices.size();
+            for (const auto& [dx, dz] : {std::pair{0.0f, 0.0f}, {0.0f, cell}, {cell, cell}, {cell, 0.0f}})
+                mesh.vertices.push_back({{x + dx, 0.0f, z + dz}, Vec3::up()});
+            addQuad(mesh, first, first + 1, first + 2, first + 3);
+        }
+    return mesh;
+}
+
 }  // namespace
 
 MeshGeometry MeshGeometry::of(host::PrimitiveShape shape, Detail detail) {
@@ -190,6 +208,8 @@ MeshGeometry MeshGeometry::of(host::PrimitiveShape shape, Detail detail) {
         case host::PrimitiveShape::Plane: return square(10.0f, 16);
         case host::PrimitiveShape::Cone: return cone(rounding);
         case host::PrimitiveShape::Gem: return gem();
+        case host::PrimitiveShape::CheckerEven: return checker(0);
+        case host::PrimitiveShape::CheckerOdd: return checker(1);
     }
     return cube();
 }

@@ -1,6 +1,7 @@
 #include "app/SceneCollector.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "host/Animator.h"
 #include "host/FrameTime.h"
@@ -16,6 +17,11 @@ float columnLength(const Mat4& m, int column) {
 }
 
 Vec3 origin(const Mat4& m) { return {m.at(0, 3), m.at(1, 3), m.at(2, 3)}; }
+
+bool liesFlat(host::PrimitiveShape shape) {
+    return shape == host::PrimitiveShape::Plane || shape == host::PrimitiveShape::CheckerEven ||
+           shape == host::PrimitiveShape::CheckerOdd;
+}
 
 }  // namespace
 
@@ -41,24 +47,21 @@ Mat4 localMatrix(Vec3 position, Quat rotation, Vec3 scale) {
     return m;
 }
 
-// The components the view takes from one object, found in one pass over them.
-struct ViewParts {
+// The components that decide where an object's parts go, found in one pass over its components.
+struct Posing {
     host::Animator* animator = nullptr;
     const host::LimbJoint* joint = nullptr;
-    bool hasRenderers = false;
-    bool hasEffects = false;
 };
 
-ViewParts viewPartsOf(const host::GameObject& object) {
-    ViewParts parts;
+Posing posingOf(const host::GameObject& object) {
+    Posing posing;
     for (const auto& component : object.components()) {
-        host::Component* c = component.get();
-        if (auto* animator = host::componentCast<host::Animator>(c)) parts.animator = animator;
-        else if (auto* joint = host::componentCast<host::LimbJoint>(c)) parts.joint = joint;
-        else if (host::componentCast<host::MeshRenderer>(c)) parts.hasRenderers = true;
-        else if (host::componentCast<host::ParticleEffect>(c)) parts.hasEffects = true;
+        if (auto* animator = host::componentCast<host::Animator>(component.get()))
+            posing.animator = animator;
+        else if (auto* joint = host::componentCast<host::LimbJoint>(component.get()))
+            posing.joint = joint;
     }
-    return parts;
+    return posing;
 }
 
 }  // namespace
@@ -66,7 +69,7 @@ ViewParts viewPartsOf(const host::GameObject& object) {
 void SceneCollector::visit(host::GameObject& object, const Placement& parent, const host::FrameTime& time,
                            SceneDrawList& out) {
     if (!object.activeSelf()) return;
-    const ViewParts parts = viewPartsOf(object);
+    const Posing parts = posingOf(object);
     const host::Transform& t = object.transform();
     Quat rotation = t.localRotation();
     if (parts.joint && parent.animation)
@@ -83,16 +86,19 @@ void SceneCollector::visit(host::GameObject& object, const Placement& parent, co
         if (here.castsShadows) addShadow(origin(here.world), figureShadowRadius * heightScale, out);
         here.castsShadows = false;
     }
-    if (parts.hasRenderers || parts.hasEffects) {
-        const Mat4 posed = here.posed ? here.pose * here.world : here.world;
-        for (const host::MeshRenderer* renderer : object.getComponents<host::MeshRenderer>()) {
+    std::optional<Mat4> posed;  // worked out for the first renderer or effect
+    const auto posedWorld = [&]() -> const Mat4& {
+        if (!posed) posed = here.posed ? here.pose * here.world : here.world;
+        return *posed;
+    };
+    for (const auto& component : object.components()) {
+        if (const auto* renderer = host::componentCast<host::MeshRenderer>(component.get())) {
             if (!renderer->enabled()) continue;
-            out.add(renderer->shape, posed, renderer->color);
-            if (here.castsShadows && renderer->shape != host::PrimitiveShape::Plane) addShadow(posed, out);
+            out.add(renderer->shape, posedWorld(), renderer->color);
+            if (here.castsShadows && !liesFlat(renderer->shape)) addShadow(posedWorld(), out);
+        } else if (const auto* effect = host::componentCast<host::ParticleEffect>(component.get())) {
+            if (effect->enabled()) bursts_.notice(*effect, origin(posedWorld()), time.time);
         }
-        if (parts.hasEffects)
-            for (const host::ParticleEffect* effect : object.getComponents<host::ParticleEffect>())
-                if (effect->enabled()) bursts_.notice(*effect, origin(posed), time.time);
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) visit(object.child(i), here, time, out);
 }

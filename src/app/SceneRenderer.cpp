@@ -12,8 +12,9 @@ constexpr float fogStart = 70.0f;
 constexpr float fogEnd = 260.0f;
 constexpr float shadowHeight = 0.02f;   // just above a floor at height 0
 constexpr float shadowDarkness = 0.5f;  // the most a shadow takes from the colour
-// Radius of a ball around each shape at scale 1, by shape: cube, sphere, capsule, cylinder, plane, cone, gem.
-constexpr float boundingRadius[] = {0.867f, 0.5f, 1.0f, 1.119f, 7.072f, 0.708f, 0.708f};
+// Radius of a ball around each shape at scale 1, by shape: cube, sphere, capsule, cylinder, plane, cone, gem and
+// the two checkers.
+constexpr float boundingRadius[] = {0.867f, 0.5f, 1.0f, 1.119f, 7.072f, 0.708f, 0.708f, 0.708f, 0.708f};
 
 const char* const meshVertexShader = R"(
 layout(location = 0) in vec3 aPosition;

@@ -13,6 +13,7 @@ namespace {
 using host::PrimitiveShape;
 
 constexpr float landDrop = 0.03f;   // the land lies just below the ground, so that the two never fight
+constexpr float landDepth = 0.02f;
 constexpr float sceneryGap = 3.0f;  // between the walls and the nearest scenery
 constexpr Color bark{0.4f, 0.27f, 0.14f};
 constexpr Color needles{0.16f, 0.4f, 0.2f};
@@ -42,19 +43,22 @@ void LayoutLookBuilder::build(host::GameObject& layoutObject, const LevelLayout&
     addScenery(scene_parts::child(layoutObject, "Scenery"), min, max, layout.look);
 }
 
+// Patches of 4 x 4 tiles, each one object showing both halves of the checker.
 void LayoutLookBuilder::addTiles(host::GameObject& parent, Vec3 min, Vec3 max, Color ground, const GroundLook& look) {
-    const auto countAlong = [&look](float length) {
-        return std::max(1, static_cast<int>(std::lround(length / look.tileSize)));
+    constexpr int tilesPerPatch = 4;
+    const auto patchesAlong = [&look](float length) {
+        return std::max(1, static_cast<int>(std::lround(length / (look.tileSize * tilesPerPatch))));
     };
-    const int across = countAlong(max.x - min.x);
-    const int deep = countAlong(max.z - min.z);
-    const Vec3 tile{(max.x - min.x) / static_cast<float>(across), tileDepth, (max.z - min.z) / static_cast<float>(deep)};
+    const int across = patchesAlong(max.x - min.x);
+    const int deep = patchesAlong(max.z - min.z);
+    const Vec3 patch{(max.x - min.x) / static_cast<float>(across), 1.0f, (max.z - min.z) / static_cast<float>(deep)};
     for (int i = 0; i < across; ++i)
         for (int k = 0; k < deep; ++k) {
-            const Vec3 centre{min.x + tile.x * (static_cast<float>(i) + 0.5f), min.y - tileDepth * 0.5f,
-                              min.z + tile.z * (static_cast<float>(k) + 0.5f)};
-            const Color color = (i + k) % 2 == 0 ? ground : look.tileColor;
-            scene_parts::part(parent, "Tile", {PrimitiveShape::Cube, color, centre, tile});
+            const Vec3 centre{min.x + patch.x * (static_cast<float>(i) + 0.5f), min.y,
+                              min.z + patch.z * (static_cast<float>(k) + 0.5f)};
+            host::GameObject& tiles = scene_parts::placedChild(parent, "Tiles", centre, {}, patch);
+            scene_parts::show(tiles, PrimitiveShape::CheckerEven, ground);
+            scene_parts::show(tiles, PrimitiveShape::CheckerOdd, look.tileColor);
         }
 }
 
@@ -63,12 +67,12 @@ void LayoutLookBuilder::addLand(host::GameObject& layoutObject, const LevelLayou
     host::GameObject& land = scene_parts::child(layoutObject, "Land");
     const float h = layout.halfSize;
     const float outer = h + landReach;
-    const float y = -landDrop - tileDepth * 0.5f;
+    const float y = -landDrop - landDepth * 0.5f;
     const std::array<std::pair<Vec3, Vec3>, 4> strips{
-        {{{0.0f, y, (h + outer) * 0.5f}, {outer * 2.0f, tileDepth, landReach}},
-         {{0.0f, y, -(h + outer) * 0.5f}, {outer * 2.0f, tileDepth, landReach}},
-         {{(h + outer) * 0.5f, y, 0.0f}, {landReach, tileDepth, h * 2.0f}},
-         {{-(h + outer) * 0.5f, y, 0.0f}, {landReach, tileDepth, h * 2.0f}}}};
+        {{{0.0f, y, (h + outer) * 0.5f}, {outer * 2.0f, landDepth, landReach}},
+         {{0.0f, y, -(h + outer) * 0.5f}, {outer * 2.0f, landDepth, landReach}},
+         {{(h + outer) * 0.5f, y, 0.0f}, {landReach, landDepth, h * 2.0f}},
+         {{-(h + outer) * 0.5f, y, 0.0f}, {landReach, landDepth, h * 2.0f}}}};
     for (const auto& [centre, size] : strips)
         scene_parts::part(land, "Strip", {PrimitiveShape::Cube, layout.look.landColor, centre, size});
 }
