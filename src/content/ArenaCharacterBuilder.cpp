@@ -43,7 +43,9 @@ constexpr Color gunMetal{0.2f, 0.22f, 0.25f};
 constexpr Color wind{0.85f, 0.95f, 1.0f, 0.45f};
 constexpr Vec3 holdingArmDegrees{-55.0f, 0.0f, 8.0f};
 
-FigureBuilder::Colors figureColors(Color color) { return {color, {color.r * 0.45f, color.g * 0.45f, color.b * 0.45f}, skin}; }
+FigureBuilder::Colors figureColors(Color color) {
+    return {color, {color.r * 0.45f, color.g * 0.45f, color.b * 0.45f}, skin};
+}
 
 struct WeaponLook {
     const char* name;

@@ -57,12 +57,17 @@ KindLook kindLook(Kind kind, const GiftTones& tones) {
                     std::nullopt,
                     {{"Logs", {}}, {"Flame", {}}},
                     {{{"Stones", {PrimitiveShape::Cylinder, stoneGrey, {0.0f, -0.47f, 0.0f}, {1.0f, 0.06f, 1.0f}}},
-                      {"Log", {PrimitiveShape::Cube, wood, {0.0f, -0.4f, 0.0f}, {0.8f, 0.1f, 0.12f}, {0.0f, 30.0f, 0.0f}}},
-                      {"Log", {PrimitiveShape::Cube, wood, {0.0f, -0.4f, 0.0f}, {0.8f, 0.1f, 0.12f}, {0.0f, -30.0f, 0.0f}}},
+                      {"Log",
+                       {PrimitiveShape::Cube, wood, {0.0f, -0.4f, 0.0f}, {0.8f, 0.1f, 0.12f}, {0.0f, 30.0f, 0.0f}}},
+                      {"Log",
+                       {PrimitiveShape::Cube, wood, {0.0f, -0.4f, 0.0f}, {0.8f, 0.1f, 0.12f}, {0.0f, -30.0f, 0.0f}}},
                       {"Log", {PrimitiveShape::Cube, wood, {0.0f, -0.36f, 0.0f}, {0.12f, 0.1f, 0.8f}}}},
-                     {{"Outer Flame", {PrimitiveShape::Cone, flameOrange, {0.0f, -0.05f, 0.0f}, {0.55f, 0.62f, 0.55f}}},
-                      {"Inner Flame", {PrimitiveShape::Cone, flameYellow, {0.05f, -0.12f, 0.04f}, {0.32f, 0.45f, 0.32f}}},
-                      {"Gift Flame", {PrimitiveShape::Cone, tones.accent, {-0.14f, -0.2f, -0.1f}, {0.2f, 0.32f, 0.2f}}}}}};
+                     {{"Outer Flame",
+                       {PrimitiveShape::Cone, flameOrange, {0.0f, -0.05f, 0.0f}, {0.55f, 0.62f, 0.55f}}},
+                      {"Inner Flame",
+                       {PrimitiveShape::Cone, flameYellow, {0.05f, -0.12f, 0.04f}, {0.32f, 0.45f, 0.32f}}},
+                      {"Gift Flame",
+                       {PrimitiveShape::Cone, tones.accent, {-0.14f, -0.2f, -0.1f}, {0.2f, 0.32f, 0.2f}}}}}};
         case Kind::Tent:
             return {{3.0f, 2.4f, 3.0f},
                     std::nullopt,

@@ -35,7 +35,8 @@ void addLeg(host::GameObject& root, Limb side, const FigureBuilder::Colors& colo
     host::GameObject& hip = joint(root, sign < 0.0f ? "Left Leg" : "Right Leg", side,
                                   {hipSpread * sign, hipHeight, 0.0f}, spread);
     scene_parts::part(hip, "Thigh",
-                      {PrimitiveShape::Cube, colors.trousers, {0.0f, -legLength * 0.5f, 0.0f}, {0.16f, legLength, 0.18f}});
+                      {PrimitiveShape::Cube, colors.trousers, {0.0f, -legLength * 0.5f, 0.0f},
+                       {0.16f, legLength, 0.18f}});
     scene_parts::part(hip, "Foot",
                       {PrimitiveShape::Cube, shaded(colors.trousers, 0.45f), {0.0f, -legLength + 0.04f, 0.05f},
                        {0.17f, 0.09f, 0.28f}});
@@ -66,7 +67,8 @@ void FigureBuilder::addSleeve(host::GameObject& joint, Vec3 hand, const Colors& 
     // Tilted from hanging straight down toward the hand: forward about x, sideways about z.
     const Vec3 tilt{-std::atan2(hand.z, -hand.y) * radiansToDegrees, 0.0f,
                     std::atan2(hand.x, -hand.y) * radiansToDegrees};
-    scene_parts::part(joint, "Sleeve", {PrimitiveShape::Cube, colors.shirt, hand * 0.45f, {0.13f, length * 0.9f, 0.13f}, tilt});
+    scene_parts::part(joint, "Sleeve",
+                      {PrimitiveShape::Cube, colors.shirt, hand * 0.45f, {0.13f, length * 0.9f, 0.13f}, tilt});
     scene_parts::part(joint, "Hand", {PrimitiveShape::Cube, colors.skin, hand, {0.11f, 0.12f, 0.11f}});
 }
 
@@ -74,5 +76,6 @@ void FigureBuilder::build(host::GameObject& root, const Colors& colors, Stance s
     addBody(root, colors, stance);
     addArm(root, Limb::LeftArm, shoulderOf(Limb::LeftArm), colors, stance);
     addArm(root, Limb::RightArm, shoulderOf(Limb::RightArm), colors, stance);
-    scene_parts::part(root, "Head", {PrimitiveShape::Sphere, colors.skin, {0.0f, headHeight, 0.0f}, {0.4f, 0.4f, 0.4f}});
+    scene_parts::part(root, "Head",
+                      {PrimitiveShape::Sphere, colors.skin, {0.0f, headHeight, 0.0f}, {0.4f, 0.4f, 0.4f}});
 }

@@ -2,13 +2,13 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "common/MemberPaths.h"
 #include "content/CampBuilder.h"
 #include "content/EraLook.h"
 #include "content/GameLayers.h"
 #include "content/MemberModel.h"
+#include "content/PickupIcons.h"
 #include "content/SceneParts.h"
 #include "crowds/RagdollHandler.h"
 #include "crowds/RagdollUpForce.h"
@@ -29,49 +29,19 @@ constexpr float pickupHeight = 0.8f;  // pickups float this high, centred on the
 constexpr PartLook gemLook{
     PrimitiveShape::Gem, {0.2f, 0.95f, 0.8f}, {0.0f, pickupHeight, 0.0f}, {0.5f, 0.45f, 0.5f}};
 
-struct NamedPart {
-    const char* name;
-    PartLook look;
-};
 struct PowerUpLook {
     const char* name;
-    Color color;
-    std::vector<NamedPart> icon;  // the model's pieces, from its centre
+    pickup_icons::Icon icon;  // the model's pieces, from its centre
+    Color color;              // of the disc under it
 };
 
-constexpr Color speedYellow{1.0f, 0.9f, 0.2f};
-constexpr Color yearGold{1.0f, 0.7f, 0.1f};
-constexpr Color damageRed{0.95f, 0.15f, 0.15f};
-constexpr Color fireOrange{1.0f, 0.5f, 0.1f};
-constexpr Color glass{0.85f, 0.92f, 1.0f};
-constexpr Color steel{0.78f, 0.8f, 0.85f};
-
-// In the order of the power-up types: speed (a double chevron), years (an hourglass), damage (a sword), fire rate
-// (three bullets), each over a disc in its colour.
-const std::array<PowerUpLook, SceneTemplates::powerUpCount>& powerUpLooks() {
-    static const std::array<PowerUpLook, SceneTemplates::powerUpCount> looks{{
-        {"PowerUp Speed", speedYellow,
-         {{"Chevron", {PrimitiveShape::Cube, speedYellow, {0.1f, 0.18f, 0.0f}, {0.14f, 0.45f, 0.14f}, {0.0f, 0.0f, 45.0f}}},
-          {"Chevron", {PrimitiveShape::Cube, speedYellow, {0.1f, -0.18f, 0.0f}, {0.14f, 0.45f, 0.14f}, {0.0f, 0.0f, -45.0f}}},
-          {"Chevron", {PrimitiveShape::Cube, speedYellow, {-0.2f, 0.18f, 0.0f}, {0.14f, 0.45f, 0.14f}, {0.0f, 0.0f, 45.0f}}},
-          {"Chevron", {PrimitiveShape::Cube, speedYellow, {-0.2f, -0.18f, 0.0f}, {0.14f, 0.45f, 0.14f}, {0.0f, 0.0f, -45.0f}}}}},
-        {"PowerUp Year", yearGold,
-         {{"Top", {PrimitiveShape::Cylinder, yearGold, {0.0f, 0.36f, 0.0f}, {0.5f, 0.08f, 0.5f}}},
-          {"Upper Glass", {PrimitiveShape::Cone, glass, {0.0f, 0.16f, 0.0f}, {0.42f, 0.34f, 0.42f}, {180.0f, 0.0f, 0.0f}}},
-          {"Lower Glass", {PrimitiveShape::Cone, yearGold, {0.0f, -0.16f, 0.0f}, {0.42f, 0.34f, 0.42f}}},
-          {"Bottom", {PrimitiveShape::Cylinder, yearGold, {0.0f, -0.36f, 0.0f}, {0.5f, 0.08f, 0.5f}}}}},
-        {"PowerUp Damage", damageRed,
-         {{"Blade", {PrimitiveShape::Cube, steel, {0.0f, 0.12f, 0.0f}, {0.14f, 0.62f, 0.05f}}},
-          {"Point", {PrimitiveShape::Cone, steel, {0.0f, 0.5f, 0.0f}, {0.14f, 0.14f, 0.05f}}},
-          {"Guard", {PrimitiveShape::Cube, damageRed, {0.0f, -0.2f, 0.0f}, {0.46f, 0.08f, 0.1f}}},
-          {"Grip", {PrimitiveShape::Cube, damageRed, {0.0f, -0.36f, 0.0f}, {0.09f, 0.24f, 0.09f}}}}},
-        {"PowerUp FireRate", fireOrange,
-         {{"Bullet", {PrimitiveShape::Capsule, fireOrange, {-0.22f, 0.0f, 0.0f}, {0.14f, 0.5f, 0.14f}}},
-          {"Bullet", {PrimitiveShape::Capsule, fireOrange, {0.0f, 0.05f, 0.0f}, {0.14f, 0.5f, 0.14f}}},
-          {"Bullet", {PrimitiveShape::Capsule, fireOrange, {0.22f, 0.0f, 0.0f}, {0.14f, 0.5f, 0.14f}}}}},
-    }};
-    return looks;
-}
+// In the order of the power-up types: speed, years, damage, fire rate.
+constexpr std::array<PowerUpLook, SceneTemplates::powerUpCount> powerUpLooks{{
+    {"PowerUp Speed", pickup_icons::speed, pickup_icons::speedYellow},
+    {"PowerUp Year", pickup_icons::years, pickup_icons::yearGold},
+    {"PowerUp Damage", pickup_icons::damage, pickup_icons::damageRed},
+    {"PowerUp FireRate", pickup_icons::fireRate, pickup_icons::fireOrange},
+}};
 
 // A trigger sphere around a pickup's model.
 void addPickupTrigger(host::GameObject& pickup, float radius) {
@@ -139,11 +109,11 @@ host::GameObject& TemplateBuilder::gem(host::GameObject& holder) {
 }
 
 host::GameObject& TemplateBuilder::powerUp(host::GameObject& holder, std::size_t type) {
-    const PowerUpLook& look = powerUpLooks()[type];
+    const PowerUpLook& look = powerUpLooks[type];
     host::GameObject& pickup = scene_parts::child(holder, look.name);
     addPickupTrigger(pickup, 0.9f);
     host::GameObject& model = scene_parts::placedChild(pickup, "Model", {0.0f, pickupHeight, 0.0f});
-    for (const NamedPart& piece : look.icon) scene_parts::part(model, piece.name, piece.look);
+    for (const pickup_icons::Piece& piece : look.icon) scene_parts::part(model, std::string(piece.name), piece.look);
     const Color glow{look.color.r, look.color.g, look.color.b, 0.5f};
     scene_parts::part(pickup, "Disc", {PrimitiveShape::Cylinder, glow, {0.0f, 0.03f, 0.0f}, {1.3f, 0.03f, 1.3f}});
     return pickup;
