@@ -3,6 +3,7 @@
 #include "app/FrameCapture.h"
 #include "app/Gl.h"
 #include "app/Platform.h"
+#include "app/ViewFrustum.h"
 #include "app/UiCollector.h"
 #include "host/Camera.h"
 #include "host/Engine.h"
@@ -19,9 +20,9 @@ void GameView::draw(host::Engine& engine) {
 }
 
 void GameView::drawScene(host::Engine& engine, int pixelWidth, int pixelHeight) {
-    collector_.collect(engine.scene(), engine.time(), list_);
     const host::Camera* camera = host::Camera::main(engine.scene());
     if (!camera) {
+        list_.clear();
         sceneRenderer_.clear(pixelWidth, pixelHeight);
         return;
     }
@@ -29,6 +30,8 @@ void GameView::drawScene(host::Engine& engine, int pixelWidth, int pixelHeight) 
     const Mat4 projection = camera->projectionMatrix();
     const float focalPixels = static_cast<float>(pixelHeight) * 0.5f * projection.at(1, 1);
     const SceneRenderer::View view{projection * camera->viewMatrix(), eye, focalPixels};
+    const ViewFrustum frustum(view.viewProjection);
+    collector_.collect(engine.scene(), engine.time(), list_, &frustum);
     sceneRenderer_.draw(list_, view, pixelWidth, pixelHeight);
 }
 

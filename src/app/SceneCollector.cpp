@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "host/Animator.h"
+#include "host/Canvas.h"
 #include "host/FrameTime.h"
 #include "host/LimbJoint.h"
 #include "host/MeshRenderer.h"
@@ -25,12 +26,15 @@ bool liesFlat(host::PrimitiveShape shape) {
 
 }  // namespace
 
-void SceneCollector::collect(const host::Scene& scene, const host::FrameTime& time, SceneDrawList& out) {
+void SceneCollector::collect(const host::Scene& scene, const host::FrameTime& time, SceneDrawList& out,
+                             const ViewFrustum* frustum) {
+    frustum_ = frustum;
     out.clear();
     const Placement top{Mat4::identity(), Quat::identity(), Mat4::identity()};  // nothing posed yet
     for (const auto& root : scene.roots()) visit(*root, top, time, out);
     poses_.endFrame();
     bursts_.collect(time.time, out);
+    frustum_ = nullptr;
 }
 
 namespace {
@@ -51,6 +55,7 @@ Mat4 localMatrix(Vec3 position, Quat rotation, Vec3 scale) {
 struct Posing {
     host::Animator* animator = nullptr;
     const host::LimbJoint* joint = nullptr;
+    bool isInterface = false;  // a UI canvas: its tree is drawn by the UI, not by the 3D view
 };
 
 Posing posingOf(const host::GameObject& object) {
@@ -60,6 +65,8 @@ Posing posingOf(const host::GameObject& object) {
             posing.animator = animator;
         else if (auto* joint = host::componentCast<host::LimbJoint>(component.get()))
             posing.joint = joint;
+        else if (host::componentCast<host::Canvas>(component.get()))
+            posing.isInterface = true;
     }
     return posing;
 }
@@ -70,6 +77,7 @@ void SceneCollector::visit(host::GameObject& object, const Placement& parent, co
                            SceneDrawList& out) {
     if (!object.activeSelf()) return;
     const Posing parts = posingOf(object);
+    if (parts.isInterface) return;
     const host::Transform& t = object.transform();
     Quat rotation = t.localRotation();
     if (parts.joint && parent.animation)
@@ -78,6 +86,7 @@ void SceneCollector::visit(host::GameObject& object, const Placement& parent, co
                    parent.pose, parent.animation, parent.castsShadows, parent.posed};
     if (parts.animator && parts.animator->enabled()) {
         const float heightScale = columnLength(here.world, 1);
+        if (isOffScreen(here.world, heightScale)) return;
         const MemberPoses::Posed posed = poses_.poseFor(*parts.animator, origin(here.world), here.rotation,
                                                         heightScale, time.time, time.deltaTime);
         here.pose = here.posed ? here.pose * posed.pose : posed.pose;
@@ -101,6 +110,11 @@ void SceneCollector::visit(host::GameObject& object, const Placement& parent, co
         }
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) visit(object.child(i), here, time, out);
+}
+
+bool SceneCollector::isOffScreen(const Mat4& figureWorld, float heightScale) const {
+    const Vec3 centre = origin(figureWorld) + Vec3::up() * (figureCentreHeight * heightScale);
+    return frustum_ && !frustum_->touchesSphere(centre, figureReach * heightScale);
 }
 
 void SceneCollector::addShadow(const Mat4& model, SceneDrawList& out) {
