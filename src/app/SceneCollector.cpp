@@ -117,14 +117,15 @@ bool SceneCollector::isOffScreen(const Mat4& figureWorld, float heightScale) con
     return frustum_ && !frustum_->touchesSphere(centre, figureReach * heightScale);
 }
 
-void SceneCollector::addShadow(const Mat4& model, SceneDrawList& out) {
+void SceneCollector::addShadow(const Mat4& model, SceneDrawList& out) const {
     const float across = std::max(columnLength(model, 0), columnLength(model, 2));
     const bool flat = columnLength(model, 1) < flattestShadowCaster;  // tiles and discs lie on the ground
     if (across > widestShadowCaster || across < narrowestShadowCaster || flat) return;
     addShadow(origin(model), across * 0.6f, out);
 }
 
-void SceneCollector::addShadow(Vec3 at, float radius, SceneDrawList& out) {
+void SceneCollector::addShadow(Vec3 at, float radius, SceneDrawList& out) const {
     if (at.y > shadowFadeHeight) return;
+    if (frustum_ && !frustum_->touchesSphere({at.x, 0.0f, at.z}, radius * 1.5f)) return;
     out.shadows.push_back({at.x, at.z, radius, 1.0f - std::max(at.y, 0.0f) / shadowFadeHeight});
 }

@@ -31,7 +31,7 @@ public:
     static constexpr float figureReach = 2.5f;
 
     // Replaces `out` with this frame's instances. With a `frustum`, figures wholly outside it are left out with
-    // everything below them.
+    // everything below them, and so are the shadows off screen.
     void collect(const host::Scene& scene, const host::FrameTime& time, SceneDrawList& out,
                  const ViewFrustum* frustum = nullptr);
 
@@ -47,8 +47,8 @@ private:
 
     void visit(host::GameObject& object, const Placement& parent, const host::FrameTime& time, SceneDrawList& out);
     bool isOffScreen(const Mat4& figureWorld, float heightScale) const;
-    static void addShadow(const Mat4& model, SceneDrawList& out);
-    static void addShadow(Vec3 at, float radius, SceneDrawList& out);
+    void addShadow(const Mat4& model, SceneDrawList& out) const;
+    void addShadow(Vec3 at, float radius, SceneDrawList& out) const;
 
     const ViewFrustum* frustum_ = nullptr;  // during collect
     MemberPoses poses_;

@@ -188,6 +188,7 @@ void SceneRenderer::draw(const SceneDrawList& list, const View& view, int viewpo
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
+    drawFloors(list.opaque, view);
     drawInstances(list.opaque, view, 1.0f);
     drawShadows(list.shadows, view);
     glEnable(GL_BLEND);
@@ -200,9 +201,7 @@ void SceneRenderer::draw(const SceneDrawList& list, const View& view, int viewpo
     glBindVertexArray(0);
 }
 
-void SceneRenderer::drawInstances(
-    const std::array<std::vector<SceneDrawList::Instance>, SceneDrawList::shapeCount>& groups, const View& view,
-    float alphaScale) {
+void SceneRenderer::useMeshProgram(const View& view, float alphaScale) {
     meshProgram_->use();
     glUniform1f(meshProgram_->uniform("uAlphaScale"), alphaScale);
     setMatrix(*meshProgram_, "uViewProjection", view.viewProjection);
@@ -211,11 +210,56 @@ void SceneRenderer::drawInstances(
     glUniform3f(meshProgram_->uniform("uCamera"), view.cameraPosition.x, view.cameraPosition.y, view.cameraPosition.z);
     glUniform3f(meshProgram_->uniform("uSky"), skyColor.r, skyColor.g, skyColor.b);
     glUniform2f(meshProgram_->uniform("uFog"), fogStart, fogEnd);
+}
+
+void SceneRenderer::drawInstances(
+    const std::array<std::vector<SceneDrawList::Instance>, SceneDrawList::shapeCount>& groups, const View& view,
+    float alphaScale) {
+    useMeshProgram(view, alphaScale);
     for (std::size_t s = 0; s < SceneDrawList::shapeCount; ++s) {
+        if (isFloor(static_cast<host::PrimitiveShape>(s))) continue;
         sortForDrawing(static_cast<host::PrimitiveShape>(s), groups[s], view);
         drawMesh(fineShapes_[s], fineScratch_);
         drawMesh(coarseShapes_[s], coarseScratch_);
     }
+}
+
+bool SceneRenderer::isFloor(host::PrimitiveShape shape) {
+    return shape == host::PrimitiveShape::CheckerEven || shape == host::PrimitiveShape::CheckerOdd;
+}
+
+// Lowest first, each height's two checker halves in their own calls; depth is neither tested nor written, which
+// spares a software renderer the depth work of the largest surfaces on screen.
+void SceneRenderer::drawFloors(
+    const std::array<std::vector<SceneDrawList::Instance>, SceneDrawList::shapeCount>& groups, const View& view) {
+    floorScratch_.clear();
+    const ViewFrustum frustum(view.viewProjection);
+    for (const host::PrimitiveShape shape : {host::PrimitiveShape::CheckerEven, host::PrimitiveShape::CheckerOdd}) {
+        const float radius = boundingRadius[SceneDrawList::slot(shape)];
+        for (const SceneDrawList::Instance& instance : groups[SceneDrawList::slot(shape)]) {
+            const Mat4& m = instance.model;
+            const Vec3 centre{m.at(0, 3), m.at(1, 3), m.at(2, 3)};
+            const float scale = std::max(Vec3{m.at(0, 0), m.at(1, 0), m.at(2, 0)}.length(),
+                                         Vec3{m.at(0, 2), m.at(1, 2), m.at(2, 2)}.length());
+            if (frustum.touchesSphere(centre, scale * radius)) floorScratch_.push_back({centre.y, shape, instance});
+        }
+    }
+    if (floorScratch_.empty()) return;
+    useMeshProgram(view, 1.0f);
+    std::stable_sort(floorScratch_.begin(), floorScratch_.end(), [](const Floor& a, const Floor& b) {
+        return a.height < b.height || (a.height == b.height && a.shape < b.shape);
+    });
+    glDisable(GL_DEPTH_TEST);
+    for (std::size_t first = 0; first < floorScratch_.size();) {
+        std::size_t end = first;
+        fineScratch_.clear();
+        while (end < floorScratch_.size() && floorScratch_[end].height == floorScratch_[first].height &&
+               floorScratch_[end].shape == floorScratch_[first].shape)
+            fineScratch_.push_back(floorScratch_[end++].instance);
+        drawMesh(fineShapes_[SceneDrawList::slot(floorScratch_[first].shape)], fineScratch_);
+        first = end;
+    }
+    glEnable(GL_DEPTH_TEST);
 }
 
 void SceneRenderer::sortForDrawing(host::PrimitiveShape shape, const std::vector<SceneDrawList::Instance>& instances,

@@ -13,8 +13,10 @@
 // ground ambience, distance fog into the sky colour, and soft blob shadows. Shadows do not darken each other where
 // they overlap: the shadow quads are drawn twice, first gathering in the alpha channel the smallest share of the
 // colour that any of them leaves, then darkening the colour by it and setting alpha back to 1, so that only the
-// shadows' own pixels are touched. Needs a current OpenGL 3.3 core or OpenGL ES 3.0 context. Instances whose
-// bounding ball is off screen are left out; small ones use coarse meshes.
+// shadows' own pixels are touched. Floors (the checker shapes) are drawn first, lowest first, without depth: they
+// must lie beneath everything else they share the screen with, as the tiled grounds do. Needs a current OpenGL 3.3
+// core or OpenGL ES 3.0 context. Instances whose bounding ball is off screen are left out; small ones use coarse
+// meshes.
 class SceneRenderer {
 public:
     static constexpr Color skyColor{0.62f, 0.80f, 0.95f, 1.0f};
@@ -47,7 +49,18 @@ private:
         GLsizei indexCount = 0;
     };
 
+    // A floor instance on its way to the screen, by height.
+    struct Floor {
+        float height;
+        host::PrimitiveShape shape;
+        SceneDrawList::Instance instance;
+    };
+
+    static bool isFloor(host::PrimitiveShape shape);
     void createShapeMeshes();
+    void useMeshProgram(const View& view, float alphaScale);
+    void drawFloors(const std::array<std::vector<SceneDrawList::Instance>, SceneDrawList::shapeCount>& groups,
+                    const View& view);
     void createShadowMesh();
     void drawInstances(const std::array<std::vector<SceneDrawList::Instance>, SceneDrawList::shapeCount>& groups,
                        const View& view, float alphaScale);
@@ -64,5 +77,6 @@ private:
     std::array<ShapeMesh, SceneDrawList::shapeCount> coarseShapes_;
     std::vector<SceneDrawList::Instance> fineScratch_;
     std::vector<SceneDrawList::Instance> coarseScratch_;
+    std::vector<Floor> floorScratch_;
     ShapeMesh shadowQuad_;
 };

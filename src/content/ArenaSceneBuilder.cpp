@@ -97,7 +97,11 @@ void ArenaSceneBuilder::addOuterGround(host::GameObject& level, const ArenaConte
     host::GameObject& outer = scene_parts::placedChild(level, "Outer Ground", centre, {}, size);
     outer.setLayer(GameLayers::level);
     outer.addComponent<host::BoxCollider>().setStatic(true);
-    scene_parts::show(outer, host::PrimitiveShape::Cube, arena.look.landColor);
+    // Seen as a floor on its top, which the renderer draws beneath the arena's tiles.
+    const Vec3 top = centre + Vec3{0.0f, groundDepth * 0.5f, 0.0f};
+    host::GameObject& land = scene_parts::placedChild(level, "Outer Land", top, {}, {size.x, 1.0f, size.z});
+    scene_parts::show(land, host::PrimitiveShape::CheckerEven, arena.look.landColor);
+    scene_parts::show(land, host::PrimitiveShape::CheckerOdd, arena.look.landColor);
     LayoutLookBuilder::addScenery(scene_parts::child(level, "Scenery"), low + Vec3{0.0f, -outerGroundDrop, 0.0f}, high,
                                   arena.look);
 }

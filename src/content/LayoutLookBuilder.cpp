@@ -12,8 +12,7 @@ namespace {
 
 using host::PrimitiveShape;
 
-constexpr float landDrop = 0.03f;   // the land lies just below the ground, so that the two never fight
-constexpr float landDepth = 0.02f;
+constexpr float landDrop = 0.03f;   // the land lies just below the ground's tiles
 constexpr float sceneryGap = 3.0f;  // between the walls and the nearest scenery
 constexpr Color bark{0.4f, 0.27f, 0.14f};
 constexpr Color needles{0.16f, 0.4f, 0.2f};
@@ -62,19 +61,23 @@ void LayoutLookBuilder::addTiles(host::GameObject& parent, Vec3 min, Vec3 max, C
         }
 }
 
-// Four strips around the ground, meeting at the corners without overlapping.
+// Four floor strips around the ground, meeting at the corners without overlapping, just below the tiles.
 void LayoutLookBuilder::addLand(host::GameObject& layoutObject, const LevelLayout& layout) {
     host::GameObject& land = scene_parts::child(layoutObject, "Land");
     const float h = layout.halfSize;
     const float outer = h + landReach;
-    const float y = -landDrop - landDepth * 0.5f;
-    const std::array<std::pair<Vec3, Vec3>, 4> strips{
-        {{{0.0f, y, (h + outer) * 0.5f}, {outer * 2.0f, landDepth, landReach}},
-         {{0.0f, y, -(h + outer) * 0.5f}, {outer * 2.0f, landDepth, landReach}},
-         {{(h + outer) * 0.5f, y, 0.0f}, {landReach, landDepth, h * 2.0f}},
-         {{-(h + outer) * 0.5f, y, 0.0f}, {landReach, landDepth, h * 2.0f}}}};
-    for (const auto& [centre, size] : strips)
-        scene_parts::part(land, "Strip", {PrimitiveShape::Cube, layout.look.landColor, centre, size});
+    const float middle = (h + outer) * 0.5f;
+    const Vec3 alongX{outer * 2.0f, 1.0f, landReach};
+    const Vec3 alongZ{landReach, 1.0f, h * 2.0f};
+    const std::array<std::pair<Vec3, Vec3>, 4> strips{{{{0.0f, -landDrop, middle}, alongX},
+                                                       {{0.0f, -landDrop, -middle}, alongX},
+                                                       {{middle, -landDrop, 0.0f}, alongZ},
+                                                       {{-middle, -landDrop, 0.0f}, alongZ}}};
+    for (const auto& [centre, size] : strips) {
+        host::GameObject& strip = scene_parts::placedChild(land, "Strip", centre, {}, size);
+        scene_parts::show(strip, PrimitiveShape::CheckerEven, layout.look.landColor);
+        scene_parts::show(strip, PrimitiveShape::CheckerOdd, layout.look.landColor);
+    }
 }
 
 // Spread evenly round the rectangle, one side after the other, at depths across the band.
