@@ -42,7 +42,7 @@ inline constexpr std::array<OutfitPiece, 3> cavemanPieces{{
 inline constexpr std::array<OutfitPiece, 6> vikingPieces{{
     {"Tunic", {PrimitiveShape::Cube, tunicRed, {0.0f, 0.95f, 0.0f}, {0.46f, 0.26f, 0.3f}}},
     {"Belt", {PrimitiveShape::Cube, leather, {0.0f, 1.07f, 0.0f}, {0.48f, 0.07f, 0.3f}}},
-    {"Cape", {PrimitiveShape::Cube, tunicRed, {0.0f, 1.16f, -0.17f}, {0.48f, 0.6f, 0.05f}}},
+    {"Cape", {PrimitiveShape::Cube, tunicRed, {0.0f, 1.12f, -0.17f}, {0.26f, 0.56f, 0.05f}}},
     {"Helmet", {PrimitiveShape::Sphere, ironGrey, {0.0f, 1.78f, 0.0f}, {0.43f, 0.26f, 0.43f}}, true},
     {"Horn", {PrimitiveShape::Cone, ivory, {0.22f, 1.9f, 0.0f}, {0.09f, 0.22f, 0.09f}, {0.0f, 0.0f, -35.0f}}, true},
     {"Horn", {PrimitiveShape::Cone, ivory, {-0.22f, 1.9f, 0.0f}, {0.09f, 0.22f, 0.09f}, {0.0f, 0.0f, 35.0f}}, true},
@@ -56,18 +56,19 @@ inline constexpr std::array<OutfitPiece, 4> nativePieces{{
 inline constexpr std::array<OutfitPiece, 5> romanPieces{{
     {"Skirt", {PrimitiveShape::Cube, romanRed, {0.0f, 0.95f, 0.0f}, {0.48f, 0.26f, 0.31f}}},
     {"Breastplate", {PrimitiveShape::Cube, romanGold, {0.0f, 1.26f, 0.15f}, {0.36f, 0.3f, 0.04f}}},
-    {"Cape", {PrimitiveShape::Cube, romanRed, {0.0f, 1.16f, -0.17f}, {0.48f, 0.6f, 0.05f}}},
+    {"Cape", {PrimitiveShape::Cube, romanRed, {0.0f, 1.12f, -0.17f}, {0.26f, 0.56f, 0.05f}}},
     {"Helmet", {PrimitiveShape::Cylinder, romanGold, {0.0f, 1.78f, 0.0f}, {0.42f, 0.2f, 0.42f}}, true},
     {"Crest", {PrimitiveShape::Cube, romanRed, {0.0f, 1.93f, 0.0f}, {0.07f, 0.16f, 0.38f}}, true},
 }};
 inline constexpr std::array<OutfitPiece, 4> soldierPieces{{
     {"Belt", {PrimitiveShape::Cube, olive, {0.0f, 1.04f, 0.0f}, {0.48f, 0.1f, 0.3f}}},
     {"Strap", {PrimitiveShape::Cube, olive, {0.0f, 1.25f, 0.0f}, {0.08f, 0.56f, 0.31f}, {0.0f, 0.0f, 32.0f}}},
-    {"Pack", {PrimitiveShape::Cube, olive, {0.0f, 1.24f, -0.21f}, {0.36f, 0.36f, 0.16f}}},
+    {"Pack", {PrimitiveShape::Cube, olive, {0.0f, 1.2f, -0.21f}, {0.26f, 0.3f, 0.16f}}},
     {"Helmet", {PrimitiveShape::Sphere, olive, {0.0f, 1.78f, 0.0f}, {0.46f, 0.28f, 0.46f}}, true},
 }};
-inline constexpr std::array<OutfitPiece, 4> agentPieces{{
-    {"Jacket", {PrimitiveShape::Cube, suitBlack, {0.0f, 1.22f, -0.12f}, {0.48f, 0.48f, 0.07f}}},
+inline constexpr std::array<OutfitPiece, 5> agentPieces{{
+    {"Lapel", {PrimitiveShape::Cube, suitBlack, {-0.16f, 1.22f, 0.13f}, {0.14f, 0.46f, 0.04f}}},
+    {"Lapel", {PrimitiveShape::Cube, suitBlack, {0.16f, 1.22f, 0.13f}, {0.14f, 0.46f, 0.04f}}},
     {"Belt", {PrimitiveShape::Cube, suitBlack, {0.0f, 1.0f, 0.0f}, {0.42f, 0.26f, 0.28f}}},
     {"Tie", {PrimitiveShape::Cube, suitBlack, {0.0f, 1.3f, 0.145f}, {0.06f, 0.3f, 0.02f}}},
     {"Glasses", {PrimitiveShape::Cube, suitBlack, {0.0f, 1.68f, 0.18f}, {0.34f, 0.07f, 0.06f}}, true},
