@@ -254,6 +254,15 @@ INSTANTIATE_TEST_SUITE_P(Apis, GraphicsApiTest, testing::Values("", "--gles"),
                              return std::string(*api.param ? "OpenGlEs30" : "OpenGl33");
                          });
 
+TEST_F(EndToEndTest, TheBotPlaysInTheWindowAndAFastForwardSkipsIntoTheMatch) {
+    const std::filesystem::path shot = folder / "late.png";
+    ASSERT_EQ(run(command("--seed 3 --bot --fast-forward 20 --screenshot-frame 1 --screenshot " + shot.string())), 0);
+    const auto image = storedpng::readFile(shot.string());
+    ASSERT_TRUE(image.has_value()) << "no readable screenshot";
+    EXPECT_LT(countIn(*image, title, isWhite), 20) << "the bot has left the menu";
+    EXPECT_GT(countIn(*image, leaderboard, isPlayerCyan), 100) << "the leaderboard's line of the player";
+}
+
 TEST_F(EndToEndTest, ARecordedSessionIsWrittenWhenTheGameEnds) {
     const std::filesystem::path file = folder / "session.replay";
     ASSERT_EQ(run(command("--seed 7 --tap 30:540:710 --exit-after-frames 40 --record " + file.string())), 0);
