@@ -5,10 +5,10 @@
 #include "app/Platform.h"
 #include "app/ViewFrustum.h"
 #include "app/UiCollector.h"
-#include "host/Camera.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
-#include "host/Screen.h"
+#include "host/view/Camera.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
+#include "host/view/Screen.h"
 
 GameView::GameView(Platform& platform) : platform_(platform), uiRenderer_(platform) {}
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "host/Animator.h"
+#include "host/view/Animator.h"
 
 namespace {
 

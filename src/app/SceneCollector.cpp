@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "host/Animator.h"
-#include "host/Canvas.h"
-#include "host/FrameTime.h"
+#include "host/view/Animator.h"
+#include "host/ui/Canvas.h"
+#include "host/core/FrameTime.h"
 #include "host/LimbJoint.h"
-#include "host/MeshRenderer.h"
-#include "host/ParticleEffect.h"
-#include "host/Scene.h"
+#include "host/view/MeshRenderer.h"
+#include "host/view/ParticleEffect.h"
+#include "host/core/Scene.h"
 
 namespace {
 

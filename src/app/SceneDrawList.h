@@ -4,7 +4,7 @@
 
 #include "common/Color.h"
 #include "common/Mat4.h"
-#include "host/PrimitiveShape.h"
+#include "host/view/PrimitiveShape.h"
 
 // What one frame of the 3D view draws: instances grouped by shape (one draw call per group), and the blob shadows
 // under the objects that stand on the ground.

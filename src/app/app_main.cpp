@@ -11,10 +11,10 @@
 #include "app/GameApp.h"
 #include "app/GameSetup.h"
 #include "app/SdlPlatform.h"
-#include "host/DataFolder.h"
-#include "host/Engine.h"
-#include "host/Random.h"
-#include "host/ReplayRecorder.h"
+#include "host/base/DataFolder.h"
+#include "host/core/Engine.h"
+#include "host/base/Random.h"
+#include "host/replay/ReplayRecorder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "arena/EnemyControl.h"
 #include "content/JsonDocument.h"
 #include "content/LayoutsFile.h"
-#include "host/NavMeshSettings.h"
+#include "host/navigation/mesh/NavMeshSettings.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include "content/GameLayers.h"
 #include "content/PickupIcons.h"
 #include "content/SceneParts.h"
-#include "host/BoxCollider.h"
-#include "host/MeshRenderer.h"
-#include "host/Rigidbody.h"
-#include "host/SphereCollider.h"
+#include "host/physics/BoxCollider.h"
+#include "host/view/MeshRenderer.h"
+#include "host/physics/Rigidbody.h"
+#include "host/physics/SphereCollider.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "content/ArenaContent.h"
 #include "content/PickupIcons.h"
-#include "host/GameObject.h"
-#include "host/Scene.h"
+#include "host/core/GameObject.h"
+#include "host/core/Scene.h"
 
 // Builds the gun arena's props and pickups from the data, with their templates held in the inactive `holder`:
 // - pickups standing on the ground: armor (tagged "Armor"), speed ("SpeedUp") and the four weapons ("Collect_Gun",

@@ -16,10 +16,10 @@
 #include "content/GameLayers.h"
 #include "content/LayoutLookBuilder.h"
 #include "content/SceneParts.h"
-#include "host/AudioSource.h"
-#include "host/BoxCollider.h"
-#include "host/Camera.h"
-#include "host/NavMeshSource.h"
+#include "host/view/AudioSource.h"
+#include "host/physics/BoxCollider.h"
+#include "host/view/Camera.h"
+#include "host/navigation/NavMeshSource.h"
 #include "match/GameManager.h"
 
 namespace {

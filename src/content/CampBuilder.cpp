@@ -10,7 +10,7 @@
 #include "content/PartLook.h"
 #include "content/SceneParts.h"
 #include "crowds/Destructable.h"
-#include "host/BoxCollider.h"
+#include "host/physics/BoxCollider.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "common/Color.h"
-#include "host/GameObject.h"
+#include "host/core/GameObject.h"
 #include "host/LimbJoint.h"
 
 // Low-poly people from primitives, about 1.8 units tall with the origin at the feet, facing +z: hips and a torso,

@@ -3,7 +3,7 @@
 #include "common/Vec3.h"
 #include "content/GroundLook.h"
 #include "content/LevelLayout.h"
-#include "host/GameObject.h"
+#include "host/core/GameObject.h"
 
 // The look of a play area beyond its game objects, from its level data (see GroundLook): the ground as a checker of
 // tiles, which makes movement visible, the land beyond out to the fog, and trees and rocks on it. None of it

@@ -7,7 +7,7 @@
 #include "content/GameLayers.h"
 #include "content/LayoutLookBuilder.h"
 #include "content/SceneParts.h"
-#include "host/BoxCollider.h"
+#include "host/physics/BoxCollider.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "common/Color.h"
 #include "content/FigureBuilder.h"
-#include "host/GameObject.h"
+#include "host/core/GameObject.h"
 
 // Builds one crowd member model: a low-poly figure (see FigureBuilder) whose shirt is in the crowd's colour, the bone
 // chain with the weapon holder and the head holder at the paths the era switch looks for (the right arm swings on

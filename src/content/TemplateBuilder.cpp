@@ -13,9 +13,9 @@
 #include "crowds/RagdollHandler.h"
 #include "crowds/RagdollUpForce.h"
 #include "economy/GemMovement.h"
-#include "host/CapsuleCollider.h"
-#include "host/Rigidbody.h"
-#include "host/SphereCollider.h"
+#include "host/physics/CapsuleCollider.h"
+#include "host/physics/Rigidbody.h"
+#include "host/physics/SphereCollider.h"
 #include "years/MovementRotationProjectile.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "StoredPngReader.h"
-#include "host/ReplayReader.h"
-#include "host/ReplayWriter.h"
+#include "host/replay/ReplayReader.h"
+#include "host/replay/ReplayWriter.h"
 
 // Starts the desktop program in a real window (under a virtual display when there is no display), on the demo
 // scene or the game, lets it draw some frames, and checks what its screenshot shows.

@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "app/SceneCollector.h"
-#include "host/Animator.h"
-#include "host/Engine.h"
+#include "host/view/Animator.h"
+#include "host/core/Engine.h"
 #include "host/LimbJoint.h"
-#include "host/MeshRenderer.h"
-#include "host/ParticleEffect.h"
-#include "host/SharedFields.h"
+#include "host/view/MeshRenderer.h"
+#include "host/view/ParticleEffect.h"
+#include "host/core/SharedFields.h"
 
 using namespace host;
 
