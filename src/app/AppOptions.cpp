@@ -85,6 +85,10 @@ const std::vector<ValueOption>& valueOptions() {
          [](AppOptions& o, std::string_view v) { return addGesture(o, PointerGesture::parseTap(v)); }},
         {"--drag", "FRAME:X:Y:DX:DY:FRAMES with frame numbers of 1 or more and logical screen pixels",
          [](AppOptions& o, std::string_view v) { return addGesture(o, PointerGesture::parseDrag(v)); }},
+        {"--fast-forward", "a number of game seconds from 1 to 3600",
+         [](AppOptions& o, std::string_view v) {
+             return store(o.fastForwardSeconds, parseWholeNumber<int>(v, 1, 3600));
+         }},
         {"--record", "a replay file path",
          [](AppOptions& o, std::string_view v) {
              o.recordPath = v;
@@ -111,6 +115,9 @@ std::string conflictIn(const AppOptions& o, bool screenshotFrameGiven) {
                std::to_string(*o.exitAfterFrames);
     if (o.exitAfterFrames && o.benchFrames) return "--bench-frames ends the run itself; leave out --exit-after-frames";
     if (!o.recordPath.empty() && o.demo) return "--record records the game, not the demo scene; leave out --demo";
+    if (o.fastForwardSeconds > 0 && !o.bot) return "--fast-forward needs --bot, which plays the skipped time";
+    if (o.bot && (o.demo || !o.recordPath.empty() || !o.gestures.empty()))
+        return "--bot plays the game alone; leave out --demo, --record, --tap and --drag";
     return overlapIn(o.gestures);
 }
 
@@ -127,6 +134,10 @@ AppOptions::Parsed AppOptions::parse(const std::vector<std::string>& arguments) 
             options.demo = true;
         } else if (name == "--arena") {
             options.arena = true;
+        } else if (name == "--bot") {
+            options.bot = true;
+        } else if (name == "--gles") {
+            options.gles = true;
         } else if (const ValueOption* option = findValueOption(name)) {
             if (i + 1 >= arguments.size())
                 return failure(std::string(name) + " expects " + std::string(option->expected));
@@ -168,6 +179,10 @@ std::string AppOptions::usage() {
            "                         release the frame after; repeatable\n"
            "  --record FILE          record the session into the replay file FILE, written when the game ends\n"
            "                         (FILE.partial until then); crowd_headless --replay FILE plays it back\n"
+           "  --bot                  the headless runner's bot plays (steps a fixed 1/60 s per frame)\n"
+           "  --fast-forward S       with --bot: play S seconds of game time before the first frame is drawn\n"
+           "                         (a late match for --bench-frames or --screenshot)\n"
+           "  --gles                 draw through an OpenGL ES 3.0 context in place of desktop OpenGL 3.3\n"
            "  --help                 this text\n"
            "A screenshot or a benchmark run steps a fixed 1/60 s per frame and runs without waiting.\n";
 }

@@ -23,11 +23,14 @@ struct AppOptions {
     int demoCrowds = 5;
     std::vector<PointerGesture> gestures;  // scripted presses of the pointer, one after the other
     std::string recordPath;                // empty: no recording; else the replay file the session is written to
+    bool bot = false;                      // the headless runner's bot plays in place of the pointer
+    int fastForwardSeconds = 0;            // game seconds the bot plays before the first frame is drawn
+    bool gles = false;                     // an OpenGL ES 3.0 context in place of desktop OpenGL 3.3
     bool showHelp = false;
 
-    // Screenshot and benchmark runs step a fixed frame time and never wait, so that the same command gives the
+    // Screenshot, benchmark and bot runs step a fixed frame time and never wait, so that the same command gives the
     // same picture and the measurements exclude idle time.
-    bool isScripted() const { return !screenshotPath.empty() || benchFrames; }
+    bool isScripted() const { return !screenshotPath.empty() || benchFrames || bot; }
 
     // `arguments` without the program name.
     static Parsed parse(const std::vector<std::string>& arguments);

@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "app/Platform.h"
 #include "app/PngWriter.h"
@@ -22,6 +23,7 @@ GameApp::GameApp(Platform& platform, host::Engine& engine, const AppOptions& opt
       view_(platform),
       sound_(platform, engine) {
     if (options_.isScripted()) engine_.setFixedFrameTime(scriptedFrameTime);
+    if (options_.bot) bot_.emplace(engine_, BotStyle::Fighter);
     platform_.setSwapInterval(0);
 }
 
@@ -30,14 +32,32 @@ void GameApp::record(host::ReplayRecorder& recorder) {
     events_.record(recorder);
 }
 
+void GameApp::runEngineFrame(float realDeltaSeconds) {
+    if (bot_)
+        bot_->runFrame();
+    else
+        engine_.runFrame(realDeltaSeconds);
+}
+
+// Plays the skipped time once the first frame's events have fitted the logical screen to the window.
+void GameApp::fastForward() {
+    const int frames = options_.fastForwardSeconds * defaultFrameRate;
+    for (int frame = 0; frame < frames; ++frame) {
+        runEngineFrame(scriptedFrameTime);
+        sound_.update(scriptedFrameTime, false);  // unheard, as while the window is hidden
+    }
+}
+
 int GameApp::run() {
+    bool fastForwarded = false;
     double lastFrameStart = platform_.seconds();
     nextFrameDue_ = lastFrameStart;
     while (events_.handleBefore(frameNumber_ + 1)) {
+        if (!std::exchange(fastForwarded, true)) fastForward();
         const double frameStart = platform_.seconds();
         ++frameNumber_;
         const double realFrameSeconds = frameStart - lastFrameStart;
-        engine_.runFrame(static_cast<float>(realFrameSeconds));
+        runEngineFrame(static_cast<float>(realFrameSeconds));
         if (recorder_) recorder_->endFrame();
         lastFrameStart = frameStart;
         sound_.update(options_.isScripted() ? scriptedFrameTime : realFrameSeconds, events_.isShown());

@@ -4,6 +4,7 @@
 #include "app/GameView.h"
 #include "app/SoundSystem.h"
 #include "app/WindowEvents.h"
+#include "sim/FrameDriver.h"
 
 class Platform;
 
@@ -15,7 +16,8 @@ class ReplayRecorder;
 // The desktop frame loop. Each frame: the window's events and the scripted gestures (WindowEvents), one engine
 // frame, sound, then the picture, drawn from the state the frame left (none while the window is hidden). Frames are
 // paced to the device's target frame rate (60 when the game sets none), or to the display when the game asks for
-// vertical sync. No threads.
+// vertical sync. No threads. With the bot playing, each frame is the bot's move and one engine frame at the fixed
+// frame time, and a fast-forward plays the first seconds without drawing them.
 class GameApp {
 public:
     static constexpr int defaultFrameRate = 60;
@@ -31,6 +33,9 @@ public:
     int run();
 
 private:
+    // One engine frame, with the bot's move when it plays.
+    void runEngineFrame(float realDeltaSeconds);
+    void fastForward();
     void applyDisplaySettings();
     // Draws, keeps the screenshot and presents the frame; false when the screenshot cannot be written.
     bool showPicture(double frameStart);
@@ -47,6 +52,7 @@ private:
     GameView view_;
     SoundSystem sound_;
     FrameTimings timings_;
+    std::optional<FrameDriver> bot_;
     host::ReplayRecorder* recorder_ = nullptr;
     bool pacedByDisplay_ = false;
     int frameNumber_ = 0;

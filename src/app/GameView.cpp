@@ -4,15 +4,12 @@
 #include "app/Gl.h"
 #include "app/Platform.h"
 #include "app/StoreNotice.h"
+#include "app/ViewFrustum.h"
 #include "app/UiCollector.h"
 #include "host/view/Camera.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/view/Screen.h"
-
-namespace {
-constexpr float groundScale = 60.0f;  // the plane's 10 units times this, centred under the camera: far past the fog
-}
 
 GameView::GameView(Platform& platform) : platform_(platform), uiRenderer_(platform) {}
 
@@ -26,19 +23,18 @@ void GameView::draw(host::Engine& engine) {
 }
 
 void GameView::drawScene(host::Engine& engine, int pixelWidth, int pixelHeight) {
-    collector_.collect(engine.scene(), engine.time(), list_);
     const host::Camera* camera = host::Camera::main(engine.scene());
     if (!camera) {
+        list_.clear();
         sceneRenderer_.clear(pixelWidth, pixelHeight);
         return;
     }
     const Vec3 eye = camera->transform().position();
-    list_.add(host::PrimitiveShape::Plane,
-              Mat4::translation({eye.x, groundHeight, eye.z}) * Mat4::scale({groundScale, 1.0f, groundScale}),
-              groundColor);
     const Mat4 projection = camera->projectionMatrix();
     const float focalPixels = static_cast<float>(pixelHeight) * 0.5f * projection.at(1, 1);
     const SceneRenderer::View view{projection * camera->viewMatrix(), eye, focalPixels};
+    const ViewFrustum frustum(view.viewProjection);
+    collector_.collect(engine.scene(), engine.time(), list_, &frustum);
     sceneRenderer_.draw(list_, view, pixelWidth, pixelHeight);
 }
 

@@ -12,12 +12,10 @@ namespace host {
 class Engine;
 }
 
-// One frame's picture: the 3D view through the main camera over a wide ground, then the UI over it.
+// One frame's picture: the 3D view through the main camera (the scenes bring their own ground and land), then the UI
+// over it.
 class GameView {
 public:
-    static constexpr Color groundColor{0.56f, 0.66f, 0.50f, 1.0f};
-    static constexpr float groundHeight = -0.01f;  // just under a floor that the game puts at height 0
-
     explicit GameView(Platform& platform);
 
     void draw(host::Engine& engine);

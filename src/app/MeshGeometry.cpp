@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -119,6 +121,81 @@ MeshGeometry square(float side, int cells) {
     return mesh;
 }
 
+// One flat facet, a triangle or (with `d`) a quad of corners in order around it, with its own vertices and outward
+// normal.
+void addFacet(MeshGeometry& mesh, Vec3 a, Vec3 b, Vec3 c, std::optional<Vec3> d = std::nullopt) {
+    Vec3 normal = cross(b - a, c - a).normalized();
+    if (dot(normal, a + b + c) < 0.0f) {  // wound the other way round: turn it over
+        normal = normal * -1.0f;
+        if (d)
+            std::swap(b, *d);
+        else
+            std::swap(b, c);
+    }
+    const std::size_t first = mesh.vertices.size();
+    for (const Vec3& p : {a, b, c}) mesh.vertices.push_back({p, normal});
+    if (!d) {
+        mesh.indices.insert(mesh.indices.end(), {index(first), index(first + 1), index(first + 2)});
+        return;
+    }
+    mesh.vertices.push_back({*d, normal});
+    addQuad(mesh, first, first + 1, first + 2, first + 3);
+}
+
+Vec3 around(int step, int steps, float radius, float y) {
+    const float angle = 2.0f * pi * static_cast<float>(step) / static_cast<float>(steps);
+    return {std::cos(angle) * radius, y, std::sin(angle) * radius};
+}
+
+// Flat sides, so that it reads as low-poly in both details.
+MeshGeometry cone(Rounding rounding) {
+    MeshGeometry mesh;
+    const int sides = rounding.segments / 2;
+    const Vec3 apex{0.0f, 0.5f, 0.0f};
+    for (int s = 0; s < sides; ++s)
+        addFacet(mesh, apex, around(s, sides, 0.5f, -0.5f), around(s + 1, sides, 0.5f, -0.5f));
+    addCap(mesh, sides, -0.5f, -1.0f);
+    return mesh;
+}
+
+// Eight-sided: a flat table on top, a crown of slanted facets down to the girdle, the pavilion to a point below.
+MeshGeometry gem() {
+    MeshGeometry mesh;
+    constexpr int sides = 8;
+    constexpr float tableRadius = 0.28f;
+    constexpr float girdleY = 0.15f;
+    const Vec3 point{0.0f, -0.5f, 0.0f};
+    const Vec3 top{0.0f, 0.5f, 0.0f};
+    for (int s = 0; s < sides; ++s) {
+        const Vec3 table0 = around(s, sides, tableRadius, 0.5f);
+        const Vec3 table1 = around(s + 1, sides, tableRadius, 0.5f);
+        const Vec3 girdle0 = around(s, sides, 0.5f, girdleY);
+        const Vec3 girdle1 = around(s + 1, sides, 0.5f, girdleY);
+        addFacet(mesh, top, table0, table1);
+        addFacet(mesh, table0, table1, girdle1, girdle0);
+        addFacet(mesh, point, girdle0, girdle1);
+    }
+    return mesh;
+}
+
+// The cells of a 1 x 1 square of 4 x 4 whose row and column add up to `parity` (0 even, 1 odd).
+MeshGeometry checker(int parity) {
+    constexpr int cells = 4;
+    constexpr float cell = 1.0f / cells;
+    MeshGeometry mesh;
+    for (int i = 0; i < cells; ++i)
+        for (int k = 0; k < cells; ++k) {
+            if ((i + k) % 2 != parity) continue;
+            const float x = -0.5f + cell * static_cast<float>(i);
+            const float z = -0.5f + cell * static_cast<float>(k);
+            const std::size_t first = mesh.vertices.size();
+            for (const auto& [dx, dz] : {std::pair{0.0f, 0.0f}, {0.0f, cell}, {cell, cell}, {cell, 0.0f}})
+                mesh.vertices.push_back({{x + dx, 0.0f, z + dz}, Vec3::up()});
+            addQuad(mesh, first, first + 1, first + 2, first + 3);
+        }
+    return mesh;
+}
+
 }  // namespace
 
 MeshGeometry MeshGeometry::of(host::PrimitiveShape shape, Detail detail) {
@@ -129,6 +206,10 @@ MeshGeometry MeshGeometry::of(host::PrimitiveShape shape, Detail detail) {
         case host::PrimitiveShape::Capsule: return stretchedSphere(0.5f, rounding);
         case host::PrimitiveShape::Cylinder: return cylinder(rounding);
         case host::PrimitiveShape::Plane: return square(10.0f, 16);
+        case host::PrimitiveShape::Cone: return cone(rounding);
+        case host::PrimitiveShape::Gem: return gem();
+        case host::PrimitiveShape::CheckerEven: return checker(0);
+        case host::PrimitiveShape::CheckerOdd: return checker(1);
     }
     return cube();
 }

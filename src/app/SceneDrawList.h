@@ -9,7 +9,7 @@
 // What one frame of the 3D view draws: instances grouped by shape (one draw call per group), and the blob shadows
 // under the objects that stand on the ground.
 struct SceneDrawList {
-    static constexpr std::size_t shapeCount = 5;
+    static constexpr std::size_t shapeCount = 9;
 
     // Laid out as the renderer's instance buffer takes it: the world matrix, then the colour.
     struct Instance {

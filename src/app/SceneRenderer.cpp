@@ -12,8 +12,9 @@ constexpr float fogStart = 70.0f;
 constexpr float fogEnd = 260.0f;
 constexpr float shadowHeight = 0.02f;   // just above a floor at height 0
 constexpr float shadowDarkness = 0.5f;  // the most a shadow takes from the colour
-// Radius of a ball around each shape at scale 1, by shape: cube, sphere, capsule, cylinder, plane.
-constexpr float boundingRadius[] = {0.867f, 0.5f, 1.0f, 1.119f, 7.072f};
+// Radius of a ball around each shape at scale 1, by shape: cube, sphere, capsule, cylinder, plane, cone, gem and
+// the two checkers.
+constexpr float boundingRadius[] = {0.867f, 0.5f, 1.0f, 1.119f, 7.072f, 0.708f, 0.708f, 0.708f, 0.708f};
 
 const char* const meshVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
@@ -66,29 +67,19 @@ void main() {
 }
 )";
 
+// The alpha written is the share of the colour that the shadow leaves; uApplying writes 1, the alpha of a picture
+// whose shadows are done.
 const char* const shadowFragmentShader = R"(
 precision mediump float;
 in vec2 vOffset;
 flat in float vStrength;
 uniform float uDarkness;
+uniform float uApplying;
 out vec4 fragColor;
 void main() {
     float fade = 1.0 - smoothstep(0.35, 1.0, length(vOffset));
-    fragColor = vec4(0.0, 0.0, 0.0, fade * vStrength * uDarkness);
+    fragColor = vec4(0.0, 0.0, 0.0, max(1.0 - fade * vStrength * uDarkness, uApplying));
 }
-)";
-
-const char* const darkenVertexShader = R"(
-void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-const char* const darkenFragmentShader = R"(
-precision mediump float;
-out vec4 fragColor;
-void main() { fragColor = vec4(0.0, 0.0, 0.0, 1.0); }
 )";
 
 void setMatrix(const ShaderProgram& program, const char* name, const Mat4& m) {
@@ -103,11 +94,10 @@ void uploadStream(GLuint buffer, const void* data, std::size_t bytes) {
 
 const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(bytes)); }
 
-// `alpha` 0 starts the gathering of shadow strengths; the framebuffer ends up opaque either way.
-void clearToSky(int width, int height, float alpha) {
+void clearToSky(int width, int height) {
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
-    glClearColor(SceneRenderer::skyColor.r, SceneRenderer::skyColor.g, SceneRenderer::skyColor.b, alpha);
+    glClearColor(SceneRenderer::skyColor.r, SceneRenderer::skyColor.g, SceneRenderer::skyColor.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
@@ -115,11 +105,9 @@ void clearToSky(int width, int height, float alpha) {
 
 SceneRenderer::SceneRenderer()
     : meshProgram_(std::make_unique<ShaderProgram>(meshVertexShader, meshFragmentShader)),
-      shadowProgram_(std::make_unique<ShaderProgram>(shadowVertexShader, shadowFragmentShader)),
-      darkenProgram_(std::make_unique<ShaderProgram>(darkenVertexShader, darkenFragmentShader)) {
+      shadowProgram_(std::make_unique<ShaderProgram>(shadowVertexShader, shadowFragmentShader)) {
     createShapeMeshes();
     createShadowMesh();
-    glGenVertexArrays(1, &emptyVertexArray_);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -131,7 +119,6 @@ SceneRenderer::~SceneRenderer() {
     for (ShapeMesh& mesh : fineShapes_) release(mesh);
     for (ShapeMesh& mesh : coarseShapes_) release(mesh);
     release(shadowQuad_);
-    glDeleteVertexArrays(1, &emptyVertexArray_);
 }
 
 namespace {
@@ -191,21 +178,19 @@ void SceneRenderer::createShadowMesh() {
     glBindVertexArray(0);
 }
 
-void SceneRenderer::clear(int viewportWidth, int viewportHeight) { clearToSky(viewportWidth, viewportHeight, 1.0f); }
+void SceneRenderer::clear(int viewportWidth, int viewportHeight) { clearToSky(viewportWidth, viewportHeight); }
 
 void SceneRenderer::draw(const SceneDrawList& list, const View& view, int viewportWidth, int viewportHeight) {
-    clearToSky(viewportWidth, viewportHeight, 0.0f);
+    clearToSky(viewportWidth, viewportHeight);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    drawInstances(list.opaque, view, 0.0f);
+    drawFloors(list.opaque, view);
+    drawInstances(list.opaque, view, 1.0f);
     drawShadows(list.shadows, view);
-    darkenByShadows();
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);  // the alpha channel stays 1
     glDepthMask(GL_FALSE);
@@ -216,9 +201,7 @@ void SceneRenderer::draw(const SceneDrawList& list, const View& view, int viewpo
     glBindVertexArray(0);
 }
 
-void SceneRenderer::drawInstances(
-    const std::array<std::vector<SceneDrawList::Instance>, SceneDrawList::shapeCount>& groups, const View& view,
-    float alphaScale) {
+void SceneRenderer::useMeshProgram(const View& view, float alphaScale) {
     meshProgram_->use();
     glUniform1f(meshProgram_->uniform("uAlphaScale"), alphaScale);
     setMatrix(*meshProgram_, "uViewProjection", view.viewProjection);
@@ -227,11 +210,56 @@ void SceneRenderer::drawInstances(
     glUniform3f(meshProgram_->uniform("uCamera"), view.cameraPosition.x, view.cameraPosition.y, view.cameraPosition.z);
     glUniform3f(meshProgram_->uniform("uSky"), skyColor.r, skyColor.g, skyColor.b);
     glUniform2f(meshProgram_->uniform("uFog"), fogStart, fogEnd);
+}
+
+void SceneRenderer::drawInstances(
+    const std::array<std::vector<SceneDrawList::Instance>, SceneDrawList::shapeCount>& groups, const View& view,
+    float alphaScale) {
+    useMeshProgram(view, alphaScale);
     for (std::size_t s = 0; s < SceneDrawList::shapeCount; ++s) {
+        if (isFloor(static_cast<host::PrimitiveShape>(s))) continue;
         sortForDrawing(static_cast<host::PrimitiveShape>(s), groups[s], view);
         drawMesh(fineShapes_[s], fineScratch_);
         drawMesh(coarseShapes_[s], coarseScratch_);
     }
+}
+
+bool SceneRenderer::isFloor(host::PrimitiveShape shape) {
+    return shape == host::PrimitiveShape::CheckerEven || shape == host::PrimitiveShape::CheckerOdd;
+}
+
+// Lowest first, each height's two checker halves in their own calls; depth is neither tested nor written, which
+// spares a software renderer the depth work of the largest surfaces on screen.
+void SceneRenderer::drawFloors(
+    const std::array<std::vector<SceneDrawList::Instance>, SceneDrawList::shapeCount>& groups, const View& view) {
+    floorScratch_.clear();
+    const ViewFrustum frustum(view.viewProjection);
+    for (const host::PrimitiveShape shape : {host::PrimitiveShape::CheckerEven, host::PrimitiveShape::CheckerOdd}) {
+        const float radius = boundingRadius[SceneDrawList::slot(shape)];
+        for (const SceneDrawList::Instance& instance : groups[SceneDrawList::slot(shape)]) {
+            const Mat4& m = instance.model;
+            const Vec3 centre{m.at(0, 3), m.at(1, 3), m.at(2, 3)};
+            const float scale = std::max(Vec3{m.at(0, 0), m.at(1, 0), m.at(2, 0)}.length(),
+                                         Vec3{m.at(0, 2), m.at(1, 2), m.at(2, 2)}.length());
+            if (frustum.touchesSphere(centre, scale * radius)) floorScratch_.push_back({centre.y, shape, instance});
+        }
+    }
+    if (floorScratch_.empty()) return;
+    useMeshProgram(view, 1.0f);
+    std::stable_sort(floorScratch_.begin(), floorScratch_.end(), [](const Floor& a, const Floor& b) {
+        return a.height < b.height || (a.height == b.height && a.shape < b.shape);
+    });
+    glDisable(GL_DEPTH_TEST);
+    for (std::size_t first = 0; first < floorScratch_.size();) {
+        std::size_t end = first;
+        fineScratch_.clear();
+        while (end < floorScratch_.size() && floorScratch_[end].height == floorScratch_[first].height &&
+               floorScratch_[end].shape == floorScratch_[first].shape)
+            fineScratch_.push_back(floorScratch_[end++].instance);
+        drawMesh(fineShapes_[SceneDrawList::slot(floorScratch_[first].shape)], fineScratch_);
+        first = end;
+    }
+    glEnable(GL_DEPTH_TEST);
 }
 
 void SceneRenderer::sortForDrawing(host::PrimitiveShape shape, const std::vector<SceneDrawList::Instance>& instances,
@@ -270,25 +298,25 @@ void SceneRenderer::drawShadows(const std::vector<SceneDrawList::Shadow>& shadow
     glUniform1f(shadowProgram_->uniform("uHeight"), shadowHeight);
     glUniform1f(shadowProgram_->uniform("uDarkness"), shadowDarkness);
     glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendEquationSeparate(GL_FUNC_ADD, GL_MAX);  // colour kept by its factors, alpha the larger of the two
-    glBlendFuncSeparate(GL_ZERO, GL_ONE, GL_ONE, GL_ONE);
-    glBindVertexArray(shadowQuad_.vertexArray);
-    uploadStream(shadowQuad_.instances, shadows.data(), shadows.size() * sizeof(SceneDrawList::Shadow));
-    glDrawElementsInstanced(GL_TRIANGLES, shadowQuad_.indexCount, GL_UNSIGNED_SHORT, nullptr,
-                            static_cast<GLsizei>(shadows.size()));
-    glBlendEquation(GL_FUNC_ADD);
-    glDepthMask(GL_TRUE);
-}
-
-void SceneRenderer::darkenByShadows() {
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    // Colour times (1 - gathered strength); alpha becomes 1 again.
-    glBlendFuncSeparate(GL_ZERO, GL_ONE_MINUS_DST_ALPHA, GL_ONE, GL_ZERO);
-    darkenProgram_->use();
-    glBindVertexArray(emptyVertexArray_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDisable(GL_BLEND);
+    glBindVertexArray(shadowQuad_.vertexArray);
+    uploadStream(shadowQuad_.instances, shadows.data(), shadows.size() * sizeof(SceneDrawList::Shadow));
+    const auto drawQuads = [&] {
+        glDrawElementsInstanced(GL_TRIANGLES, shadowQuad_.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                                static_cast<GLsizei>(shadows.size()));
+    };
+    // Gathering: the colour stays, the alpha keeps the smallest share left.
+    glUniform1f(shadowProgram_->uniform("uApplying"), 0.0f);
+    glBlendEquationSeparate(GL_FUNC_ADD, GL_MIN);
+    glBlendFuncSeparate(GL_ZERO, GL_ONE, GL_ONE, GL_ONE);
+    drawQuads();
+    // Applying, over the same quads: the colour times the share, then alpha 1, so that a second quad over the same
+    // pixel leaves it as it is.
+    glUniform1f(shadowProgram_->uniform("uApplying"), 1.0f);
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFuncSeparate(GL_ZERO, GL_DST_ALPHA, GL_ONE, GL_ZERO);
+    drawQuads();
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
 }

@@ -11,9 +11,12 @@
 
 // Draws a SceneDrawList with OpenGL: one instanced draw call per shape and pass, a directional light with sky and
 // ground ambience, distance fog into the sky colour, and soft blob shadows. Shadows do not darken each other where
-// they overlap: opaque shapes leave alpha 0, the shadows' strengths meet in the alpha channel by taking the larger,
-// and one full-screen pass darkens the colour by it and makes the picture opaque again. Needs a current OpenGL 3.3
-// core (or GLES3) context. Instances whose bounding ball is off screen are left out; small ones use coarse meshes.
+// they overlap: the shadow quads are drawn twice, first gathering in the alpha channel the smallest share of the
+// colour that any of them leaves, then darkening the colour by it and setting alpha back to 1, so that only the
+// shadows' own pixels are touched. Floors (the checker shapes) are drawn first, lowest first, without depth: they
+// must lie beneath everything else they share the screen with, as the tiled grounds do. Needs a current OpenGL 3.3
+// core or OpenGL ES 3.0 context. Instances whose bounding ball is off screen are left out; small ones use coarse
+// meshes.
 class SceneRenderer {
 public:
     static constexpr Color skyColor{0.62f, 0.80f, 0.95f, 1.0f};
@@ -46,7 +49,18 @@ private:
         GLsizei indexCount = 0;
     };
 
+    // A floor instance on its way to the screen, by height.
+    struct Floor {
+        float height;
+        host::PrimitiveShape shape;
+        SceneDrawList::Instance instance;
+    };
+
+    static bool isFloor(host::PrimitiveShape shape);
     void createShapeMeshes();
+    void useMeshProgram(const View& view, float alphaScale);
+    void drawFloors(const std::array<std::vector<SceneDrawList::Instance>, SceneDrawList::shapeCount>& groups,
+                    const View& view);
     void createShadowMesh();
     void drawInstances(const std::array<std::vector<SceneDrawList::Instance>, SceneDrawList::shapeCount>& groups,
                        const View& view, float alphaScale);
@@ -56,15 +70,13 @@ private:
                         const View& view);
     void drawMesh(const ShapeMesh& mesh, const std::vector<SceneDrawList::Instance>& instances);
     void drawShadows(const std::vector<SceneDrawList::Shadow>& shadows, const View& view);
-    void darkenByShadows();
 
     std::unique_ptr<ShaderProgram> meshProgram_;
     std::unique_ptr<ShaderProgram> shadowProgram_;
-    std::unique_ptr<ShaderProgram> darkenProgram_;
     std::array<ShapeMesh, SceneDrawList::shapeCount> fineShapes_;
     std::array<ShapeMesh, SceneDrawList::shapeCount> coarseShapes_;
     std::vector<SceneDrawList::Instance> fineScratch_;
     std::vector<SceneDrawList::Instance> coarseScratch_;
+    std::vector<Floor> floorScratch_;
     ShapeMesh shadowQuad_;
-    GLuint emptyVertexArray_ = 0;  // for the full-screen pass, whose vertices come from gl_VertexID
 };

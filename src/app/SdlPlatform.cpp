@@ -123,12 +123,14 @@ void SdlPlatform::State::addFinger(std::vector<PlatformEvent>& events, const SDL
     }
 }
 
-SdlPlatform::SdlPlatform(const std::string& title, int windowWidth, int windowHeight, const std::string& fontPath)
+SdlPlatform::SdlPlatform(const std::string& title, int windowWidth, int windowHeight, const std::string& fontPath,
+                         GraphicsApi api)
     : state_(std::make_unique<State>()) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw sdlFailure("SDL cannot start");
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    const bool es = api == GraphicsApi::OpenGlEs30;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
@@ -137,7 +139,7 @@ SdlPlatform::SdlPlatform(const std::string& title, int windowWidth, int windowHe
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!state_->window) throw sdlFailure("the window cannot be made");
     state_->context = SDL_GL_CreateContext(state_->window);
-    if (!state_->context) throw sdlFailure("no OpenGL 3.3 core context");
+    if (!state_->context) throw sdlFailure(es ? "no OpenGL ES 3.0 context" : "no OpenGL 3.3 core context");
     state_->openAudio();
     state_->openFont(fontPath);
 }

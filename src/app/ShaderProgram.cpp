@@ -2,11 +2,18 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-constexpr const char* versionLine = "#version 330 core\n";
+// One set of shader bodies for both APIs: GLSL 3.30 on desktop OpenGL, GLSL ES 3.00 on OpenGL ES 3.0 (and WebGL 2).
+// The bodies keep to what both languages share and give the fragment stage its float precision themselves.
+const char* versionLine() {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const bool es = version && std::string_view(version).starts_with("OpenGL ES");
+    return es ? "#version 300 es\n" : "#version 330 core\n";
+}
 
 std::string infoLog(GLuint object, bool isProgram) {
     GLint length = 0;
@@ -24,7 +31,7 @@ std::string infoLog(GLuint object, bool isProgram) {
 
 GLuint compile(GLenum stage, const std::string& body) {
     const GLuint shader = glCreateShader(stage);
-    const char* parts[] = {versionLine, body.c_str()};
+    const char* parts[] = {versionLine(), body.c_str()};
     glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;

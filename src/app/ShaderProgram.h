@@ -3,7 +3,8 @@
 
 #include "app/Gl.h"
 
-// A linked vertex + fragment shader program. The sources are the shader bodies; the version line is added here.
+// A linked vertex + fragment shader program. The sources are the shader bodies; the version line of the current
+// context's shading language (desktop GLSL 3.30 or GLSL ES 3.00) is added here.
 class ShaderProgram {
 public:
     // Throws std::runtime_error with the compiler's log when a stage does not compile or the program does not link.

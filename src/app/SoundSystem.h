@@ -13,9 +13,8 @@ class Engine;
 }
 
 // The game's sound. After each engine frame it starts the sounds the frame asked for (gem pickups rising in pitch
-// on a quick run), follows the scene's music (MusicTrack), sets the music and effects volumes kept in the store
-// (the stored sound volumes) and queues the frame's length of mixed sound, so that each sound starts at the first sample
-// of its frame. The queue is kept between queueAheadSeconds and queueLimitSeconds ahead of the device. While the
+// on a quick run), follows the scene's music (MusicTrack), sets the music and effects volumes kept in the store and
+// queues the frame's length of mixed sound, so that each sound starts at the first sample of its frame. The queue is kept between queueAheadSeconds and queueLimitSeconds ahead of the device. While the
 // window is hidden nothing is mixed: the queue runs dry, the game falls silent and the music waits where it was.
 // Every clip and loop is synthesised when this is made; without a sound device nothing is.
 class SoundSystem {

@@ -24,7 +24,8 @@ uint32_t seedFromClock() { return static_cast<uint32_t>(std::chrono::steady_cloc
 
 int play(const AppOptions& options) {
     AppServices services(host::DataFolder::resolve(options.dataFolder));
-    SdlPlatform platform("Era Crowds", options.windowWidth, options.windowHeight, fontPath);
+    SdlPlatform platform("Era Crowds", options.windowWidth, options.windowHeight, fontPath,
+                         options.gles ? SdlPlatform::GraphicsApi::OpenGlEs30 : SdlPlatform::GraphicsApi::OpenGl33);
     host::Engine engine;
     services.installInto(engine);
     const uint32_t seed = options.seed.value_or(seedFromClock());

@@ -21,10 +21,13 @@
 #include "arena/PowerUp.h"
 #include "arena/ShrikenModel.h"
 #include "arena/ShurikenCreate.h"
+#include "content/FigureBuilder.h"
 #include "content/GameLayers.h"
 #include "content/PlayerBody.h"
 #include "content/SceneParts.h"
+#include "content/StickControl.h"
 #include "host/physics/BoxCollider.h"
+#include "host/physics/CharacterMover.h"
 #include "host/view/Animator.h"
 #include "host/navigation/NavAgent.h"
 #include "host/view/ParticleEffect.h"
@@ -41,6 +44,11 @@ constexpr Color steel{0.75f, 0.78f, 0.82f};
 constexpr Color wood{0.5f, 0.33f, 0.18f};
 constexpr Color gunMetal{0.2f, 0.22f, 0.25f};
 constexpr Color wind{0.85f, 0.95f, 1.0f, 0.45f};
+constexpr Vec3 holdingArmDegrees{-55.0f, 0.0f, 8.0f};
+
+FigureBuilder::Colors figureColors(Color color) {
+    return {color, {color.r * 0.45f, color.g * 0.45f, color.b * 0.45f}, skin};
+}
 
 struct WeaponLook {
     const char* name;
@@ -135,12 +143,13 @@ host::GameObject& ArenaCharacterBuilder::buildRivalTemplate(host::GameObject& ho
     return rival;
 }
 
-// The first child: the animated body.
+// The first child: the animated body, a figure in the character's colour whose right arm reaches forward to the
+// weapons held in front of it.
 host::GameObject& ArenaCharacterBuilder::addModel(host::GameObject& character, Color color) {
     host::GameObject& model = scene_parts::child(character, "Model");
     model.addComponent<host::Animator>();
-    scene_parts::part(model, "Body", {PrimitiveShape::Capsule, color, {0.0f, 0.75f, 0.0f}, {0.7f, 1.5f, 0.5f}});
-    scene_parts::part(model, "Head", {PrimitiveShape::Sphere, skin, {0.0f, 1.75f, 0.0f}, {0.5f, 0.5f, 0.5f}});
+    FigureBuilder::build(model, figureColors(color), FigureBuilder::Stance::Standing);
+    model.findChild("Right Arm")->transform().setLocalEulerAngles(holdingArmDegrees);
     return model;
 }
 
@@ -156,10 +165,9 @@ host::GameObject& ArenaCharacterBuilder::addWeapons(host::GameObject& character,
 void ArenaCharacterBuilder::addDeathModel(host::GameObject& character, Color color) {
     host::GameObject& model = scene_parts::child(character, "Death Model");
     const Color faded{(color.r + 0.3f) * 0.5f, (color.g + 0.3f) * 0.5f, (color.b + 0.3f) * 0.5f};  // greyed
-    constexpr float lying = 0.3f;  // height of the lying body's axis
-    scene_parts::part(model, "Body",
-                      {PrimitiveShape::Capsule, faded, {0.0f, lying, 0.0f}, {0.7f, 1.5f, 0.5f}, {90.0f, 0.0f, 0.0f}});
-    scene_parts::part(model, "Head", {PrimitiveShape::Sphere, skin, {0.0f, lying, 1.0f}, {0.5f, 0.5f, 0.5f}});
+    // On its back, the feet toward +z: turned face up about the feet, just above the ground.
+    host::GameObject& body = scene_parts::placedChild(model, "Body", {0.0f, 0.16f, 0.9f}, {-90.0f, 0.0f, 0.0f});
+    FigureBuilder::build(body, figureColors(faded), FigureBuilder::Stance::Limp);
     model.setActive(false);
 }
 

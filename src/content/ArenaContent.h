@@ -4,6 +4,7 @@
 
 #include "common/Color.h"
 #include "common/Vec3.h"
+#include "content/GroundLook.h"
 
 // The held weapons of the gun arena, in the order of the characters' "Weapons" children.
 enum class ArenaWeapon { Sword, Shovel, Shuriken, Rifle };
@@ -75,6 +76,7 @@ struct ArenaContent {
 
     Color groundColor;
     std::vector<Area> grounds;
+    GroundLook look;
     Color wallColor;
     float wallHeight = 2.0f;
     float wallThickness = 1.0f;

@@ -7,6 +7,7 @@
 
 #include "arena/EnemyControl.h"
 #include "content/JsonDocument.h"
+#include "content/LayoutsFile.h"
 #include "host/navigation/mesh/NavMeshSettings.h"
 
 namespace {
@@ -174,6 +175,7 @@ ArenaContent readArenaFile(const std::filesystem::path& file) {
     ArenaContent arena;
     readGround(root["ground"], arena);
     readWalls(root["walls"], arena);
+    arena.look = readGroundLook(root["look"]);
     readPlayer(root["player"], arena);
     readCamera(root["camera"], arena);
     readRivals(root["rivals"], arena);

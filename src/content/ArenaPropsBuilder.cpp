@@ -18,6 +18,7 @@
 #include "arena/Test.h"
 #include "content/ArenaLayers.h"
 #include "content/GameLayers.h"
+#include "content/PickupIcons.h"
 #include "content/SceneParts.h"
 #include "host/physics/BoxCollider.h"
 #include "host/view/MeshRenderer.h"
@@ -30,43 +31,38 @@ using host::PrimitiveShape;
 
 constexpr float floatHeight = 0.8f;  // pickups float this high
 constexpr Color gold{1.0f, 0.82f, 0.15f};
-constexpr Color armorBlue{0.35f, 0.55f, 0.95f};
-constexpr Color speedYellow{1.0f, 0.95f, 0.2f};
 constexpr Color chestBrown{0.55f, 0.35f, 0.15f};
 constexpr Color rockGrey{0.5f, 0.5f, 0.52f};
 constexpr Color barkBrown{0.4f, 0.26f, 0.12f};
 constexpr Color leafGreen{0.18f, 0.55f, 0.2f};
 
-constexpr PartLook coinLook{PrimitiveShape::Cylinder, gold, {}, {0.6f, 0.1f, 0.6f}, {90.0f, 0.0f, 0.0f}};
-constexpr PartLook armorLook{PrimitiveShape::Cube, armorBlue, {0.0f, floatHeight, 0.0f}, {0.8f, 0.9f, 0.4f}};
-constexpr PartLook speedLook{PrimitiveShape::Cylinder, speedYellow, {0.0f, floatHeight, 0.0f}, {0.7f, 0.25f, 0.7f}};
-
 struct GunPickupLook {
     const char* name;
     const char* tag;
-    PartLook look;
+    pickup_icons::Icon icon;
 };
 // In the order of ArenaWeapon.
 constexpr std::array<GunPickupLook, 4> gunPickups{{
-    {"Sword Pickup",
-     "Collect_Gun",
-     {PrimitiveShape::Cube, {0.75f, 0.78f, 0.82f}, {0.0f, floatHeight, 0.0f}, {0.15f, 0.15f, 1.4f}}},
-    {"Shovel Pickup",
-     "Collect_Gun1",
-     {PrimitiveShape::Cube, {0.5f, 0.33f, 0.18f}, {0.0f, floatHeight, 0.0f}, {0.5f, 0.1f, 1.4f}}},
-    {"Shuriken Pickup",
-     "Collect_Gun2",
-     {PrimitiveShape::Cylinder, {0.75f, 0.78f, 0.82f}, {0.0f, floatHeight, 0.0f}, {0.8f, 0.08f, 0.8f}}},
-    {"Rifle Pickup",
-     "Collect_Gun3",
-     {PrimitiveShape::Cube, {0.2f, 0.22f, 0.25f}, {0.0f, floatHeight, 0.0f}, {0.2f, 0.3f, 1.6f}}},
+    {"Sword Pickup", "Collect_Gun", pickup_icons::sword},
+    {"Shovel Pickup", "Collect_Gun1", pickup_icons::shovel},
+    {"Shuriken Pickup", "Collect_Gun2", pickup_icons::shuriken},
+    {"Rifle Pickup", "Collect_Gun3", pickup_icons::rifle},
 }};
+
+// A spinning model of the icon's pieces under `object`, its centre `height` above the object.
+void addIcon(host::GameObject& object, pickup_icons::Icon icon, float height);
 
 // Spins the visible model of a pickup.
 void spin(host::GameObject& model) {
     auto& rotate = model.addComponent<Rotate>();
     rotate.speed = 1.0f;
     rotate.eulerAngles = {0.0f, 120.0f, 0.0f};
+}
+
+void addIcon(host::GameObject& object, pickup_icons::Icon icon, float height) {
+    host::GameObject& model = scene_parts::placedChild(object, "Model", {0.0f, height, 0.0f});
+    for (const pickup_icons::Piece& piece : icon) scene_parts::part(model, std::string(piece.name), piece.look);
+    spin(model);
 }
 
 host::GameObject& placed(host::Scene& scene, const std::string& name, Vec3 position, float yaw = 0.0f) {
@@ -80,14 +76,14 @@ host::GameObject& placed(host::Scene& scene, const std::string& name, Vec3 posit
 
 ArenaPropsBuilder::Templates ArenaPropsBuilder::buildTemplates(host::GameObject& holder) {
     Templates templates;
-    templates.armor = &pickup(holder, "Armor Pickup", "Armor", armorLook);
-    templates.speedUp = &pickup(holder, "Speed Pickup", "SpeedUp", speedLook);
+    templates.armor = &pickup(holder, "Armor Pickup", "Armor", pickup_icons::armor);
+    templates.speedUp = &pickup(holder, "Speed Pickup", "SpeedUp", pickup_icons::speed);
     for (std::size_t i = 0; i < gunPickups.size(); ++i)
-        templates.guns[i] = &pickup(holder, gunPickups[i].name, gunPickups[i].tag, gunPickups[i].look);
-    templates.loot = {&loose(holder, "Falling Coin", "Coin", coinLook),
-                      &loose(holder, "Falling Armor", "Armor", armorLook),
-                      &loose(holder, "Falling Speed", "SpeedUp", speedLook),
-                      &loose(holder, "Falling Rifle", "Collect_Gun3", gunPickups[3].look)};
+        templates.guns[i] = &pickup(holder, gunPickups[i].name, gunPickups[i].tag, gunPickups[i].icon);
+    templates.loot = {&loose(holder, "Falling Coin", "Coin", pickup_icons::coin),
+                      &loose(holder, "Falling Armor", "Armor", pickup_icons::armor),
+                      &loose(holder, "Falling Speed", "SpeedUp", pickup_icons::speed),
+                      &loose(holder, "Falling Rifle", "Collect_Gun3", gunPickups[3].icon)};
     templates.brokenChest = &brokenPieces(holder, "Broken Chest", chestBrown, true);
     templates.brokenChest->addComponent<DestroyObject>();
     templates.brokenRock = &brokenPieces(holder, "Broken Rock", rockGrey, false);
@@ -99,7 +95,7 @@ ArenaPropsBuilder::Templates ArenaPropsBuilder::buildTemplates(host::GameObject&
 
 // A pickup standing still: a trigger sphere on the pickup layer around its spinning model.
 host::GameObject& ArenaPropsBuilder::pickup(host::GameObject& parent, const char* name, const char* tag,
-                                            const PartLook& look) {
+                                            pickup_icons::Icon icon) {
     host::GameObject& object = scene_parts::child(parent, name);
     object.setTag(tag);
     object.setLayer(GameLayers::pickup);
@@ -107,14 +103,14 @@ host::GameObject& ArenaPropsBuilder::pickup(host::GameObject& parent, const char
     trigger.setTrigger(true);
     trigger.setRadius(1.0f);
     trigger.setCenter({0.0f, floatHeight, 0.0f});
-    spin(scene_parts::part(object, "Model", look));
+    addIcon(object, icon, floatHeight);
     return object;
 }
 
 // Loot that falls: a rigid body on the loot layer with a small solid sphere that lands on the ground and a wider
 // trigger sphere that the player picks it up by.
 host::GameObject& ArenaPropsBuilder::loose(host::GameObject& parent, const char* name, const char* tag,
-                                           const PartLook& look) {
+                                           pickup_icons::Icon icon) {
     host::GameObject& object = scene_parts::child(parent, name);
     object.setTag(tag);
     object.setLayer(ArenaLayers::loot);
@@ -123,9 +119,7 @@ host::GameObject& ArenaPropsBuilder::loose(host::GameObject& parent, const char*
     auto& trigger = object.addComponent<host::SphereCollider>();
     trigger.setTrigger(true);
     trigger.setRadius(1.0f);
-    PartLook grounded = look;
-    grounded.position = {};
-    spin(scene_parts::part(object, "Model", grounded));
+    addIcon(object, icon, 0.0f);
     return object;
 }
 
@@ -151,7 +145,7 @@ host::GameObject& ArenaPropsBuilder::brokenPieces(host::GameObject& holder, cons
 
 void ArenaPropsBuilder::buildCoins(host::Scene& scene) {
     host::GameObject& coins = scene.createObject("Coins");
-    host::GameObject& coin = loose(coins, "Coin", "Coin", coinLook);
+    host::GameObject& coin = loose(coins, "Coin", "Coin", pickup_icons::coin);
     coin.setActive(false);  // a template only: the drops switch their copies on
 }
 

@@ -3,6 +3,7 @@
 
 #include "content/ArenaContent.h"
 #include "content/PartLook.h"
+#include "content/PickupIcons.h"
 #include "host/core/GameObject.h"
 #include "host/core/Scene.h"
 
@@ -34,8 +35,10 @@ public:
     static void buildGuide(host::GameObject& pivot);
 
 private:
-    static host::GameObject& pickup(host::GameObject& parent, const char* name, const char* tag, const PartLook& look);
-    static host::GameObject& loose(host::GameObject& parent, const char* name, const char* tag, const PartLook& look);
+    static host::GameObject& pickup(host::GameObject& parent, const char* name, const char* tag,
+                                    pickup_icons::Icon icon);
+    static host::GameObject& loose(host::GameObject& parent, const char* name, const char* tag,
+                                   pickup_icons::Icon icon);
     static host::GameObject& brokenPieces(host::GameObject& holder, const char* name, Color color, bool spread);
     static void buildSpawner(host::Scene& scene, const Templates& templates);
 };

@@ -1,6 +1,7 @@
 #include "content/ArenaSceneBuilder.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "arena/CameraShake.h"
@@ -14,6 +15,7 @@
 #include "content/ArenaUiBuilder.h"
 #include "content/SoundBuilder.h"
 #include "content/GameLayers.h"
+#include "content/LayoutLookBuilder.h"
 #include "content/SceneParts.h"
 #include "host/view/AudioSource.h"
 #include "host/physics/BoxCollider.h"
@@ -30,16 +32,15 @@ constexpr float groundDepth = 4.0f;
 // ground probe does not reach down to it and the navigation mesh leaves it out.
 constexpr float outerGroundDrop = 3.0f;
 constexpr float outerGroundMargin = 200.0f;
-constexpr Color outerGroundColor{0.25f, 0.38f, 0.22f};
 
-// A visible static box of the level, `size` big with its centre at `centre`.
-host::GameObject& solidBox(host::GameObject& parent, std::string name, Vec3 centre, Vec3 size, Color color,
-                           host::NavMeshSource::Kind kind) {
+// A static box of the level, `size` big with its centre at `centre`, shown in `color` when one is given.
+host::GameObject& solidBox(host::GameObject& parent, std::string name, Vec3 centre, Vec3 size,
+                           std::optional<Color> color, host::NavMeshSource::Kind kind) {
     host::GameObject& box = scene_parts::placedChild(parent, std::move(name), centre, {}, size);
     box.setLayer(GameLayers::level);
     box.addComponent<host::BoxCollider>().setStatic(true);
     box.addComponent<host::NavMeshSource>().kind = kind;
-    scene_parts::show(box, host::PrimitiveShape::Cube, color);
+    if (color) scene_parts::show(box, host::PrimitiveShape::Cube, *color);
     return box;
 }
 
@@ -70,7 +71,9 @@ void ArenaSceneBuilder::addGround(host::Scene& scene, const ArenaContent& arena)
     for (const ArenaContent::Area& area : arena.grounds) {
         const Vec3 size{area.max.x - area.min.x, groundDepth, area.max.z - area.min.z};
         const Vec3 centre{(area.min.x + area.max.x) * 0.5f, -groundDepth * 0.5f, (area.min.z + area.max.z) * 0.5f};
-        solidBox(level, area.name, centre, size, arena.groundColor, host::NavMeshSource::Kind::Ground);
+        solidBox(level, area.name, centre, size, std::nullopt, host::NavMeshSource::Kind::Ground);  // seen as tiles
+        LayoutLookBuilder::addTiles(scene_parts::child(level, area.name + " Tiles"), area.min, area.max,
+                                    arena.groundColor, arena.look);
     }
     addOuterGround(level, arena);
     host::GameObject& walls = scene_parts::child(level, "Walls");
@@ -96,7 +99,13 @@ void ArenaSceneBuilder::addOuterGround(host::GameObject& level, const ArenaConte
     host::GameObject& outer = scene_parts::placedChild(level, "Outer Ground", centre, {}, size);
     outer.setLayer(GameLayers::level);
     outer.addComponent<host::BoxCollider>().setStatic(true);
-    scene_parts::show(outer, host::PrimitiveShape::Cube, outerGroundColor);
+    // Seen as a floor on its top, which the renderer draws beneath the arena's tiles.
+    const Vec3 top = centre + Vec3{0.0f, groundDepth * 0.5f, 0.0f};
+    host::GameObject& land = scene_parts::placedChild(level, "Outer Land", top, {}, {size.x, 1.0f, size.z});
+    scene_parts::show(land, host::PrimitiveShape::CheckerEven, arena.look.landColor);
+    scene_parts::show(land, host::PrimitiveShape::CheckerOdd, arena.look.landColor);
+    LayoutLookBuilder::addScenery(scene_parts::child(level, "Scenery"), low + Vec3{0.0f, -outerGroundDrop, 0.0f}, high,
+                                  arena.look);
 }
 
 // The spawn slots, where the rivals stand, and the placement of the rival templates on them.

@@ -35,34 +35,59 @@ struct GiftTones {
 constexpr GiftTones allyTones{{0.3f, 0.55f, 0.9f}, {0.35f, 0.8f, 1.0f}};
 constexpr GiftTones yearTones{{0.85f, 0.62f, 0.18f}, {1.0f, 0.5f, 0.1f}};
 
-// How one kind's intact object looks, drawn in the tones of its gift.
+// How one kind's intact object looks, drawn in the tones of its gift. Breaking hides the first visual children of
+// a camp fire (2) and a tent (3), the first child of a dummy, and the own box of the others, so each kind's visuals
+// are grouped into as many children. Places and sizes are shares of the object's box.
 struct KindLook {
     Vec3 size;                     // the box of the object at scale 1
     std::optional<Color> ownBox;   // the colour of its own box, when that box is one of its visuals
     std::vector<NamedPart> parts;  // its visual children, in child order
+    std::vector<std::vector<NamedPart>> groups;  // when given, the pieces of each visual child
 };
+
+constexpr Color flameOrange{1.0f, 0.45f, 0.08f};
+constexpr Color flameYellow{1.0f, 0.85f, 0.25f};
+constexpr Color stoneGrey{0.45f, 0.45f, 0.47f};
+constexpr Color doorDark{0.2f, 0.14f, 0.1f};
 
 KindLook kindLook(Kind kind, const GiftTones& tones) {
     switch (kind) {
         case Kind::CampFire:
             return {{2.0f, 1.4f, 2.0f},
                     std::nullopt,
-                    {{"Logs", {PrimitiveShape::Cylinder, wood, {0.0f, -0.38f, 0.0f}, {0.9f, 0.24f, 0.9f}}},
-                     {"Flame", {PrimitiveShape::Sphere, tones.accent, {0.0f, 0.0f, 0.0f}, {0.45f, 0.7f, 0.45f}}}}};
+                    {{"Logs", {}}, {"Flame", {}}},
+                    {{{"Stones", {PrimitiveShape::Cylinder, stoneGrey, {0.0f, -0.47f, 0.0f}, {1.0f, 0.06f, 1.0f}}},
+                      {"Log",
+                       {PrimitiveShape::Cube, wood, {0.0f, -0.4f, 0.0f}, {0.8f, 0.1f, 0.12f}, {0.0f, 30.0f, 0.0f}}},
+                      {"Log",
+                       {PrimitiveShape::Cube, wood, {0.0f, -0.4f, 0.0f}, {0.8f, 0.1f, 0.12f}, {0.0f, -30.0f, 0.0f}}},
+                      {"Log", {PrimitiveShape::Cube, wood, {0.0f, -0.36f, 0.0f}, {0.12f, 0.1f, 0.8f}}}},
+                     {{"Outer Flame",
+                       {PrimitiveShape::Cone, flameOrange, {0.0f, -0.05f, 0.0f}, {0.55f, 0.62f, 0.55f}}},
+                      {"Inner Flame",
+                       {PrimitiveShape::Cone, flameYellow, {0.05f, -0.12f, 0.04f}, {0.32f, 0.45f, 0.32f}}},
+                      {"Gift Flame",
+                       {PrimitiveShape::Cone, tones.accent, {-0.14f, -0.2f, -0.1f}, {0.2f, 0.32f, 0.2f}}}}}};
         case Kind::Tent:
             return {{3.0f, 2.4f, 3.0f},
                     std::nullopt,
-                    {{"Walls", {PrimitiveShape::Cube, canvasCloth, {0.0f, -0.25f, 0.0f}, {1.0f, 0.5f, 1.0f}}},
-                     {"Roof", {PrimitiveShape::Sphere, tones.main, {0.0f, 0.05f, 0.0f}, {1.1f, 0.9f, 1.1f}}},
-                     {"Flag", {PrimitiveShape::Cube, tones.accent, {0.0f, 0.45f, 0.0f}, {0.06f, 0.16f, 0.2f}}}}};
+                    {{"Cover", {PrimitiveShape::Cone, tones.main, {0.0f, -0.05f, 0.0f}, {1.0f, 0.9f, 1.0f}}},
+                     {"Door", {PrimitiveShape::Cube, doorDark, {0.0f, -0.34f, 0.36f}, {0.26f, 0.32f, 0.04f}}},
+                     {"Flag", {PrimitiveShape::Cube, tones.accent, {0.06f, 0.47f, 0.0f}, {0.12f, 0.08f, 0.02f}}}},
+                    {}};
         case Kind::Dummy:
             return {{0.8f, 2.2f, 0.8f},
-                    straw,
-                    {{"Head", {PrimitiveShape::Sphere, tones.main, {0.0f, 0.55f, 0.0f}, {1.1f, 0.35f, 1.1f}}}}};
+                    std::nullopt,
+                    {{"Dummy", {}}},
+                    {{{"Post", {PrimitiveShape::Cylinder, wood, {0.0f, -0.1f, 0.0f}, {0.16f, 0.8f, 0.16f}}},
+                      {"Body", {PrimitiveShape::Cube, straw, {0.0f, 0.1f, 0.0f}, {0.6f, 0.32f, 0.5f}}},
+                      {"Arms", {PrimitiveShape::Cube, wood, {0.0f, 0.18f, 0.0f}, {1.6f, 0.04f, 0.14f}}},
+                      {"Head", {PrimitiveShape::Sphere, tones.main, {0.0f, 0.4f, 0.0f}, {0.6f, 0.2f, 0.6f}}},
+                      {"Base", {PrimitiveShape::Cylinder, wood, {0.0f, -0.48f, 0.0f}, {0.8f, 0.04f, 0.8f}}}}}};
         case Kind::Plain:
             break;
     }
-    return {{1.4f, 1.4f, 1.4f}, tones.main, {}};
+    return {{1.4f, 1.4f, 1.4f}, tones.main, {}, {}};
 }
 
 // The pieces a broken object leaves on the ground.
@@ -128,7 +153,12 @@ host::GameObject& CampBuilder::build(host::GameObject& parent, const LevelLayout
     object.setTag("Destructable");
     object.setLayer(GameLayers::camp);
     if (look.ownBox) scene_parts::show(object, PrimitiveShape::Cube, *look.ownBox);
-    addParts(object, look.parts);
+    if (look.groups.empty()) {
+        addParts(object, look.parts);
+    } else {
+        for (std::size_t i = 0; i < look.parts.size(); ++i)
+            addParts(scene_parts::child(object, look.parts[i].name), look.groups[i]);
+    }
     addBreaking(object, camp, brokenTemplate);
     return object;
 }

@@ -78,12 +78,28 @@ std::string readName(const JsonField& field, const std::vector<LevelLayout>& ear
     return name;
 }
 
+}  // namespace
+
+GroundLook readGroundLook(const JsonField& field) {
+    GroundLook look;
+    look.tileColor = field["tileColor"].color();
+    look.tileSize = field["tileSize"].number(1.0f, 50.0f);
+    look.landColor = field["landColor"].color();
+    look.trees = static_cast<int>(field["trees"].number(0.0f, 500.0f));
+    look.rocks = static_cast<int>(field["rocks"].number(0.0f, 500.0f));
+    look.sceneryBand = field["sceneryBand"].number(2.0f, 200.0f);
+    return look;
+}
+
+namespace {
+
 LevelLayout readLayout(const JsonField& field, std::size_t index, const std::vector<LevelLayout>& earlier) {
     LevelLayout layout;
     layout.name = readName(field["name"], earlier);
     readBounds(field, index, layout);
     layout.groundColor = field["groundColor"].color();
     layout.obstacleColor = field["obstacleColor"].color();
+    layout.look = readGroundLook(field["look"]);
     for (const JsonField& item : field["obstacles"].items(0, "obstacles"))
         layout.obstacles.push_back(readObstacle(item, layout));
     for (const JsonField& item : field["camps"].items(0, "camps")) layout.camps.push_back(readCamp(item, layout));

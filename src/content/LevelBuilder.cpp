@@ -5,6 +5,7 @@
 
 #include "content/CampBuilder.h"
 #include "content/GameLayers.h"
+#include "content/LayoutLookBuilder.h"
 #include "content/SceneParts.h"
 #include "host/physics/BoxCollider.h"
 
@@ -23,7 +24,8 @@ void LevelBuilder::buildLayout(host::GameObject& levels, const LevelLayout& layo
     host::GameObject& layoutObject = scene_parts::child(levels, layout.name);
     const float side = layout.halfSize * 2.0f;
     solidBox(layoutObject, "Ground", {0.0f, -groundDepth * 0.5f, 0.0f}, {side, groundDepth, side}, 0.0f,
-             layout.groundColor, host::NavMeshSource::Kind::Ground);
+             std::nullopt, host::NavMeshSource::Kind::Ground);  // seen through its tiles
+    LayoutLookBuilder::build(layoutObject, layout);
     addWalls(layoutObject, layout);
     addObstacles(layoutObject, layout);
     addCamps(layoutObject, layout, templates);
@@ -74,11 +76,11 @@ void LevelBuilder::addGems(host::GameObject& layoutObject, const LevelLayout& la
 }
 
 host::GameObject& LevelBuilder::solidBox(host::GameObject& parent, std::string name, Vec3 centre, Vec3 size, float yaw,
-                                         Color color, host::NavMeshSource::Kind kind) {
+                                         std::optional<Color> color, host::NavMeshSource::Kind kind) {
     host::GameObject& box = scene_parts::placedChild(parent, std::move(name), centre, {0.0f, yaw, 0.0f}, size);
     box.setLayer(GameLayers::level);
     box.addComponent<host::BoxCollider>().setStatic(true);
     box.addComponent<host::NavMeshSource>().kind = kind;
-    scene_parts::show(box, host::PrimitiveShape::Cube, color);
+    if (color) scene_parts::show(box, host::PrimitiveShape::Cube, *color);
     return box;
 }

@@ -4,6 +4,7 @@
 
 #include "common/Color.h"
 #include "common/Vec3.h"
+#include "content/GroundLook.h"
 
 // One level layout of the game scene as the level data describes it: a square arena with walls on its edges,
 // obstacles, camp objects, spawn points and world gems. Points lie on the ground (y = 0), in world units.
@@ -34,6 +35,7 @@ struct LevelLayout {
     Color groundColor;
     Color wallColor;
     Color obstacleColor;
+    GroundLook look;
     std::vector<Obstacle> obstacles;
     std::vector<Camp> camps;
     std::vector<Vec3> objectSpawnPoints;

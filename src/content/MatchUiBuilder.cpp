@@ -54,9 +54,9 @@ struct PopUp {
 };
 // The pop-up messages, in the order of PopTextHandler's operations.
 const std::array<PopUp, 6> popUps{{{"LevelUp", "NEW ERA!", {0.65f, 0.4f, 1.0f}, std::nullopt},
-                                   {"EnemyDestroyed", "CROWD DEFEATED!", {0.95f, 0.25f, 0.2f}, std::nullopt},
+                                   {"EnemyDestroyed", "CROWD DEFEATED!", {1.0f, 0.42f, 0.36f}, std::nullopt},
                                    {"FireRateUp", "FIRE RATE UP!", {1.0f, 0.6f, 0.15f}, UiIcon::FireRate},
-                                   {"DamageIncreased", "DAMAGE UP!", {0.95f, 0.25f, 0.2f}, UiIcon::Damage},
+                                   {"DamageIncreased", "DAMAGE UP!", {1.0f, 0.42f, 0.36f}, UiIcon::Damage},
                                    {"YearUp", nullptr, {1.0f, 0.8f, 0.15f}, UiIcon::Years},  // says the years given
                                    {"SpeedUp", "SPEED UP!", {1.0f, 0.9f, 0.2f}, UiIcon::Speed}}};
 constexpr Vec2 popUpSize{760.0f, 100.0f};

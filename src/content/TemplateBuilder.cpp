@@ -8,6 +8,7 @@
 #include "content/EraLook.h"
 #include "content/GameLayers.h"
 #include "content/MemberModel.h"
+#include "content/PickupIcons.h"
 #include "content/SceneParts.h"
 #include "crowds/RagdollHandler.h"
 #include "crowds/RagdollUpForce.h"
@@ -26,18 +27,20 @@ constexpr float memberHeight = 1.8f;
 constexpr float pickupHeight = 0.8f;  // pickups float this high, centred on their trigger sphere
 
 constexpr PartLook gemLook{
-    PrimitiveShape::Cube, {0.2f, 0.95f, 0.8f}, {0.0f, pickupHeight, 0.0f}, {0.45f, 0.45f, 0.45f}, {45.0f, 0.0f, 45.0f}};
+    PrimitiveShape::Gem, {0.2f, 0.95f, 0.8f}, {0.0f, pickupHeight, 0.0f}, {0.5f, 0.45f, 0.5f}};
 
 struct PowerUpLook {
     const char* name;
-    PartLook look;
+    pickup_icons::Icon icon;  // the model's pieces, from its centre
+    Color color;              // of the disc under it
 };
+
 // In the order of the power-up types: speed, years, damage, fire rate.
 constexpr std::array<PowerUpLook, SceneTemplates::powerUpCount> powerUpLooks{{
-    {"PowerUp Speed", {PrimitiveShape::Cylinder, {1.0f, 0.9f, 0.2f}, {0.0f, pickupHeight, 0.0f}, {0.7f, 0.25f, 0.7f}}},
-    {"PowerUp Year", {PrimitiveShape::Sphere, {1.0f, 0.7f, 0.1f}, {0.0f, pickupHeight, 0.0f}, {0.8f, 0.8f, 0.8f}}},
-    {"PowerUp Damage", {PrimitiveShape::Cube, {0.95f, 0.15f, 0.15f}, {0.0f, pickupHeight, 0.0f}, {0.7f, 0.7f, 0.7f}}},
-    {"PowerUp FireRate", {PrimitiveShape::Capsule, {1.0f, 0.5f, 0.1f}, {0.0f, pickupHeight, 0.0f}, {0.5f, 0.9f, 0.5f}}},
+    {"PowerUp Speed", pickup_icons::speed, pickup_icons::speedYellow},
+    {"PowerUp Year", pickup_icons::years, pickup_icons::yearGold},
+    {"PowerUp Damage", pickup_icons::damage, pickup_icons::damageRed},
+    {"PowerUp FireRate", pickup_icons::fireRate, pickup_icons::fireOrange},
 }};
 
 // A trigger sphere around a pickup's model.
@@ -82,7 +85,7 @@ host::GameObject& TemplateBuilder::ragdoll(host::GameObject& holder, const Scene
     auto& upForce = body.addComponent<RagdollUpForce>();
     upForce.force = push.upForce;
     upForce.angularVel = push.angularVel;
-    MemberModel::build(body, std::string(playerMemberName), {playerWeaponHolderPath, false, std::nullopt});
+    MemberModel::build(body, std::string(playerMemberName), {playerWeaponHolderPath, false, std::nullopt, true});
     return body;
 }
 
@@ -109,6 +112,9 @@ host::GameObject& TemplateBuilder::powerUp(host::GameObject& holder, std::size_t
     const PowerUpLook& look = powerUpLooks[type];
     host::GameObject& pickup = scene_parts::child(holder, look.name);
     addPickupTrigger(pickup, 0.9f);
-    scene_parts::part(pickup, "Model", look.look);
+    host::GameObject& model = scene_parts::placedChild(pickup, "Model", {0.0f, pickupHeight, 0.0f});
+    for (const pickup_icons::Piece& piece : look.icon) scene_parts::part(model, std::string(piece.name), piece.look);
+    const Color glow{look.color.r, look.color.g, look.color.b, 0.5f};
+    scene_parts::part(pickup, "Disc", {PrimitiveShape::Cylinder, glow, {0.0f, 0.03f, 0.0f}, {1.3f, 0.03f, 1.3f}});
     return pickup;
 }

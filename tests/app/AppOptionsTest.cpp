@@ -37,6 +37,11 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_FALSE(parsedOk({"--exit-after-frames", "600"}).isScripted());  // ten seconds of real time
     EXPECT_TRUE(parsedOk({"--arena"}).arena);
     EXPECT_EQ(parsedOk({"--record", "session.replay"}).recordPath, "session.replay");
+    const AppOptions late = parsedOk({"--bot", "--fast-forward", "50", "--gles"});
+    EXPECT_TRUE(late.bot);
+    EXPECT_EQ(late.fastForwardSeconds, 50);
+    EXPECT_TRUE(late.gles);
+    EXPECT_TRUE(late.isScripted());  // the bot plays at the fixed frame time
     EXPECT_TRUE(parsedOk({"--help"}).showHelp);
     EXPECT_TRUE(parsedOk({"-h"}).showHelp);
     EXPECT_NE(AppOptions::usage().find("--tap FRAME:X:Y        press the pointer at (X, Y) in logical screen pixels"),
@@ -81,6 +86,11 @@ TEST(AppOptionsTest, ABadArgumentGivesOneMessageNamingTheOptionAndWhatItExpects)
         {{"--record", ""}, "crowd_game: --record expects a replay file path, got ''"},
         {{"--record", "a.replay", "--demo"},
          "crowd_game: --record records the game, not the demo scene; leave out --demo"},
+        {{"--bot", "--fast-forward", "0"},
+         "crowd_game: --fast-forward expects a number of game seconds from 1 to 3600, got '0'"},
+        {{"--fast-forward", "30"}, "crowd_game: --fast-forward needs --bot, which plays the skipped time"},
+        {{"--bot", "--tap", "30:1:1"},
+         "crowd_game: --bot plays the game alone; leave out --demo, --record, --tap and --drag"},
         {{"--fullscreen"}, "crowd_game: unknown option '--fullscreen' (see --help)"},
         {{"540"}, "crowd_game: unknown option '540' (see --help)"},
         {{"--screenshot-frame", "3"}, "crowd_game: --screenshot-frame needs --screenshot FILE.png"},

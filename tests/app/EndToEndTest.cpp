@@ -248,6 +248,68 @@ TEST_F(EndToEndTest, TheStickShowsItsBaseRingWhereTheFingerWentDownAndItsKnobUnd
     EXPECT_FALSE(light(270, 660 - 45)) << "inside the ring, beside the knob";
 }
 
+// The share of a colour's full brightness that the pixel shows, when it has the colour's hue; 0 otherwise.
+double litShareOf(Rgb p, Rgb colour) {
+    const double sum = p.r + p.g + p.b;
+    const double reference = colour.r + colour.g + colour.b;
+    if (sum < 40) return 0.0;
+    const bool sameHue = std::abs(p.r / sum - colour.r / reference) < 0.04 &&
+                         std::abs(p.g / sum - colour.g / reference) < 0.04 &&
+                         std::abs(p.b / sum - colour.b / reference) < 0.04;
+    return sameHue ? sum / reference : 0.0;
+}
+
+// Faces turned toward the camera, as the members' shirts are, take 55 to 85 % of the light; the discs at the feet,
+// the flat interface and everything lying on the ground face up and take all of it.
+bool isUprightFaceOf(Rgb p, Rgb colour) {
+    const double share = litShareOf(p, colour);
+    return share > 0.55 && share < 0.85;
+}
+
+// Run on desktop OpenGL 3.3 and on OpenGL ES 3.0 from the same shaders.
+class GraphicsApiTest : public EndToEndTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(GraphicsApiTest, CrowdMembersWearTheirCrowdsColourOnTheirBodiesOnATiledGround) {
+    const std::filesystem::path shot = folder / "fight.png";
+    ASSERT_EQ(run(command(std::string(GetParam()) + " --seed 7 --tap 30:540:710 --screenshot-frame 600 --screenshot " +
+                          shot.string())),
+              0);
+    const auto image = storedpng::readFile(shot.string());
+    ASSERT_TRUE(image.has_value()) << "no readable screenshot";
+    const Region below{0, 200, image->width, image->height};  // under the leaderboard and the gem counter
+    constexpr Rgb playerCyan{0, 255, 255};
+    EXPECT_GT(countIn(*image, below, [](Rgb p) { return isUprightFaceOf(p, playerCyan); }), 300)
+        << "the player's members in cyan shirts";
+    int rivalsInColour = 0;
+    for (const Rgb colour : rivalColours)
+        rivalsInColour += countIn(*image, below, [colour](Rgb p) { return isUprightFaceOf(p, colour); }) > 150;
+    EXPECT_GE(rivalsInColour, 2) << "rival members in the shirts of their crowds";
+    // The checker of the first layout's ground: both of its greens, lit from above, each over a large share.
+    constexpr Rgb grass{107, 158, 84};
+    constexpr Rgb darkGrass{94, 143, 74};
+    for (const Rgb tone : {grass, darkGrass}) {
+        const int tiles = countIn(*image, below, [tone](Rgb p) {
+            const double share = litShareOf(p, tone);
+            return share > 0.97 && share < 1.15;
+        });
+        EXPECT_GT(tiles, 20000) << tone.r << "," << tone.g << "," << tone.b;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Apis, GraphicsApiTest, testing::Values("", "--gles"),
+                         [](const testing::TestParamInfo<const char*>& api) {
+                             return std::string(*api.param ? "OpenGlEs30" : "OpenGl33");
+                         });
+
+TEST_F(EndToEndTest, TheBotPlaysInTheWindowAndAFastForwardSkipsIntoTheMatch) {
+    const std::filesystem::path shot = folder / "late.png";
+    ASSERT_EQ(run(command("--seed 3 --bot --fast-forward 20 --screenshot-frame 1 --screenshot " + shot.string())), 0);
+    const auto image = storedpng::readFile(shot.string());
+    ASSERT_TRUE(image.has_value()) << "no readable screenshot";
+    EXPECT_LT(countIn(*image, title, isWhite), 20) << "the bot has left the menu";
+    EXPECT_GT(countIn(*image, leaderboard, isPlayerCyan), 100) << "the leaderboard's line of the player";
+}
+
 TEST_F(EndToEndTest, ARecordedSessionIsWrittenWhenTheGameEnds) {
     const std::filesystem::path file = folder / "session.replay";
     ASSERT_EQ(run(command("--seed 7 --tap 30:540:710 --exit-after-frames 40 --record " + file.string())), 0);

@@ -31,8 +31,15 @@ struct Expected {
 
 const Expected shapes[] = {
     {PrimitiveShape::Cube, {1, 1, 1}},     {PrimitiveShape::Sphere, {1, 1, 1}},  {PrimitiveShape::Capsule, {1, 2, 1}},
-    {PrimitiveShape::Cylinder, {1, 2, 1}}, {PrimitiveShape::Plane, {10, 0, 10}},
+    {PrimitiveShape::Cylinder, {1, 2, 1}}, {PrimitiveShape::Plane, {10, 0, 10}},  {PrimitiveShape::Cone, {1, 1, 1}},
+    {PrimitiveShape::Gem, {1, 1, 1}},      {PrimitiveShape::CheckerEven, {1, 0, 1}},
+    {PrimitiveShape::CheckerOdd, {1, 0, 1}},
 };
+
+bool isFlat(PrimitiveShape shape) {
+    return shape == PrimitiveShape::Plane || shape == PrimitiveShape::CheckerEven ||
+           shape == PrimitiveShape::CheckerOdd;
+}
 
 std::vector<std::pair<Expected, MeshGeometry::Detail>> shapesInEveryDetail() {
     std::vector<std::pair<Expected, MeshGeometry::Detail>> all;
@@ -52,6 +59,7 @@ TEST(MeshGeometryTest, ShapesHaveTheDocumentedSizesCentredOnTheirObject) {
         EXPECT_NEAR(b.max.z - b.min.z, c.size.z, 1e-4f);
         EXPECT_NEAR(b.max.y + b.min.y, 0.0f, 1e-4f);
         EXPECT_NEAR(b.max.x + b.min.x, 0.0f, 1e-4f);
+        EXPECT_NEAR(b.max.z + b.min.z, 0.0f, 1e-4f);
     }
 }
 
@@ -74,10 +82,31 @@ TEST(MeshGeometryTest, EveryTriangleWindsAboutItsOutwardNormals) {
             const Vec3 normals = a.normal + b.normal + d.normal;
             EXPECT_GT(dot(face, normals), 0.0f) << "triangle " << i / 3;
             // Outward: the normal points away from the centre wherever the surface is not flat through it.
-            if (c.shape != PrimitiveShape::Plane) {
+            if (!isFlat(c.shape)) {
                 EXPECT_GT(dot(a.normal, a.position), 0.0f) << "triangle " << i / 3;
             }
         }
+    }
+}
+
+// The two checker halves tile their square without a gap or an overlap.
+TEST(MeshGeometryTest, TheCheckerHalvesShareTheSquareBetweenThem) {
+    for (const auto detail : {MeshGeometry::Detail::Fine, MeshGeometry::Detail::Coarse}) {
+        float area = 0.0f;
+        for (const auto shape : {PrimitiveShape::CheckerEven, PrimitiveShape::CheckerOdd}) {
+            const MeshGeometry mesh = MeshGeometry::of(shape, detail);
+            float half = 0.0f;
+            for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+                const Vec3 a = mesh.vertices[mesh.indices[i]].position;
+                half += cross(mesh.vertices[mesh.indices[i + 1]].position - a,
+                              mesh.vertices[mesh.indices[i + 2]].position - a)
+                            .length() *
+                        0.5f;
+            }
+            EXPECT_NEAR(half, 0.5f, 1e-4f);
+            area += half;
+        }
+        EXPECT_NEAR(area, 1.0f, 1e-4f);
     }
 }
 

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "app/SceneCollector.h"
 #include "host/view/Animator.h"
 #include "host/core/Engine.h"
+#include "host/view/LimbJoint.h"
 #include "host/view/MeshRenderer.h"
 #include "host/view/ParticleEffect.h"
 #include "host/core/SharedFields.h"
@@ -104,6 +109,74 @@ TEST_F(SceneCollectorTest, AnimatorsMoveTheMembersBelowThemAndTheFrontEndConsume
     frameAndCollect();
     EXPECT_FALSE(animator.isTriggerSet("FireTrigger"));
     EXPECT_FALSE(animator.isTriggerSet("Win"));
+}
+
+// Walking swings the legs the opposite ways about their hip joints; a strike swings the right arm forward, and
+// without an animator above a joint keeps its own rotation.
+TEST_F(SceneCollectorTest, LimbJointsSwingWithTheAnimatorAboveThem) {
+    GameObject& member = scene.createObject("member");
+    auto& animator = member.addComponent<Animator>();
+    const auto limb = [&](const char* name, LimbJoint::Limb kind, GameObject& parent) -> GameObject& {
+        GameObject& joint = scene.createObject(name, &parent);
+        joint.transform().setLocalPosition({0, 1, 0});
+        joint.addComponent<LimbJoint>().limb = kind;
+        GameObject& foot = scene.createObject("foot", &joint);
+        foot.transform().setLocalPosition({0, -1, 0});
+        shape(foot, PrimitiveShape::Cube);
+        return joint;
+    };
+    limb("left", LimbJoint::Limb::LeftLeg, member);
+    limb("right", LimbJoint::Limb::RightLeg, member);
+    const auto feetZ = [&] {
+        const auto& cubes = list.opaque[SceneDrawList::slot(PrimitiveShape::Cube)];
+        return std::pair{originOf(cubes[0].model).z, originOf(cubes[1].model).z};
+    };
+
+    frameAndCollect();
+    EXPECT_NEAR(feetZ().first, 0.0f, 1e-4f);  // standing: hanging straight down
+    animator.setBool("isWalking", true);
+    float widest = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        frameAndCollect();
+        const auto [left, right] = feetZ();
+        EXPECT_LE(left * right, 1e-6f) << "the feet swing to opposite sides";
+        widest = std::max(widest, std::abs(left - right));
+    }
+    EXPECT_GT(widest, 0.5f);
+
+    limb("arm", LimbJoint::Limb::RightArm, member);
+    animator.setBool("isWalking", false);
+    for (int i = 0; i < 50; ++i) frameAndCollect();  // comes to a stand
+    animator.setTrigger("FireTrigger");
+    for (int i = 0; i < 10; ++i) frameAndCollect();  // half way through the strike
+    const auto& cubes = list.opaque[SceneDrawList::slot(PrimitiveShape::Cube)];
+    ASSERT_EQ(cubes.size(), 3u);
+    EXPECT_GT(originOf(cubes[2].model).z, 0.5f) << "the right arm swings forward";
+
+    GameObject& loose = scene.createObject("ragdoll");
+    limb("arm", LimbJoint::Limb::RightArm, loose).transform().setLocalEulerAngles({0, 0, 90});
+    frameAndCollect();
+    ASSERT_EQ(cubes.size(), 4u);
+    EXPECT_NEAR(std::abs(originOf(cubes[3].model).x), 1.0f, 1e-4f);  // its own rotation: held out sideways
+}
+
+// The crowds keep unused members far overhead: with the view's frustum, figures outside it are left out whole.
+TEST_F(SceneCollectorTest, FiguresOutsideTheViewAreLeftOutWithEverythingBelowThem) {
+    const auto figure = [&](const char* name, Vec3 at) {
+        GameObject& member = scene.createObject(name);
+        member.transform().setPosition(at);
+        member.addComponent<Animator>();
+        shape(scene.createObject("body", &member), PrimitiveShape::Capsule);
+    };
+    figure("seen", {0, 0, 10});
+    figure("overhead", {0, 10000, 10});
+    const Mat4 viewProjection = Mat4::perspective(60.0f, 1.0f, 0.1f, 100.0f) * Mat4::scale({1, 1, -1});
+    const ViewFrustum frustum(viewProjection);
+    collector.collect(scene, engine.time(), list, &frustum);
+    EXPECT_EQ(list.opaque[SceneDrawList::slot(PrimitiveShape::Capsule)].size(), 1u);
+    EXPECT_EQ(list.shadows.size(), 1u);
+    collector.collect(scene, engine.time(), list);
+    EXPECT_EQ(list.opaque[SceneDrawList::slot(PrimitiveShape::Capsule)].size(), 2u);
 }
 
 TEST_F(SceneCollectorTest, EachPlayOfAParticleEffectBurstsInItsColourForItsDuration) {

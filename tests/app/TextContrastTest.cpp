@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "UiContrast.h"
-#include "app/GameView.h"
+#include "app/SceneRenderer.h"
 #include "content/ArenaFile.h"
 #include "content/GameContent.h"
 #include "content/GameSetup.h"
@@ -21,15 +21,16 @@ namespace {
 constexpr double least = 4.5;  // the usual minimum for text
 constexpr Color noOutline{0.0f, 0.0f, 0.0f, 0.0f};
 
-// Everything a text can float over: the grounds, walls and obstacles of both layouts and the arena, read from the
-// level data, and the wide ground around them.
+// Everything a text can float over: the grounds, tiles, walls and obstacles of both layouts and the arena and the
+// land beyond them, read from the level data, and the sky.
 std::vector<Color> grounds() {
     const GameContent game = GameContent::read(GameContent::defaultFolder());
-    std::vector<Color> colours{GameView::groundColor};
+    std::vector<Color> colours{SceneRenderer::skyColor};
     for (const LevelLayout& layout : game.layouts)
-        colours.insert(colours.end(), {layout.groundColor, layout.wallColor, layout.obstacleColor});
+        colours.insert(colours.end(), {layout.groundColor, layout.wallColor, layout.obstacleColor,
+                                       layout.look.tileColor, layout.look.landColor});
     const ArenaContent arena = readArenaFile(GameContent::defaultFolder() / "arena.json");
-    colours.insert(colours.end(), {arena.groundColor, arena.wallColor});
+    colours.insert(colours.end(), {arena.groundColor, arena.wallColor, arena.look.tileColor, arena.look.landColor});
     return colours;
 }
 

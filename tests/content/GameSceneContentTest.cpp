@@ -143,7 +143,9 @@ TEST_P(BothLayouts, TheActiveLayoutHoldsSpawnPointsAndBreakableCamps) {
         ASSERT_NE(destructable, nullptr);
         EXPECT_TRUE(destructable->destroyedObject);
         EXPECT_TRUE(destructable->thisCollider);
-        EXPECT_EQ(static_cast<bool>(destructable->thisRenderer), !destructable->isCampFire && !destructable->isTent);
+        // Only the plain crate is its own box; the other kinds are drawn by their children.
+        EXPECT_EQ(static_cast<bool>(destructable->thisRenderer),
+                  !destructable->isCampFire && !destructable->isTent && !destructable->isDummy);
         kinds.insert(destructable->isCampFire + 2 * destructable->isTent + 4 * destructable->isDummy);
     }
     EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 4}));  // plain, camp fire, tent, dummy
