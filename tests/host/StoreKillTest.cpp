@@ -3,20 +3,15 @@
 #include "host/store/StoreBatch.h"
 
 #include "DataFolderScratch.h"
+#include "support/KilledChild.h"
 
 #include <gtest/gtest.h>
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <chrono>
 #include <filesystem>
-#include <limits>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 using host::Store;
@@ -49,7 +44,8 @@ std::vector<std::size_t> keysAt(int step, Saving saving) {
 }
 
 // Child process: sets the keys in turn, each to a larger value than before, and reports after every step.
-[[noreturn]] void setUntilKilled(const std::string& path, int base, Saving saving, int reportFd) {
+[[noreturn]] void setUntilKilled(const std::string& path, int base, Saving saving,
+                                 const killed_child::Reporter<Saved>& report) {
     Store store(path);
     Saved saved;
     for (std::size_t k = 0; k < gameKeys.size(); ++k) saved.values[k] = store.getInt(gameKeys[k], 0);
@@ -61,19 +57,8 @@ std::vector<std::size_t> keysAt(int step, Saving saving) {
         }
         saved.step = step;
         for (std::size_t k : keysAt(step, saving)) saved.values[k] = value;
-        if (write(reportFd, &saved, sizeof saved) != static_cast<ssize_t>(sizeof saved)) _exit(1);
+        report(saved);
     }
-}
-
-// Reads reports until `wanted` have arrived or the pipe ends; returns how many came and keeps the last one.
-int readReports(int fd, int wanted, Saved& last) {
-    int count = 0;
-    Saved report;
-    while (count < wanted && read(fd, &report, sizeof report) == static_cast<ssize_t>(sizeof report)) {
-        last = report;
-        ++count;
-    }
-    return count;
 }
 
 }  // namespace
@@ -90,25 +75,14 @@ TEST(StoreKillTest, KilledWhileSavingUpgradesAndGemsKeepsEverySavedValue) {
         for (int round = 0; round < 6; ++round) {
             SCOPED_TRACE(testing::Message() << "round " << round);
             const int base = round * 1'000'000;
-            int fds[2];
-            ASSERT_EQ(pipe(fds), 0);
-            const pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                close(fds[0]);
-                setUntilKilled(path, base, saving, fds[1]);
-            }
-            close(fds[1]);
-            Saved last;
-            ASSERT_GT(readReports(fds[0], std::uniform_int_distribution<int>(1, 60)(chooser), last), 0);
-            std::this_thread::sleep_for(
-                std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(chooser)));
-            kill(child, SIGKILL);
-            int status = 0;
-            waitpid(child, &status, 0);
-            ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped before it was killed";
-            readReports(fds[0], std::numeric_limits<int>::max(), last);
-            close(fds[0]);
+            killed_child::ReportingChild<Saved> writer(
+                [&](const killed_child::Reporter<Saved>& report) { setUntilKilled(path, base, saving, report); });
+            ASSERT_TRUE(writer.isRunning());
+            const int wanted = std::uniform_int_distribution<int>(1, 60)(chooser);
+            ASSERT_EQ(writer.read(wanted), wanted) << "the writer stopped before it was killed";
+            killed_child::sleepBetween(chooser, std::chrono::microseconds(0), std::chrono::microseconds(4000));
+            ASSERT_TRUE(writer.kill()) << "the writer stopped before it was killed";
+            const Saved& last = writer.last();
 
             const Store reopened(path);
             ASSERT_FALSE(reopened.openProblem()) << *reopened.openProblem();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +26,7 @@
 #include "host/replay/ReplayWriter.h"
 #include "host/store/Store.h"
 #include "sim/HeadlessRunner.h"
+#include "support/KilledChild.h"
 
 namespace {
 
@@ -34,53 +34,36 @@ namespace {
 constexpr std::array<const char*, 4> raisedKeys = {storedKeys::speed, storedKeys::startYear, storedKeys::fireRate,
                                                    storedKeys::level};
 
+// Starts the runner playing on the store and event log in `folder`, its output going to `outputFile`; its pid, or -1.
+pid_t startProgram(const std::filesystem::path& folder, const std::vector<std::string>& options,
+                   const std::filesystem::path& outputFile) {
+    std::vector<std::string> words = {CROWD_HEADLESS_PROGRAM,
+                                      "--data-folder",
+                                      folder.string(),
+                                      "--store",
+                                      (folder / HeadlessRunner::storeFileName).string(),
+                                      "--event-log",
+                                      (folder / HeadlessRunner::eventLogFileName).string()};
+    words.insert(words.end(), options.begin(), options.end());
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, arguments[0], &actions, nullptr, arguments.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
 // The runner playing on the store and event log in `folder`, its output going to `outputFile`.
-class RunningProgram {
+class RunningProgram : public killed_child::ChildProcess {
 public:
     RunningProgram(const std::filesystem::path& folder, const std::vector<std::string>& options,
-                   const std::filesystem::path& outputFile) {
-        std::vector<std::string> words = {CROWD_HEADLESS_PROGRAM,
-                                          "--data-folder",
-                                          folder.string(),
-                                          "--store",
-                                          (folder / HeadlessRunner::storeFileName).string(),
-                                          "--event-log",
-                                          (folder / HeadlessRunner::eventLogFileName).string()};
-        words.insert(words.end(), options.begin(), options.end());
-        std::vector<char*> arguments;
-        for (std::string& word : words) arguments.push_back(word.data());
-        arguments.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        running_ = posix_spawn(&pid_, arguments[0], &actions, nullptr, arguments.data(), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-
-    RunningProgram(const RunningProgram&) = delete;
-    RunningProgram& operator=(const RunningProgram&) = delete;
-    ~RunningProgram() {
-        if (running_) kill();
-    }
-
-    bool isRunning() const { return running_; }
-    // The wait status once it has ended.
-    int waitForEnd() {
-        int status = 0;
-        if (running_) waitpid(pid_, &status, 0);
-        running_ = false;
-        return status;
-    }
-    int kill() {
-        if (running_) ::kill(pid_, SIGKILL);
-        return waitForEnd();
-    }
-
-private:
-    pid_t pid_ = -1;
-    bool running_ = false;  // spawned and not waited for
+                   const std::filesystem::path& outputFile)
+        : ChildProcess(startProgram(folder, options, outputFile)) {}
 };
 
 // A game that has saved gems, so that the bot buys speed levels in its first menu, and upgrades that win matches
@@ -132,9 +115,9 @@ TEST(HeadlessKillTest, KilledAtRandomMomentsAndStartedAgainTheGameKeepsAWholeSto
         SCOPED_TRACE(testing::Message() << "round " << round);
         RunningProgram program(folder.path(), {"--matches", "1000"}, output);
         ASSERT_TRUE(program.isRunning());
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(50, 1500)(chooser)));
-        const int status = program.kill();
-        ASSERT_TRUE(WIFSIGNALED(status)) << "it ended before it was killed:\n" << DataFolderScratch::read(output);
+        killed_child::sleepBetween(chooser, std::chrono::milliseconds(50), std::chrono::milliseconds(1500));
+        ASSERT_TRUE(killed_child::wasKilled(program.kill()))
+            << "it ended before it was killed:\n" << DataFolderScratch::read(output);
         expectNothingLost();
     }
 
@@ -169,9 +152,9 @@ TEST(HeadlessKillTest, KilledWhileRecordingThePartialFileHoldsEveryFrameUpToItsL
         while (DataFolderScratch::read(partial).find("\ncheck ") == std::string::npos &&
                std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 1200)(chooser)));
-        ASSERT_TRUE(WIFSIGNALED(program.kill())) << "it ended before it was killed:\n"
-                                                 << DataFolderScratch::read(output);
+        killed_child::sleepBetween(chooser, std::chrono::milliseconds(0), std::chrono::milliseconds(1200));
+        ASSERT_TRUE(killed_child::wasKilled(program.kill()))
+            << "it ended before it was killed:\n" << DataFolderScratch::read(output);
 
         EXPECT_FALSE(std::filesystem::exists(file));
         const std::string kept = DataFolderScratch::read(partial);
