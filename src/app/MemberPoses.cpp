@@ -26,11 +26,6 @@ constexpr float cheerTurnDegreesPerSecond = 240.0f;
 constexpr float cheerArmDegrees = 150.0f;
 constexpr std::array<const char*, 5> strikeTriggers{"FireTrigger", "SwordHit", "ShovelHit", "ShurikenHit", "GunHit"};
 
-uint64_t keyOf(const host::Animator& animator) {
-    const host::Handle h = animator.handle();
-    return (static_cast<uint64_t>(h.index) << 32) | h.generation;
-}
-
 // 0 .. 1 .. 0 over the `seconds` after `start`; 0 outside them.
 float swingShare(double start, double time, double seconds) {
     const double since = time - start;
@@ -42,7 +37,7 @@ float swingShare(double start, double time, double seconds) {
 
 MemberPoses::Posed MemberPoses::poseFor(host::Animator& animator, Vec3 worldPosition, Quat worldRotation,
                                         float heightScale, double time, float dt) {
-    auto [entry, isNew] = states_.try_emplace(keyOf(animator));
+    auto [entry, isNew] = states_.try_emplace(animator.handle().key());
     State& state = entry->second;
     if (isNew)
         state.walkPhase = std::fmod(static_cast<float>(nextPhaseSeed_++) * 2.399963f, 2.0f * pi);  // golden angle

@@ -11,15 +11,10 @@ constexpr float gravity = 9.0f;
 constexpr float shortestBurst = 0.3f;
 constexpr float longestBurst = 2.0f;
 
-uint64_t keyOf(const host::ParticleEffect& effect) {
-    const host::Handle h = effect.handle();
-    return (static_cast<uint64_t>(h.index) << 32) | h.generation;
-}
-
 }  // namespace
 
 void ParticleBursts::notice(const host::ParticleEffect& effect, Vec3 worldPosition, double time) {
-    auto [entry, isNew] = seen_.try_emplace(keyOf(effect), Seen{effect.playCount(), true});
+    auto [entry, isNew] = seen_.try_emplace(effect.handle().key(), Seen{effect.playCount(), true});
     Seen& seen = entry->second;
     seen.noticed = true;
     // An effect met for the first time bursts only if its last play is still running.

@@ -10,6 +10,8 @@ struct Handle {
     uint32_t generation = 0;
 
     bool isNull() const { return generation == 0; }
+    // One number for the handle, unique while the handle is: for maps keyed by scene objects or components.
+    uint64_t key() const { return (static_cast<uint64_t>(index) << 32) | generation; }
     bool operator==(const Handle&) const = default;
     bool operator<(const Handle& o) const { return index != o.index ? index < o.index : generation < o.generation; }
 };
