@@ -1,6 +1,5 @@
 #include "host/NavMesh.h"
 
-
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
