@@ -3,13 +3,13 @@
 #include <optional>
 #include <vector>
 
-#include "host/DevLog.h"
-#include "host/EngineModule.h"
-#include "host/EngineServices.h"
-#include "host/FrameTime.h"
-#include "host/HandleTable.h"
-#include "host/Scene.h"
-#include "host/SceneRegistry.h"
+#include "host/base/DevLog.h"
+#include "host/core/EngineModule.h"
+#include "host/services/EngineServices.h"
+#include "host/core/FrameTime.h"
+#include "host/core/HandleTable.h"
+#include "host/core/Scene.h"
+#include "host/core/SceneRegistry.h"
 
 namespace host {
 

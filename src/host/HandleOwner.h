@@ -1,5 +1,5 @@
 #pragma once
-#include "host/Handle.h"
+#include "host/base/Handle.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "host/HandleTable.h"
+#include "host/core/HandleTable.h"
 
 namespace host {
 

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "host/Handle.h"
+#include "host/base/Handle.h"
 #include "host/SlotTable.h"
 
 namespace host {

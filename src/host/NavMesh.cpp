@@ -1,4 +1,4 @@
-#include "host/NavMesh.h"
+#include "host/navigation/mesh/NavMesh.h"
 
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>

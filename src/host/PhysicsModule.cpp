@@ -1,17 +1,17 @@
-#include "host/PhysicsModule.h"
+#include "host/physics/PhysicsModule.h"
 
 #include <algorithm>
 #include <map>
 #include <utility>
 
 #include "common/Quat.h"
-#include "host/CharacterMover.h"
-#include "host/Collider.h"
-#include "host/Engine.h"
-#include "host/GameObject.h"
+#include "host/physics/CharacterMover.h"
+#include "host/physics/Collider.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
 #include "host/SlotTable.h"
-#include "host/PhysicsWorld.h"
-#include "host/Rigidbody.h"
+#include "host/physics/world/PhysicsWorld.h"
+#include "host/physics/Rigidbody.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "host/PhysicsWorld.h"
+#include "host/physics/world/PhysicsWorld.h"
 
 #include <algorithm>
 #include <cassert>
@@ -6,14 +6,14 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "host/ColliderRecord.h"
-#include "host/ContactTracker.h"
-#include "host/ExplosionPush.h"
-#include "host/PhysicsConversions.h"
-#include "host/PhysicsDynamics.h"
-#include "host/PhysicsNarrowphase.h"
+#include "host/physics/world/ColliderRecord.h"
+#include "host/physics/world/ContactTracker.h"
+#include "host/physics/world/ExplosionPush.h"
+#include "host/physics/world/PhysicsConversions.h"
+#include "host/physics/world/PhysicsDynamics.h"
+#include "host/physics/world/PhysicsNarrowphase.h"
 #include "host/SlotTable.h"
-#include "host/PhysicsTrees.h"
+#include "host/physics/world/PhysicsTrees.h"
 
 namespace host {
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <type_traits>
 
-#include "host/HandleOwner.h"
-#include "host/HandleTable.h"
+#include "host/core/HandleOwner.h"
+#include "host/core/HandleTable.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "host/NavCrowd.h"
+#include "host/navigation/mesh/NavCrowd.h"
 #include "NavTestArena.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/Engine.h"
+#include "host/core/Engine.h"
 
 using namespace host;
 
