@@ -10,7 +10,7 @@ class Engine;
 // and the engine hold alive, and the process's memory.
 struct SoakFigures {
     std::size_t objects = 0;       // scene objects, those kept across loads included
-    std::size_t handles = 0;       // live objects and components of the process-wide handle registry
+    std::size_t handles = 0;       // live objects and components of the engine's handle table
     std::size_t routines = 0;      // routines running in the scene
     std::size_t delayedCalls = 0;  // delayed calls waiting in the scene
     int navAgents = 0;             // agents walking the navigation crowd

@@ -158,7 +158,7 @@ TEST(NavCrowd, FullCrowdAndStartsOffTheMeshAreRefusedWithTheReason) {
 
     const NavAgentId third = crowd.addAgent({5.0f, 0.0f, 5.0f}, walker());
     ASSERT_TRUE(third);
-    EXPECT_EQ(third.slot, first.slot);
+    EXPECT_EQ(third.index, first.index);
     EXPECT_FALSE(crowd.contains(first)); // a stale id does not name the slot's new agent
     EXPECT_TRUE(crowd.contains(third));
     EXPECT_EQ(crowd.agentCount(), 2);

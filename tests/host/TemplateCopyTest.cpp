@@ -57,4 +57,32 @@ TEST(TemplateCopyTest, ACopyHasIndependentComponentsWhoseInnerReferencesPointInt
     EXPECT_TRUE(rootLinker.sibling);
 }
 
+// Copies its reference by assignment in its copy constructor, and through a temporary that is gone before the copy
+// ends, as a hand-written copy may.
+class AssigningLinker : public ComponentOf<AssigningLinker> {
+public:
+    Ref<GameObject> child;
+    Ref<GameObject> cleared;
+    AssigningLinker() = default;
+    AssigningLinker(const AssigningLinker& other) : ComponentOf(other) {
+        const Ref<GameObject> passing = other.child;
+        child = passing;
+        cleared = other.child;
+        cleared = nullptr;
+    }
+};
+
+TEST(TemplateCopyTest, ReferencesCopiedByAssignmentAlsoPointIntoTheCopy) {
+    Engine engine;
+    Scene& scene = engine.scene();
+    GameObject& source = scene.createObject("crowd");
+    GameObject& member = scene.createObject("member", &source);
+    source.addComponent<AssigningLinker>().child = member;
+
+    GameObject& copy = scene.instantiate(source);
+    const auto& copied = *copy.getComponent<AssigningLinker>();
+    EXPECT_EQ(copied.child.get(), copy.findChild("member"));
+    EXPECT_FALSE(copied.cleared);
+}
+
 }  // namespace

@@ -59,7 +59,7 @@ public:
     int activeSceneIndex() const { return activeSceneIndex_; }
     int loadsCompleted() const { return loadsCompleted_; }
 
-    // Adds a module at any time, also from within a frame stage; it takes part from the next stage on.
+    // Adds a module at any time, also during a frame stage; it then takes part in the rest of that stage.
     template <class M>
     M& addModule(std::unique_ptr<M> module) {
         M& added = *module;

@@ -5,7 +5,8 @@ namespace host {
 
 class HandleTable;
 
-// Base of everything a Ref can point at: holds a handle in its engine's table from joining it until it goes.
+// Base of everything a Ref can point at: holds a handle in its engine's table from joining it until it goes, which
+// is before its engine ends (the scene owns every object and component).
 class HandleOwner {
 public:
     virtual ~HandleOwner();

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstddef>
 #include <memory>
-#include <vector>
 
 #include "host/base/Handle.h"
+#include "host/base/SlotTable.h"
 
 namespace host {
 
@@ -36,10 +36,16 @@ public:
         if (--shares_ == 0) delete this;
     }
 
-    Handle add(HandleOwner* owner);
-    void remove(Handle handle);
-    HandleOwner* resolve(Handle handle) const;
-    std::size_t liveCount() const { return live_; }
+    Handle add(HandleOwner* owner) { return owners_.insert(owner); }
+    // Removes the handle's owner; a handle that is already missing is left alone.
+    void remove(Handle handle) {
+        if (owners_.contains(handle)) owners_.erase(handle);
+    }
+    HandleOwner* resolve(Handle handle) const {
+        HandleOwner* const* owner = owners_.find(handle);
+        return owner ? *owner : nullptr;
+    }
+    std::size_t liveCount() const { return owners_.size(); }
 
     // The copy of a template under way, or null; CloneContext sets and restores it.
     CloneContext* copyInProgress() const { return copyInProgress_; }
@@ -51,14 +57,7 @@ private:
     // Forgets every slot: from now on every handle misses.
     void close();
 
-    struct Slot {
-        HandleOwner* owner = nullptr;
-        uint32_t generation = 1;
-    };
-
-    std::vector<Slot> slots_;
-    std::vector<uint32_t> freeSlots_;  // reused last-freed first
-    std::size_t live_ = 0;
+    SlotTable<HandleOwner*, Handle> owners_;
     CloneContext* copyInProgress_ = nullptr;
     std::size_t shares_ = 1;
 };

@@ -33,7 +33,7 @@ protected:
     HandleOwner* owner() const { return table_ ? table_->resolve(handle_) : nullptr; }
     // Same handle in the same engine; all missing handles are equal.
     bool sameTarget(const RefBase& other) const {
-        return handle_ == other.handle_ && (handle_.isNull() || table_ == other.table_);
+        return handle_ == other.handle_ && (!handle_ || table_ == other.table_);
     }
 
 private:

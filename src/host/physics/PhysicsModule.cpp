@@ -9,7 +9,7 @@
 #include "host/physics/Collider.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
-#include "host/physics/world/PhysicsSlotMap.h"
+#include "host/base/SlotTable.h"
 #include "host/physics/world/PhysicsWorld.h"
 #include "host/physics/Rigidbody.h"
 
@@ -40,7 +40,7 @@ uint32_t bodyKeyOf(const Collider& collider) {
 }
 
 // A registered collider's place in the module's tables.
-using EntryId = PhysicsId<struct ColliderEntryTag>;
+using EntryId = SlotId<struct ColliderEntryTag>;
 
 // The world's userData for a registered collider: slot, table and generation, so that sorting by it orders by slot.
 uint64_t keyOf(EntryId id, bool isStatic) {
@@ -205,7 +205,7 @@ private:
         Placement placed;    // as told to the world
         Handle rigidbody;    // the Rigidbody it is the simulated shape of, if any
     };
-    using EntryTable = PhysicsSlotMap<Entry, EntryId>;
+    using EntryTable = SlotTable<Entry, EntryId>;
     // A registered rigid body and its simulation.
     struct Simulated {
         Ref<Rigidbody> rigidbody;
@@ -260,7 +260,7 @@ private:
     // Moving colliders other than simulated shapes take their objects' poses, after the bodies wrote theirs back.
     void placeMovers() {
         movers_.forEach([this](Entry& entry) {
-            if (entry.rigidbody.isNull()) place(entry, *entry.collider);
+            if (!entry.rigidbody) place(entry, *entry.collider);
         });
     }
 
@@ -278,7 +278,7 @@ private:
         for (Collider* collider : body.gameObject().getComponents<Collider>()) {
             const auto known = keys_.find(collider->handle());
             if (known == keys_.end() || isStaticKey(known->second)) continue;
-            if (find(known->second)->rigidbody.isNull()) {
+            if (!find(known->second)->rigidbody) {
                 startSimulating(found->second, body, known->second);
                 return;
             }

@@ -1,5 +1,6 @@
 #include "host/navigation/mesh/NavCrowd.h"
 
+#include "host/base/SlotTable.h"
 #include "host/base/DevLog.h"
 
 #include <DetourCrowd.h>
@@ -82,10 +83,9 @@ void capSpeed(float* velocity, float maxSpeed) {
 } // namespace
 
 struct NavCrowd::Impl {
-    // One agent place; ids name a slot and its generation.
-    struct Slot {
-        std::uint32_t generation = 1; // advanced whenever the slot's agent is removed
-        int detourIndex = -1;         // the agent's index in the DetourCrowd; -1 while the slot is free
+    // One agent in the crowd.
+    struct Place {
+        int detourIndex = -1; // the agent's index in the DetourCrowd
         float stoppingDistance = 0.0f;
     };
 
@@ -93,24 +93,25 @@ struct NavCrowd::Impl {
     Owned<dtNavMesh> mesh{dtAllocNavMesh(), dtFreeNavMesh}; // declared before the crowd, which uses it
     Owned<dtCrowd> crowd{dtAllocCrowd(), dtFreeCrowd};
     float searchExtents[3] = {};
-    std::vector<Slot> slots;
+    SlotTable<Place, NavAgentId> places;
+    std::size_t maxAgents;
     std::string error;
 
-    Impl(const std::vector<unsigned char>& tileData, int maxAgents, Vec3 extents)
-        : tile(tileData), searchExtents{extents.x, extents.y, extents.z}, slots(static_cast<std::size_t>(maxAgents)) {
+    Impl(const std::vector<unsigned char>& tileData, int maxAgentCount, Vec3 extents)
+        : tile(tileData), searchExtents{extents.x, extents.y, extents.z},
+          maxAgents(static_cast<std::size_t>(maxAgentCount)) {
         if (!mesh || !crowd || dtStatusFailed(mesh->init(tile.data(), static_cast<int>(tile.size()), 0)) ||
-            !crowd->init(maxAgents, tunedAgentRadius, mesh.get())) {
+            !crowd->init(maxAgentCount, tunedAgentRadius, mesh.get())) {
             throw std::bad_alloc();
         }
     }
 
-    Slot& slot(NavAgentId id) {
-        assert(id.slot < slots.size() && slots[id.slot].generation == id.generation &&
-               slots[id.slot].detourIndex >= 0 && "NavCrowd: the agent is not in this crowd");
-        return slots[id.slot];
+    Place& place(NavAgentId id) {
+        assert(places.contains(id) && "NavCrowd: the agent is not in this crowd");
+        return places[id];
     }
 
-    dtCrowdAgent& agent(NavAgentId id) { return *crowd->getEditableAgent(slot(id).detourIndex); }
+    dtCrowdAgent& agent(NavAgentId id) { return *crowd->getEditableAgent(place(id).detourIndex); }
 
     std::optional<MeshPoint> onMesh(Vec3 point) const {
         const float center[3] = {point.x, point.y, point.z};
@@ -138,7 +139,7 @@ struct NavCrowd::Impl {
         return pathLength(toVec3(corridor.getPos()), points, count);
     }
 
-    void stopIfArrived(const Slot& place) {
+    void stopIfArrived(const Place& place) {
         dtCrowdAgent& walker = *crowd->getEditableAgent(place.detourIndex);
         if (!reachedPathEnd(walker, place.stoppingDistance)) return;
         crowd->resetMoveTarget(place.detourIndex);
@@ -158,65 +159,54 @@ NavCrowd::NavCrowd(NavCrowd&&) noexcept = default;
 NavCrowd& NavCrowd::operator=(NavCrowd&&) noexcept = default;
 
 NavAgentId NavCrowd::addAgent(Vec3 position, const NavAgentParams& params) {
-    const auto free = std::find_if(impl_->slots.begin(), impl_->slots.end(),
-                                   [](const Impl::Slot& slot) { return slot.detourIndex < 0; });
-    if (free == impl_->slots.end()) {
-        return impl_->refuse("the crowd is full (" + std::to_string(impl_->slots.size()) + " agents)");
+    if (impl_->places.size() >= impl_->maxAgents) {
+        return impl_->refuse("the crowd is full (" + std::to_string(impl_->maxAgents) + " agents)");
     }
     const auto start = impl_->onMesh(position);
     if (!start) return impl_->refuse("no navigation mesh near the start position");
     const dtCrowdAgentParams detourParams = toDetour(params);
-    free->detourIndex = impl_->crowd->addAgent(start->position, &detourParams);
-    assert(free->detourIndex >= 0); // the crowd has as many places as there are slots
-    free->stoppingDistance = params.stoppingDistance;
-    return {static_cast<std::uint32_t>(free - impl_->slots.begin()), free->generation};
+    const int detourIndex = impl_->crowd->addAgent(start->position, &detourParams);
+    assert(detourIndex >= 0); // the crowd has room for as many agents as are allowed here
+    return impl_->places.insert({detourIndex, params.stoppingDistance});
 }
 
 void NavCrowd::removeAgent(NavAgentId agent) {
-    Impl::Slot& slot = impl_->slot(agent);
-    impl_->crowd->removeAgent(slot.detourIndex);
-    slot.detourIndex = -1;
-    slot.generation = slot.generation == UINT32_MAX ? 1 : slot.generation + 1;
+    impl_->crowd->removeAgent(impl_->place(agent).detourIndex);
+    impl_->places.erase(agent);
 }
 
-bool NavCrowd::contains(NavAgentId agent) const {
-    return agent.slot < impl_->slots.size() && impl_->slots[agent.slot].generation == agent.generation &&
-           impl_->slots[agent.slot].detourIndex >= 0;
-}
+bool NavCrowd::contains(NavAgentId agent) const { return impl_->places.contains(agent); }
 
-int NavCrowd::agentCount() const {
-    return static_cast<int>(std::count_if(impl_->slots.begin(), impl_->slots.end(),
-                                          [](const Impl::Slot& slot) { return slot.detourIndex >= 0; }));
-}
+int NavCrowd::agentCount() const { return static_cast<int>(impl_->places.size()); }
 
 const std::string& NavCrowd::error() const { return impl_->error; }
 
 void NavCrowd::setParams(NavAgentId agent, const NavAgentParams& params) {
-    Impl::Slot& slot = impl_->slot(agent);
+    Impl::Place& place = impl_->place(agent);
     const dtCrowdAgentParams detourParams = toDetour(params);
-    impl_->crowd->updateAgentParameters(slot.detourIndex, &detourParams);
-    slot.stoppingDistance = params.stoppingDistance;
+    impl_->crowd->updateAgentParameters(place.detourIndex, &detourParams);
+    place.stoppingDistance = params.stoppingDistance;
     capSpeed(impl_->agent(agent).vel, params.speed);
 }
 
 bool NavCrowd::setDestination(NavAgentId agent, Vec3 destination) {
-    const int index = impl_->slot(agent).detourIndex;
+    const int index = impl_->place(agent).detourIndex;
     const auto target = impl_->onMesh(destination);
     return target && impl_->crowd->requestMoveTarget(index, target->polygon, target->position);
 }
 
 // DetourCrowd has no teleport: the agent is added afresh at the new place and sent on to its old target.
 bool NavCrowd::warp(NavAgentId agent, Vec3 position) {
-    Impl::Slot& slot = impl_->slot(agent);
+    Impl::Place& kept = impl_->place(agent);
     const auto place = impl_->onMesh(position);
     if (!place) return false;
     const dtCrowdAgent& old = impl_->agent(agent);
     const dtCrowdAgentParams params = old.params;
     const bool hadTarget = isMovingToTarget(old.targetState);
     MeshPoint target{old.targetRef, {old.targetPos[0], old.targetPos[1], old.targetPos[2]}};
-    impl_->crowd->removeAgent(slot.detourIndex);
-    slot.detourIndex = impl_->crowd->addAgent(place->position, &params);
-    if (hadTarget) impl_->crowd->requestMoveTarget(slot.detourIndex, target.polygon, target.position);
+    impl_->crowd->removeAgent(kept.detourIndex);
+    kept.detourIndex = impl_->crowd->addAgent(place->position, &params);
+    if (hadTarget) impl_->crowd->requestMoveTarget(kept.detourIndex, target.polygon, target.position);
     return true;
 }
 
@@ -235,9 +225,7 @@ float NavCrowd::remainingDistance(NavAgentId agent) const {
 
 void NavCrowd::update(float dt) {
     impl_->crowd->update(dt, nullptr);
-    for (const Impl::Slot& slot : impl_->slots) {
-        if (slot.detourIndex >= 0) impl_->stopIfArrived(slot);
-    }
+    impl_->places.forEach([this](const Impl::Place& place) { impl_->stopIfArrived(place); });
 }
 
 } // namespace host

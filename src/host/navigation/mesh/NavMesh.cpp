@@ -1,5 +1,4 @@
 #include "host/navigation/mesh/NavMesh.h"
-
 #include "host/base/DevLog.h"
 #include "host/navigation/mesh/NavMeshTileCache.h"
 

@@ -12,7 +12,7 @@
 #include "host/physics/world/PhysicsConversions.h"
 #include "host/physics/world/PhysicsDynamics.h"
 #include "host/physics/world/PhysicsNarrowphase.h"
-#include "host/physics/world/PhysicsSlotMap.h"
+#include "host/base/SlotTable.h"
 #include "host/physics/world/PhysicsTrees.h"
 
 namespace host {
@@ -217,8 +217,8 @@ private:
     }
 
     bool drewApart(const ContactTracker::Pair& pair) {
-        const ColliderRecord* a = colliders_.find(pair.slotA);
-        const ColliderRecord* b = colliders_.find(pair.slotB);
+        const ColliderRecord* a = colliders_.findAt(pair.slotA);
+        const ColliderRecord* b = colliders_.findAt(pair.slotB);
         return a && b && a->contactEpoch == pair.epochA && b->contactEpoch == pair.epochB && mayReport(*a, *b);
     }
 
@@ -249,8 +249,8 @@ private:
 
     PhysicsLayers layers_;
     PhysicsNarrowphase narrowphase_;                        // exact pair tests; its dispatcher serves the dynamics
-    PhysicsSlotMap<ColliderRecord, ColliderId> colliders_;  // outlives the dynamics world that holds their objects
-    PhysicsSlotMap<ColliderId, BodyId> bodies_;             // the collider of each rigid body
+    SlotTable<ColliderRecord, ColliderId> colliders_;  // outlives the dynamics world that holds their objects
+    SlotTable<ColliderId, BodyId> bodies_;             // the collider of each rigid body
     PhysicsTrees trees_{contactOffset};                     // static and moving trees over enabled colliders
     PhysicsDynamics dynamics_;                              // the rigid-body simulation
     ContactTracker tracker_;                                // last step's pairs and this step's messages
