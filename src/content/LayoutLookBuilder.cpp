@@ -13,7 +13,8 @@ namespace {
 using host::PrimitiveShape;
 
 constexpr float landDrop = 0.03f;   // the land lies just below the ground's tiles
-constexpr float sceneryGap = 3.0f;  // between the walls and the nearest scenery
+constexpr float sceneryGap = 3.0f;
+constexpr int mostPatchesAlong = 64;  // a very large ground gets larger tiles rather than ever more objects  // between the walls and the nearest scenery
 constexpr Color bark{0.4f, 0.27f, 0.14f};
 constexpr Color needles{0.16f, 0.4f, 0.2f};
 constexpr Color needlesLight{0.22f, 0.5f, 0.24f};
@@ -46,7 +47,8 @@ void LayoutLookBuilder::build(host::GameObject& layoutObject, const LevelLayout&
 void LayoutLookBuilder::addTiles(host::GameObject& parent, Vec3 min, Vec3 max, Color ground, const GroundLook& look) {
     constexpr int tilesPerPatch = 4;
     const auto patchesAlong = [&look](float length) {
-        return std::max(1, static_cast<int>(std::lround(length / (look.tileSize * tilesPerPatch))));
+        return std::clamp(static_cast<int>(std::lround(length / (look.tileSize * tilesPerPatch))), 1,
+                          mostPatchesAlong);
     };
     const int across = patchesAlong(max.x - min.x);
     const int deep = patchesAlong(max.z - min.z);
