@@ -12,8 +12,8 @@ namespace contacts_bench {
 constexpr int staticBoxesPerUnit = 5000;
 constexpr int movingSpheresPerUnit = 500;
 constexpr float squareMetresPerBox = 4.0f;
-constexpr float circleRadius = 0.5f; // each sphere circles its home at this radius...
-constexpr float turnPerStep = 0.1f;  // ...turning this many radians per step
+constexpr float circleRadius = 0.5f;  // each sphere circles its home at this radius...
+constexpr float turnPerStep = 0.1f;   // ...turning this many radians per step
 
 // Half the side of the square for `units` times the base counts.
 inline float halfSide(int units) { return std::sqrt(squareMetresPerBox * staticBoxesPerUnit * units) / 2.0f; }
@@ -29,4 +29,4 @@ inline Vec3 circling(Vec3 home, std::size_t index, int step) {
     return home + Vec3{std::cos(angle) * circleRadius, 0.0f, std::sin(angle) * circleRadius};
 }
 
-} // namespace contacts_bench
+}  // namespace contacts_bench

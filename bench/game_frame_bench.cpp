@@ -24,10 +24,10 @@
 #include "content/GameSetup.h"
 #include "economy/ShopSystem.h"
 #include "host/core/Engine.h"
+#include "host/core/SharedFields.h"
 #include "host/input/InputModule.h"
 #include "host/navigation/mesh/NavMeshTileCache.h"
 #include "host/view/Screen.h"
-#include "host/core/SharedFields.h"
 #include "match/GameManager.h"
 #include "movement/CustomStick.h"
 #include "movement/EnemyController.h"
@@ -40,7 +40,7 @@ using Clock = std::chrono::steady_clock;
 constexpr float frameSeconds = 1.0f / 60.0f;
 constexpr double frameBudgetMilliseconds = 1000.0 / 60.0;
 constexpr double warmUpSeconds = 2.0;
-constexpr int measuredFrames = 600;  // 10 s of match time
+constexpr int measuredFrames = 600;      // 10 s of match time
 constexpr float stickLapSeconds = 8.0f;  // the player's crowd walks one circle in this time
 const std::filesystem::path largeArenaFolder = CROWD_BENCH_CONTENT_DIR;
 
@@ -55,7 +55,8 @@ Vec3 scaledOnGround(Vec3 point, float factor) { return {point.x * factor, point.
 // `layout` with its ground, and every point on it, spread by `factor` from the centre; sizes stay as they are.
 void scaleLayout(LevelLayout& layout, float factor) {
     layout.halfSize *= factor;
-    for (LevelLayout::Obstacle& obstacle : layout.obstacles) obstacle.position = scaledOnGround(obstacle.position, factor);
+    for (LevelLayout::Obstacle& obstacle : layout.obstacles)
+        obstacle.position = scaledOnGround(obstacle.position, factor);
     for (LevelLayout::Camp& camp : layout.camps) camp.position = scaledOnGround(camp.position, factor);
     for (std::vector<Vec3>* points : {&layout.objectSpawnPoints, &layout.powerUpSpawnPoints, &layout.gems})
         for (Vec3& point : *points) point = scaledOnGround(point, factor);
@@ -99,7 +100,8 @@ public:
             input_.pointerDown(centre);
             pressed_ = true;
         }
-        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(engine_.time().time) / stickLapSeconds;
+        const float angle =
+            2.0f * std::numbers::pi_v<float> * static_cast<float>(engine_.time().time) / stickLapSeconds;
         input_.pointerMove(centre + Vec2{std::cos(angle), std::sin(angle)} * stick_->movementRange());
     }
 
@@ -158,7 +160,8 @@ void measureMatch(benchmark::State& state, host::Engine& engine) {
         const Clock::duration spent = Clock::now() - begin;
         state.SetIterationTime(std::chrono::duration<double>(spent).count());
         frames.push_back(milliseconds(spent));
-        projectilesInFlight += static_cast<double>(engine.scene().findObjectsOfType<MovementRotationProjectile>().size());
+        projectilesInFlight +=
+            static_cast<double>(engine.scene().findObjectsOfType<MovementRotationProjectile>().size());
     }
     if (GameManager::isGameFinished) state.SkipWithError("the match ended while it was measured");
     const double middle = median(frames);

@@ -4,10 +4,10 @@
 
 #include "host/core/Engine.h"
 #include "host/navigation/NavAgent.h"
-#include "host/navigation/mesh/NavCrowd.h"
-#include "host/navigation/mesh/NavMesh.h"
 #include "host/navigation/NavMeshSource.h"
 #include "host/navigation/NavigationModule.h"
+#include "host/navigation/mesh/NavCrowd.h"
+#include "host/navigation/mesh/NavMesh.h"
 
 #include <cmath>
 #include <numbers>
@@ -18,7 +18,7 @@ namespace {
 using Box = host::NavMeshGeometry::Box;
 
 constexpr float frameTime = 1.0f / 60.0f;
-constexpr float ringRadius = 70.0f; // agents start on this ring and walk across the arena to the opposite side
+constexpr float ringRadius = 70.0f;  // agents start on this ring and walk across the arena to the opposite side
 
 // A 150 x 150 floor with 30 obstacles of mixed sizes and turns on a 6 x 5 grid.
 std::vector<Box> arenaBoxes() {
@@ -27,7 +27,8 @@ std::vector<Box> arenaBoxes() {
         for (int j = 0; j < 5; ++j) {
             const Vec3 center{-50.0f + 20.0f * static_cast<float>(i), 1.5f, -40.0f + 20.0f * static_cast<float>(j)};
             const Vec3 halfExtents{2.0f + static_cast<float>((i + j) % 3), 1.5f, 1.0f + static_cast<float>(i * j % 3)};
-            boxes.push_back({center, Quat::fromAxisAngle(Vec3::up(), 15.0f * static_cast<float>(i + 2 * j)), halfExtents});
+            boxes.push_back(
+                {center, Quat::fromAxisAngle(Vec3::up(), 15.0f * static_cast<float>(i + 2 * j)), halfExtents});
         }
     }
     return boxes;
@@ -118,7 +119,7 @@ void BM_NavigationModuleStep(benchmark::State& state) {
     state.counters["onMesh"] = navigation.crowd()->agentCount();
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_NavMeshBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NavCrowdUpdate)->Arg(6)->Arg(24)->Arg(96)->Unit(benchmark::kMicrosecond);

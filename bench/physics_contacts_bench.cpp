@@ -20,8 +20,10 @@ public:
         }
         for (int i = 0; i < movingSpheresPerUnit * units; ++i) {
             homes_.push_back(scatter(random_, half));
-            spheres_.push_back(world.addCollider({.shape = host::ColliderShape::Sphere, .radius = 0.5f,
-                                                  .isTrigger = true, .body = static_cast<uint32_t>(i + 1),
+            spheres_.push_back(world.addCollider({.shape = host::ColliderShape::Sphere,
+                                                  .radius = 0.5f,
+                                                  .isTrigger = true,
+                                                  .body = static_cast<uint32_t>(i + 1),
                                                   .userData = static_cast<uint64_t>(1'000'000 + i),
                                                   .position = homes_.back()}));
         }
@@ -45,7 +47,7 @@ private:
 void contactsStep(benchmark::State& state) {
     const int units = static_cast<int>(state.range(0));
     ContactsLayout layout(units);
-    layout.world.updateContacts(); // the static tree is built once per layout, before the steps measured here
+    layout.world.updateContacts();  // the static tree is built once per layout, before the steps measured here
     int step = 0;
     size_t touching = 0;
     for (auto _ : state) {
@@ -62,6 +64,6 @@ void contactsStep(benchmark::State& state) {
 
 BENCHMARK(contactsStep)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "ContactsBenchLayout.h"
-#include "host/physics/BoxCollider.h"
-#include "host/physics/Collider.h"
 #include "host/core/Engine.h"
 #include "host/navigation/NavAgent.h"
+#include "host/physics/BoxCollider.h"
+#include "host/physics/Collider.h"
 #include "host/physics/PhysicsModule.h"
 #include "host/physics/SphereCollider.h"
 
@@ -70,7 +70,7 @@ private:
 void componentContactsFrame(benchmark::State& state) {
     const int units = static_cast<int>(state.range(0));
     ContactsScene scene(units);
-    scene.frame(0); // the static tree is built once per layout, before the frames measured here
+    scene.frame(0);  // the static tree is built once per layout, before the frames measured here
     int step = 1;
     ContactCounter::contacts = 0;
     for (auto _ : state) scene.frame(step++);
@@ -88,6 +88,6 @@ BENCHMARK(componentContactsFrame)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

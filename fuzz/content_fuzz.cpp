@@ -57,7 +57,8 @@ void readRefusingOnlyWithContentError(Read read) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static ScratchFile scratch;
-    static const std::vector<LevelLayout> layouts = readLayoutsFile(std::filesystem::path(CROWD_CONTENT_DIR) / "layouts.json");
+    static const std::vector<LevelLayout> layouts =
+        readLayoutsFile(std::filesystem::path(CROWD_CONTENT_DIR) / "layouts.json");
     const std::filesystem::path& file = scratch.write(data, size);
     readRefusingOnlyWithContentError([&] { readLayoutsFile(file); });
     readRefusingOnlyWithContentError([&] { readCrowdsFile(file, layouts); });

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "host/view/AudioSource.h"
 #include "host/core/EngineModule.h"
+#include "host/view/AudioSource.h"
 
 namespace host {
 class Engine;

@@ -1,7 +1,7 @@
 #include "app/DemoBurst.h"
 
-#include "content/SoundNames.h"
 #include <string>
+#include "content/SoundNames.h"
 #include "host/view/Animator.h"
 #include "host/view/AudioSource.h"
 #include "host/view/ParticleEffect.h"

@@ -1,9 +1,9 @@
 #include "app/DemoStick.h"
 
-#include "host/view/Animator.h"
 #include "host/core/FrameTime.h"
 #include "host/ui/PointerEventData.h"
 #include "host/ui/RectTransform.h"
+#include "host/view/Animator.h"
 
 void DemoStick::OnUpdate() {
     if (!crowd || value_.sqrLength() == 0.0f) return;

@@ -2,8 +2,8 @@
 #include "common/Vec2.h"
 #include "host/core/Component.h"
 #include "host/core/GameObject.h"
-#include "host/ui/PointerHandler.h"
 #include "host/core/Ref.h"
+#include "host/ui/PointerHandler.h"
 
 // Demo scene: a floating stick. Touching anywhere on its (invisible, full-screen) image places the stick's base
 // there; dragging moves the knob up to `reach` pixels away and walks the crowd that way; releasing hides the stick.

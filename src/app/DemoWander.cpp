@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "host/view/Animator.h"
 #include "host/core/FrameTime.h"
 #include "host/core/GameObject.h"
+#include "host/view/Animator.h"
 
 namespace {
 Vec3 alongCircle(float degrees) {

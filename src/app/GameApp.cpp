@@ -5,9 +5,9 @@
 
 #include "app/Platform.h"
 #include "app/PngWriter.h"
-#include "host/services/DeviceClient.h"
 #include "host/core/Engine.h"
 #include "host/replay/ReplayRecorder.h"
+#include "host/services/DeviceClient.h"
 
 namespace {
 

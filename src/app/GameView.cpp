@@ -4,11 +4,11 @@
 #include "app/Gl.h"
 #include "app/Platform.h"
 #include "app/StoreNotice.h"
-#include "app/ViewFrustum.h"
 #include "app/UiCollector.h"
-#include "host/view/Camera.h"
+#include "app/ViewFrustum.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
+#include "host/view/Camera.h"
 #include "host/view/Screen.h"
 
 GameView::GameView(Platform& platform) : platform_(platform), uiRenderer_(platform) {}

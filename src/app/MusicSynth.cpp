@@ -38,18 +38,42 @@ struct Loop {
 };
 
 constexpr auto loops = std::to_array<Loop>({
-    {sound_names::menuMusic, 92.0f,
+    {sound_names::menuMusic,
+     92.0f,
      {{{48, false}, {45, true}, {41, false}, {43, false}, {48, false}, {45, true}, {41, false}, {43, false}}},
-     "r.......f.......", "1.3.5.4.3.5.4.3.", "................", "................", "..x...x...x...x.",
-     Wave::Triangle, Wave::Sine, 5.0f, true},
-    {sound_names::matchMusic, 126.0f,
+     "r.......f.......",
+     "1.3.5.4.3.5.4.3.",
+     "................",
+     "................",
+     "..x...x...x...x.",
+     Wave::Triangle,
+     Wave::Sine,
+     5.0f,
+     true},
+    {sound_names::matchMusic,
+     126.0f,
      {{{45, true}, {41, false}, {48, false}, {43, false}, {45, true}, {41, false}, {48, false}, {43, false}}},
-     "r.r.o.r.r.r.o.f.", "5..4..3.2..3..4.", "x...x...x...x...", "....x.......x...", "..x...x...x...xx",
-     Wave::Square, Wave::Triangle, 7.0f, false},
-    {sound_names::arenaMusic, 138.0f,
+     "r.r.o.r.r.r.o.f.",
+     "5..4..3.2..3..4.",
+     "x...x...x...x...",
+     "....x.......x...",
+     "..x...x...x...xx",
+     Wave::Square,
+     Wave::Triangle,
+     7.0f,
+     false},
+    {sound_names::arenaMusic,
+     138.0f,
      {{{38, true}, {38, true}, {46, false}, {48, false}, {38, true}, {38, true}, {46, false}, {45, false}}},
-     "r..r..o.r..r.fo.", "4.4.3.4.5.4.3.1.", "x.....x.x.......", "....x.......x..x", "x.x.x.x.x.x.x.x.",
-     Wave::Saw, Wave::Square, 12.0f, false},
+     "r..r..o.r..r.fo.",
+     "4.4.3.4.5.4.3.1.",
+     "x.....x.x.......",
+     "....x.......x..x",
+     "x.x.x.x.x.x.x.x.",
+     Wave::Saw,
+     Wave::Square,
+     12.0f,
+     false},
 });
 
 int chordTone(const Chord& chord, int index) {
@@ -68,8 +92,14 @@ void forEachHit(std::string_view pattern, F&& hit) {
 
 Tone pitched(float start, float seconds, int midiNote, float amplitude, Wave wave, float decay) {
     const float hz = noteHz(static_cast<float>(midiNote));
-    return Tone{.start = start, .seconds = seconds, .startHz = hz, .endHz = hz, .amplitude = amplitude, .wave = wave,
-                .attack = 0.005f, .decay = decay};
+    return Tone{.start = start,
+                .seconds = seconds,
+                .startHz = hz,
+                .endHz = hz,
+                .amplitude = amplitude,
+                .wave = wave,
+                .attack = 0.005f,
+                .decay = decay};
 }
 
 int bassNote(const Chord& chord, char symbol) {
@@ -84,8 +114,9 @@ void addBar(Samples& out, int rate, const Loop& loop, const Chord& chord, float 
         add(out, rate, pitched(barStart + at * step, step * 1.8f, note, 0.3f, loop.bassWave, 3.0f), true);
     });
     forEachHit(loop.lead, [&](int at, char symbol) {
-        add(out, rate, pitched(barStart + at * step, step * 3.0f, chordTone(chord, symbol - '1') + 12, 0.16f,
-                               loop.leadWave, loop.leadDecay),
+        add(out, rate,
+            pitched(barStart + at * step, step * 3.0f, chordTone(chord, symbol - '1') + 12, 0.16f, loop.leadWave,
+                    loop.leadDecay),
             true);
     });
     if (loop.pads)
@@ -98,18 +129,33 @@ void addBar(Samples& out, int rate, const Loop& loop, const Chord& chord, float 
 
 void addDrums(Samples& out, int rate, const Loop& loop, float barStart, float step) {
     forEachHit(loop.kick, [&](int at, char) {
-        add(out, rate, Tone{.start = barStart + at * step, .seconds = 0.16f, .startHz = 150.0f, .endHz = 42.0f,
-                            .amplitude = 0.45f, .decay = 14.0f},
+        add(out, rate,
+            Tone{.start = barStart + at * step,
+                 .seconds = 0.16f,
+                 .startHz = 150.0f,
+                 .endHz = 42.0f,
+                 .amplitude = 0.45f,
+                 .decay = 14.0f},
             true);
     });
     forEachHit(loop.snare, [&](int at, char) {
-        add(out, rate, Noise{.start = barStart + at * step, .seconds = 0.14f, .startHz = 3500.0f, .endHz = 1500.0f,
-                             .amplitude = 0.35f, .decay = 22.0f},
+        add(out, rate,
+            Noise{.start = barStart + at * step,
+                  .seconds = 0.14f,
+                  .startHz = 3500.0f,
+                  .endHz = 1500.0f,
+                  .amplitude = 0.35f,
+                  .decay = 22.0f},
             true);
     });
     forEachHit(loop.hat, [&](int at, char) {
-        add(out, rate, Noise{.start = barStart + at * step, .seconds = 0.04f, .startHz = 7000.0f, .amplitude = 0.12f,
-                             .decay = 70.0f, .highPass = true},
+        add(out, rate,
+            Noise{.start = barStart + at * step,
+                  .seconds = 0.04f,
+                  .startHz = 7000.0f,
+                  .amplitude = 0.12f,
+                  .decay = 70.0f,
+                  .highPass = true},
             true);
     });
 }

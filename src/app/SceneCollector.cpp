@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <optional>
 
+#include "host/core/FrameTime.h"
+#include "host/core/Scene.h"
+#include "host/ui/Canvas.h"
 #include "host/view/Animator.h"
 #include "host/view/LimbJoint.h"
-#include "host/core/FrameTime.h"
-#include "host/ui/Canvas.h"
 #include "host/view/MeshRenderer.h"
 #include "host/view/ParticleEffect.h"
-#include "host/core/Scene.h"
 
 namespace {
 
@@ -82,13 +82,17 @@ void SceneCollector::visit(host::GameObject& object, const Placement& parent, co
     Quat rotation = t.localRotation();
     if (parts.joint && parent.animation)
         rotation = rotation * MemberPoses::limbTurn(*parent.animation, parts.joint->limb, time.time);
-    Placement here{parent.world * localMatrix(t.localPosition(), rotation, t.localScale()), parent.rotation * rotation,
-                   parent.pose, parent.animation, parent.castsShadows, parent.posed};
+    Placement here{parent.world * localMatrix(t.localPosition(), rotation, t.localScale()),
+                   parent.rotation * rotation,
+                   parent.pose,
+                   parent.animation,
+                   parent.castsShadows,
+                   parent.posed};
     if (parts.animator && parts.animator->enabled()) {
         const float heightScale = columnLength(here.world, 1);
         if (isOffScreen(here.world, heightScale)) return;
-        const MemberPoses::Posed posed = poses_.poseFor(*parts.animator, origin(here.world), here.rotation,
-                                                        heightScale, time.time, time.deltaTime);
+        const MemberPoses::Posed posed =
+            poses_.poseFor(*parts.animator, origin(here.world), here.rotation, heightScale, time.time, time.deltaTime);
         here.pose = here.posed ? here.pose * posed.pose : posed.pose;
         here.posed = true;
         here.animation = posed.state;

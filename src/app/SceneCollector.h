@@ -22,8 +22,8 @@ public:
     static constexpr float widestShadowCaster = 5.0f;
     static constexpr float narrowestShadowCaster = 0.25f;
     static constexpr float flattestShadowCaster = 0.05f;  // in height
-    static constexpr float figureShadowRadius = 0.45f;  // at the figure's scale 1
-    static constexpr float shadowFadeHeight = 6.0f;     // objects this high above the ground cast none
+    static constexpr float figureShadowRadius = 0.45f;    // at the figure's scale 1
+    static constexpr float shadowFadeHeight = 6.0f;       // objects this high above the ground cast none
 
     // Reaches of an animated figure from its origin, at its scale 1, for leaving out figures off screen (the crowds
     // keep their unused members far overhead).
@@ -37,9 +37,9 @@ public:
 
 private:
     struct Placement {
-        Mat4 world;     // without poses
-        Quat rotation;  // world rotation, without poses
-        Mat4 pose;      // the poses of the animators above
+        Mat4 world;                                     // without poses
+        Quat rotation;                                  // world rotation, without poses
+        Mat4 pose;                                      // the poses of the animators above
         const MemberPoses::State* animation = nullptr;  // of the nearest animator above, for limb joints
         bool castsShadows = true;                       // false below a figure, which casts one shadow
         bool posed = false;                             // whether `pose` differs from the identity

@@ -7,7 +7,8 @@ namespace {
 
 // The logical length of a window side at the uniform scale that fits the design into the window.
 int logicalLength(int windowLength, float windowPointsPerPixel, int designLength) {
-    return std::max(designLength, static_cast<int>(std::lround(static_cast<float>(windowLength) / windowPointsPerPixel)));
+    return std::max(designLength,
+                    static_cast<int>(std::lround(static_cast<float>(windowLength) / windowPointsPerPixel)));
 }
 
 float fittingScale(int windowWidth, int windowHeight) {

@@ -25,8 +25,13 @@ void notes(Samples& s, int rate, std::initializer_list<float> midiNotes, float g
            float decay, float start = 0.0f) {
     float at = start;
     for (float note : midiNotes) {
-        add(s, rate, Tone{.start = at, .seconds = length, .startHz = noteHz(note), .endHz = noteHz(note), .wave = wave,
-                          .decay = decay});
+        add(s, rate,
+            Tone{.start = at,
+                 .seconds = length,
+                 .startHz = noteHz(note),
+                 .endHz = noteHz(note),
+                 .wave = wave,
+                 .decay = decay});
         at += gap;
     }
 }
@@ -39,18 +44,34 @@ void tap(Samples& s, int rate) {
 void purchase(Samples& s, int rate) {
     add(s, rate, Noise{.seconds = 0.03f, .startHz = 6000.0f, .amplitude = 0.3f, .decay = 120.0f, .highPass = true});
     for (float note : {88.0f, 92.0f, 100.0f})
-        add(s, rate, Tone{.start = 0.05f, .seconds = 0.45f, .startHz = noteHz(note), .endHz = noteHz(note),
-                          .amplitude = 0.2f, .decay = 7.0f});
-    add(s, rate, Tone{.seconds = 0.05f, .startHz = noteHz(83), .endHz = noteHz(83), .amplitude = 0.25f,
-                      .wave = Wave::Square, .decay = 20.0f});
+        add(s, rate,
+            Tone{.start = 0.05f,
+                 .seconds = 0.45f,
+                 .startHz = noteHz(note),
+                 .endHz = noteHz(note),
+                 .amplitude = 0.2f,
+                 .decay = 7.0f});
+    add(s, rate,
+        Tone{.seconds = 0.05f,
+             .startHz = noteHz(83),
+             .endHz = noteHz(83),
+             .amplitude = 0.25f,
+             .wave = Wave::Square,
+             .decay = 20.0f});
 }
 void purchaseRefused(Samples& s, int rate) { notes(s, rate, {43.0f, 42.0f}, 0.13f, 0.11f, Wave::Square, 4.0f); }
 
 // The match: a rising arpeggio to start; swishes and cracks for strikes; thuds when they land.
 void matchStart(Samples& s, int rate) {
     notes(s, rate, {72.0f, 76.0f, 79.0f}, 0.09f, 0.12f, Wave::Triangle, 10.0f);
-    add(s, rate, Tone{.start = 0.27f, .seconds = 0.5f, .startHz = noteHz(84), .endHz = noteHz(84),
-                      .wave = Wave::Triangle, .decay = 4.0f, .tremoloHz = 7.0f});
+    add(s, rate,
+        Tone{.start = 0.27f,
+             .seconds = 0.5f,
+             .startHz = noteHz(84),
+             .endHz = noteHz(84),
+             .wave = Wave::Triangle,
+             .decay = 4.0f,
+             .tremoloHz = 7.0f});
 }
 void throwing(Samples& s, int rate) {
     add(s, rate, Noise{.seconds = 0.2f, .startHz = 300.0f, .endHz = 2500.0f, .attack = 0.08f, .decay = 12.0f});
@@ -64,11 +85,22 @@ void strikeHit(Samples& s, int rate) {
     add(s, rate, Noise{.seconds = 0.04f, .startHz = 1800.0f, .amplitude = 0.6f, .decay = 60.0f});
 }
 void playerHit(Samples& s, int rate) {
-    add(s, rate, Tone{.seconds = 0.28f, .startHz = 95.0f, .endHz = 38.0f, .amplitude = 0.4f, .wave = Wave::Square,
-                      .decay = 10.0f});
+    add(s, rate,
+        Tone{.seconds = 0.28f,
+             .startHz = 95.0f,
+             .endHz = 38.0f,
+             .amplitude = 0.4f,
+             .wave = Wave::Square,
+             .decay = 10.0f});
     add(s, rate, Noise{.seconds = 0.14f, .startHz = 700.0f, .endHz = 300.0f, .amplitude = 0.7f, .decay = 18.0f});
-    add(s, rate, Tone{.start = 0.03f, .seconds = 0.2f, .startHz = noteHz(64), .endHz = noteHz(58), .amplitude = 0.15f,
-                      .wave = Wave::Saw, .decay = 8.0f});
+    add(s, rate,
+        Tone{.start = 0.03f,
+             .seconds = 0.2f,
+             .startHz = noteHz(64),
+             .endHz = noteHz(58),
+             .amplitude = 0.15f,
+             .wave = Wave::Saw,
+             .decay = 8.0f});
 }
 
 // Crowds: a crash and a major chord when a rival crowd is gone; a wooden crack for a camp; a double bloop up for
@@ -76,14 +108,21 @@ void playerHit(Samples& s, int rate) {
 void rivalEliminated(Samples& s, int rate) {
     add(s, rate, Noise{.seconds = 0.6f, .startHz = 4000.0f, .amplitude = 0.3f, .decay = 7.0f, .highPass = true});
     for (float note : {67.0f, 71.0f, 74.0f})
-        add(s, rate, Tone{.start = 0.06f, .seconds = 0.6f, .startHz = noteHz(note), .endHz = noteHz(note),
-                          .amplitude = 0.18f, .wave = Wave::Saw, .attack = 0.02f, .decay = 5.0f});
+        add(s, rate,
+            Tone{.start = 0.06f,
+                 .seconds = 0.6f,
+                 .startHz = noteHz(note),
+                 .endHz = noteHz(note),
+                 .amplitude = 0.18f,
+                 .wave = Wave::Saw,
+                 .attack = 0.02f,
+                 .decay = 5.0f});
 }
 void campBreak(Samples& s, int rate) {
     add(s, rate, Noise{.seconds = 0.3f, .startHz = 2500.0f, .endHz = 350.0f, .amplitude = 0.8f, .decay = 14.0f});
     add(s, rate, Tone{.seconds = 0.1f, .startHz = 240.0f, .endHz = 150.0f, .amplitude = 0.4f, .decay = 30.0f});
-    add(s, rate, Tone{.start = 0.06f, .seconds = 0.1f, .startHz = 200.0f, .endHz = 120.0f, .amplitude = 0.4f,
-                      .decay = 30.0f});
+    add(s, rate,
+        Tone{.start = 0.06f, .seconds = 0.1f, .startHz = 200.0f, .endHz = 120.0f, .amplitude = 0.4f, .decay = 30.0f});
 }
 void allyRecruited(Samples& s, int rate) {
     add(s, rate, Tone{.seconds = 0.08f, .startHz = 500.0f, .endHz = 900.0f, .decay = 10.0f});
@@ -94,48 +133,95 @@ void allyRecruited(Samples& s, int rate) {
 // same falling for its end.
 void gem(Samples& s, int rate) {
     add(s, rate, Tone{.seconds = 0.16f, .startHz = noteHz(91), .endHz = noteHz(91), .decay = 18.0f});
-    add(s, rate, Tone{.seconds = 0.1f, .startHz = noteHz(103), .endHz = noteHz(103), .amplitude = 0.12f,
-                      .decay = 30.0f});
+    add(s, rate,
+        Tone{.seconds = 0.1f, .startHz = noteHz(103), .endHz = noteHz(103), .amplitude = 0.12f, .decay = 30.0f});
 }
 void powerUp(Samples& s, int rate) {
-    add(s, rate, Tone{.seconds = 0.45f, .startHz = 350.0f, .endHz = 1500.0f, .wave = Wave::Square, .attack = 0.02f,
-                      .decay = 2.0f, .tremoloHz = 18.0f});
+    add(s, rate,
+        Tone{.seconds = 0.45f,
+             .startHz = 350.0f,
+             .endHz = 1500.0f,
+             .wave = Wave::Square,
+             .attack = 0.02f,
+             .decay = 2.0f,
+             .tremoloHz = 18.0f});
     add(s, rate, Tone{.start = 0.4f, .seconds = 0.3f, .startHz = 1500.0f, .endHz = 1500.0f, .decay = 9.0f});
 }
 void powerUpEnded(Samples& s, int rate) {
-    add(s, rate, Tone{.seconds = 0.4f, .startHz = 1200.0f, .endHz = 300.0f, .wave = Wave::Triangle, .attack = 0.01f,
-                      .decay = 3.0f, .tremoloHz = 14.0f});
+    add(s, rate,
+        Tone{.seconds = 0.4f,
+             .startHz = 1200.0f,
+             .endHz = 300.0f,
+             .wave = Wave::Triangle,
+             .attack = 0.01f,
+             .decay = 3.0f,
+             .tremoloHz = 14.0f});
 }
 
 // Milestones: two brass chords for a new era; a fanfare for a win; a falling "wah wah" for a loss.
 void newEra(Samples& s, int rate) {
     for (float note : {60.0f, 64.0f, 67.0f})
-        add(s, rate, Tone{.seconds = 0.18f, .startHz = noteHz(note), .endHz = noteHz(note), .amplitude = 0.2f,
-                          .wave = Wave::Saw, .attack = 0.01f, .decay = 4.0f});
+        add(s, rate,
+            Tone{.seconds = 0.18f,
+                 .startHz = noteHz(note),
+                 .endHz = noteHz(note),
+                 .amplitude = 0.2f,
+                 .wave = Wave::Saw,
+                 .attack = 0.01f,
+                 .decay = 4.0f});
     for (float note : {65.0f, 69.0f, 72.0f})
-        add(s, rate, Tone{.start = 0.2f, .seconds = 0.6f, .startHz = noteHz(note), .endHz = noteHz(note),
-                          .amplitude = 0.2f, .wave = Wave::Saw, .attack = 0.03f, .decay = 3.0f});
+        add(s, rate,
+            Tone{.start = 0.2f,
+                 .seconds = 0.6f,
+                 .startHz = noteHz(note),
+                 .endHz = noteHz(note),
+                 .amplitude = 0.2f,
+                 .wave = Wave::Saw,
+                 .attack = 0.03f,
+                 .decay = 3.0f});
 }
 void win(Samples& s, int rate) {
     notes(s, rate, {72.0f, 72.0f, 72.0f}, 0.12f, 0.1f, Wave::Square, 8.0f);
     notes(s, rate, {68.0f, 70.0f}, 0.2f, 0.18f, Wave::Square, 5.0f, 0.36f);
-    add(s, rate, Tone{.start = 0.76f, .seconds = 0.9f, .startHz = noteHz(72), .endHz = noteHz(72), .wave = Wave::Square,
-                      .decay = 2.5f, .tremoloHz = 6.0f});
-    add(s, rate, Tone{.start = 0.76f, .seconds = 0.9f, .startHz = noteHz(60), .endHz = noteHz(60),
-                      .wave = Wave::Triangle, .decay = 2.5f});
+    add(s, rate,
+        Tone{.start = 0.76f,
+             .seconds = 0.9f,
+             .startHz = noteHz(72),
+             .endHz = noteHz(72),
+             .wave = Wave::Square,
+             .decay = 2.5f,
+             .tremoloHz = 6.0f});
+    add(s, rate,
+        Tone{.start = 0.76f,
+             .seconds = 0.9f,
+             .startHz = noteHz(60),
+             .endHz = noteHz(60),
+             .wave = Wave::Triangle,
+             .decay = 2.5f});
 }
 void loss(Samples& s, int rate) {
     notes(s, rate, {67.0f, 66.0f, 65.0f}, 0.32f, 0.3f, Wave::Saw, 3.0f);
-    add(s, rate, Tone{.start = 0.96f, .seconds = 0.9f, .startHz = noteHz(64), .endHz = noteHz(62), .wave = Wave::Saw,
-                      .decay = 2.0f, .tremoloHz = 5.0f});
+    add(s, rate,
+        Tone{.start = 0.96f,
+             .seconds = 0.9f,
+             .startHz = noteHz(64),
+             .endHz = noteHz(62),
+             .wave = Wave::Saw,
+             .decay = 2.0f,
+             .tremoloHz = 5.0f});
 }
 
 // The gun arena: a crack with a zap for a shot; a slap for a hit; a bonk and a falling whistle for a knock-out;
 // the classic two-note coin; a long rumble for an explosion; a quick rising zip for a pickup.
 void arenaShot(Samples& s, int rate) {
     add(s, rate, Noise{.seconds = 0.08f, .startHz = 4000.0f, .amplitude = 0.6f, .decay = 45.0f, .highPass = true});
-    add(s, rate, Tone{.seconds = 0.07f, .startHz = 1400.0f, .endHz = 250.0f, .amplitude = 0.3f, .wave = Wave::Square,
-                      .decay = 20.0f});
+    add(s, rate,
+        Tone{.seconds = 0.07f,
+             .startHz = 1400.0f,
+             .endHz = 250.0f,
+             .amplitude = 0.3f,
+             .wave = Wave::Square,
+             .decay = 20.0f});
 }
 void arenaHit(Samples& s, int rate) {
     add(s, rate, Noise{.seconds = 0.06f, .startHz = 1200.0f, .amplitude = 0.7f, .decay = 50.0f});
@@ -143,13 +229,24 @@ void arenaHit(Samples& s, int rate) {
 }
 void arenaKnockOut(Samples& s, int rate) {
     add(s, rate, Tone{.seconds = 0.3f, .startHz = 160.0f, .endHz = 40.0f, .amplitude = 0.7f, .decay = 10.0f});
-    add(s, rate, Tone{.start = 0.05f, .seconds = 0.4f, .startHz = 1300.0f, .endHz = 300.0f, .amplitude = 0.2f,
-                      .wave = Wave::Triangle, .decay = 3.0f});
+    add(s, rate,
+        Tone{.start = 0.05f,
+             .seconds = 0.4f,
+             .startHz = 1300.0f,
+             .endHz = 300.0f,
+             .amplitude = 0.2f,
+             .wave = Wave::Triangle,
+             .decay = 3.0f});
 }
 void arenaCoin(Samples& s, int rate) {
     add(s, rate, Tone{.seconds = 0.07f, .startHz = noteHz(83), .endHz = noteHz(83), .wave = Wave::Square});
-    add(s, rate, Tone{.start = 0.07f, .seconds = 0.3f, .startHz = noteHz(88), .endHz = noteHz(88),
-                      .wave = Wave::Square, .decay = 9.0f});
+    add(s, rate,
+        Tone{.start = 0.07f,
+             .seconds = 0.3f,
+             .startHz = noteHz(88),
+             .endHz = noteHz(88),
+             .wave = Wave::Square,
+             .decay = 9.0f});
 }
 void arenaExplosion(Samples& s, int rate) {
     add(s, rate, Noise{.seconds = 1.0f, .startHz = 1500.0f, .endHz = 120.0f, .amplitude = 0.9f, .decay = 4.0f});
@@ -157,8 +254,9 @@ void arenaExplosion(Samples& s, int rate) {
 }
 void arenaPickup(Samples& s, int rate) {
     add(s, rate, Tone{.seconds = 0.12f, .startHz = 600.0f, .endHz = 1900.0f, .wave = Wave::Triangle, .decay = 5.0f});
-    add(s, rate, Tone{.start = 0.12f, .seconds = 0.1f, .startHz = 2400.0f, .endHz = 2400.0f, .amplitude = 0.15f,
-                      .decay = 25.0f});
+    add(s, rate,
+        Tone{
+            .start = 0.12f, .seconds = 0.1f, .startHz = 2400.0f, .endHz = 2400.0f, .amplitude = 0.15f, .decay = 25.0f});
 }
 
 void blip(Samples& s, int rate) { add(s, rate, Tone{.seconds = 0.06f, .startHz = 1000.0f, .decay = 40.0f}); }

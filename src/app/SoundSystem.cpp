@@ -8,13 +8,13 @@
 #include "app/MusicSynth.h"
 #include "app/Platform.h"
 #include "app/SoundSynth.h"
+#include "common/StoredKeys.h"
 #include "content/SoundNames.h"
 #include "host/core/Engine.h"
 #include "host/core/Scene.h"
 #include "host/store/Store.h"
 #include "host/view/AudioSource.h"
 #include "hud/MusicTrack.h"
-#include "common/StoredKeys.h"
 #include "hud/SoundSettings.h"
 
 namespace {

@@ -42,14 +42,23 @@ void StoreNotice::addItems(std::vector<UiItem>& items, int width, int height) {
     const float lineHeight = fontSize * lineSpacing;
     const float bandHeight = lineHeight * (static_cast<float>(lines.size()) + 0.5f);
     const float top = static_cast<float>(height);
-    items.push_back({UiItem::Kind::Box, {0.0f, top - bandHeight, static_cast<float>(width), bandHeight}, bandColor,
-                     "", 0.0f, host::TextAlignment::MiddleCenter, {}});
+    items.push_back({UiItem::Kind::Box,
+                     {0.0f, top - bandHeight, static_cast<float>(width), bandHeight},
+                     bandColor,
+                     "",
+                     0.0f,
+                     host::TextAlignment::MiddleCenter,
+                     {}});
     const float margin = fontSize;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const float lineTop = top - lineHeight * (static_cast<float>(i) + 0.25f);
         items.push_back({UiItem::Kind::Text,
                          {margin, lineTop - lineHeight, static_cast<float>(width) - 2.0f * margin, lineHeight},
-                         textColor, lines[i], fontSize, host::TextAlignment::MiddleLeft, {}});
+                         textColor,
+                         lines[i],
+                         fontSize,
+                         host::TextAlignment::MiddleLeft,
+                         {}});
     }
     if (--framesLeft_ > 0) return;
     waiting_.pop_front();

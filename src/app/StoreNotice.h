@@ -11,9 +11,9 @@
 // the game plays on under it.
 class StoreNotice {
 public:
-    static constexpr int framesShown = 480;        // eight seconds at 60 frames a second
+    static constexpr int framesShown = 480;  // eight seconds at 60 frames a second
     static constexpr std::size_t charactersPerLine = 64;
-    static constexpr std::size_t linesShown = 4;   // a longer message is cut, with "..."
+    static constexpr std::size_t linesShown = 4;  // a longer message is cut, with "..."
 
     // Queues `message` to be shown after those before it.
     void add(const std::string& message);

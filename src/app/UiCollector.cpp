@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "host/ui/Canvas.h"
 #include "host/core/GameObject.h"
+#include "host/core/Scene.h"
+#include "host/core/Transform.h"
+#include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
 #include "host/ui/ImmediateGui.h"
 #include "host/ui/RectTransform.h"
-#include "host/core/Scene.h"
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
-#include "host/core/Transform.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ using Shape = host::Image::Shape;
 void addBox(std::vector<UiItem>& out, host::Rect rect, Color color, const UiPlacement& placement,
             Shape shape = Shape::Rectangle, float grow = 0.0f) {
     if (rect.width <= 0.0f || rect.height <= 0.0f || color.a <= 0.0f) return;
-    out.push_back({UiItem::Kind::Box, rect, color, {}, 0.0f, host::TextAlignment::MiddleCenter, placement, shape,
-                   grow});
+    out.push_back(
+        {UiItem::Kind::Box, rect, color, {}, 0.0f, host::TextAlignment::MiddleCenter, placement, shape, grow});
 }
 
 bool turnsOrScales(const host::Transform& transform) {
@@ -64,8 +64,13 @@ std::vector<UiItem> UiCollector::collect(const host::Scene& scene) {
         for (UiItem& item : canvas.items) all.push_back(std::move(item));
     for (const host::ImmediateGui::Label& label : host::ImmediateGui::of(scene.engine()).labelsThisFrame())
         if (!label.text.empty())
-            all.push_back({UiItem::Kind::Text, label.rect, label.style.color, label.text,
-                           static_cast<float>(label.style.fontSize), label.style.alignment, {}});
+            all.push_back({UiItem::Kind::Text,
+                           label.rect,
+                           label.style.color,
+                           label.text,
+                           static_cast<float>(label.style.fontSize),
+                           label.style.alignment,
+                           {}});
     return all;
 }
 
@@ -163,14 +168,13 @@ void UiCollector::addObject(const host::GameObject& object, const UiPlacement& p
     if (text->outlineColor.a > 0.0f)
         out.push_back({UiItem::Kind::Text, rect, text->outlineColor, text->text, text->fontSize,
                        host::TextAlignment::MiddleCenter, placement, Shape::Rectangle, textOutlineWidth});
-    out.push_back({UiItem::Kind::Text, rect, text->color, text->text, text->fontSize,
-                   host::TextAlignment::MiddleCenter, placement});
+    out.push_back({UiItem::Kind::Text, rect, text->color, text->text, text->fontSize, host::TextAlignment::MiddleCenter,
+                   placement});
 }
 
 void UiCollector::addImage(const host::Image& image, host::Rect rect, const UiPlacement& placement,
                            std::vector<UiItem>& out) {
-    if (image.outlineWidth > 0.0f)
-        addBox(out, rect, image.outlineColor, placement, image.shape, image.outlineWidth);
+    if (image.outlineWidth > 0.0f) addBox(out, rect, image.outlineColor, placement, image.shape, image.outlineWidth);
     host::Rect filled = rect;
     if (image.shape == Shape::Rectangle) filled.width *= std::clamp(image.fillAmount, 0.0f, 1.0f);
     addBox(out, filled, image.color, placement, image.shape);

@@ -13,8 +13,8 @@ class Scene;
 // Lists what the UI shows, in drawing order: the canvases in their order (world-space canvases where their camera
 // projects them, hidden when behind it, the farther first and before the overlays of their order), each canvas's
 // active objects in tree order, then the frame's immediate-mode labels. A world-space canvas that would cover a
-// nearer one (crowds that meet) is lifted above it, so that both labels read. A rectangle below the canvas's top one turns and scales (its
-// local rotation and scale) about its pivot, with everything below it. Per object:
+// nearer one (crowds that meet) is lifted above it, so that both labels read. A rectangle below the canvas's top one
+// turns and scales (its local rotation and scale) about its pivot, with everything below it. Per object:
 // - an enabled Image: its outline (the shape grown by the outline width), then its shape in its colour over its
 //   rectangle; a rectangle is cut from the right to its fill amount, its outline is not;
 // - an enabled Slider: a dark track over its rectangle and a fill from the left to its value, in the colour of an

@@ -3,9 +3,9 @@
 
 #include "app/UiPlacement.h"
 #include "common/Color.h"
+#include "host/base/Rect.h"
 #include "host/ui/Image.h"
 #include "host/ui/LabelStyle.h"
-#include "host/base/Rect.h"
 
 // One thing the UI pass draws, in logical screen pixels (origin bottom-left): a filled shape over its rectangle,
 // or a text placed in its rectangle by the alignment; then moved by its placement (the turns of its rectangle and

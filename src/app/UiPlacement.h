@@ -12,7 +12,7 @@
 struct UiPlacement {
     Vec2 xAxis{1.0f, 0.0f};  // where the unit steps along x and y go
     Vec2 yAxis{0.0f, 1.0f};
-    Vec2 offset;             // where the origin goes
+    Vec2 offset;  // where the origin goes
 
     // A rectangle's own turn and scale about its pivot (a screen point): its local rotation and scale seen along
     // the screen's normal, so a positive z angle turns it anticlockwise.

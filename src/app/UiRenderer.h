@@ -11,8 +11,8 @@
 class Platform;
 
 // Draws UI items over the 3D view, in their order, in as few draw calls as the textures allow: shapes as
-// triangles on a white texture, texts as quads of their cached text texture, each through the item's placement. Texts are
-// rasterised at the framebuffer's pixel size and, unless turned, placed on whole pixels, so they stay sharp at any
+// triangles on a white texture, texts as quads of their cached text texture, each through the item's placement. Texts
+// are rasterised at the framebuffer's pixel size and, unless turned, placed on whole pixels, so they stay sharp at any
 // window size.
 class UiRenderer {
 public:

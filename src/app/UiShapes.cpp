@@ -92,8 +92,8 @@ Piece UiShapes::grown(const Piece& piece, float width) {
         const Vec2 after = piece[(i + 1) % count];
         const Vec2 first = outwardNormal(before, corner);
         const Vec2 second = outwardNormal(corner, after);
-        const float miter = std::min(width * std::sqrt(2.0f / std::max(1.0f + dot(first, second), 1e-3f)),
-                                     width * longestMiter);
+        const float miter =
+            std::min(width * std::sqrt(2.0f / std::max(1.0f + dot(first, second), 1e-3f)), width * longestMiter);
         moved[i] = corner + (first + second).normalized() * miter;
     }
     return moved;

@@ -5,8 +5,8 @@
 #include "host/core/Engine.h"
 #include "host/input/InputModule.h"
 #include "host/replay/ReplayRecorder.h"
-#include "host/view/Screen.h"
 #include "host/services/SocialClient.h"
+#include "host/view/Screen.h"
 
 WindowEvents::WindowEvents(Platform& platform, host::Engine& engine, std::vector<PointerGesture> gestures)
     : platform_(platform),

@@ -12,8 +12,8 @@
 #include "app/GameSetup.h"
 #include "app/SdlPlatform.h"
 #include "host/base/DataFolder.h"
-#include "host/core/Engine.h"
 #include "host/base/Random.h"
+#include "host/core/Engine.h"
 #include "host/replay/ReplayRecorder.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "arena/CameraShake.h"
 
+#include "host/base/Random.h"
 #include "host/core/Engine.h"
 #include "host/core/FrameTime.h"
-#include "host/base/Random.h"
 #include "host/core/Transform.h"
 #include "match/GameManager.h"
 

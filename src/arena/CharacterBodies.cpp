@@ -1,7 +1,7 @@
 #include "arena/CharacterBodies.h"
 
-#include "host/physics/Collider.h"
 #include "host/core/GameObject.h"
+#include "host/physics/Collider.h"
 #include "host/physics/Rigidbody.h"
 
 void CharacterBodies::Set(host::GameObject& character, bool kinematic) {

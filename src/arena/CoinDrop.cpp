@@ -2,10 +2,10 @@
 
 #include "arena/RandomKick.h"
 #include "common/Quat.h"
-#include "host/core/GameObject.h"
 #include "host/base/Random.h"
-#include "host/physics/Rigidbody.h"
+#include "host/core/GameObject.h"
 #include "host/core/Scene.h"
+#include "host/physics/Rigidbody.h"
 
 host::GameObject* CoinDrop::FindTemplate(const host::Scene& scene) {
     host::GameObject* coins = scene.find("Coins");

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "common/StoredKeys.h"
-#include "host/physics/Collider.h"
 #include "host/core/Engine.h"
 #include "host/core/Scene.h"
+#include "host/physics/Collider.h"
 #include "host/store/Store.h"
 #include "hud/FeedbackSounds.h"
 

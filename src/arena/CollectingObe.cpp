@@ -1,9 +1,9 @@
 #include "arena/CollectingObe.h"
 
-#include "host/physics/Collider.h"
-#include "host/core/Engine.h"
 #include "host/base/Random.h"
+#include "host/core/Engine.h"
 #include "host/core/Scene.h"
+#include "host/physics/Collider.h"
 #include "hud/FeedbackSounds.h"
 
 namespace {

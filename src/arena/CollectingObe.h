@@ -13,7 +13,7 @@ class CollectingObe : public host::ComponentOf<CollectingObe> {
 public:
     static constexpr std::size_t weaponCount = 4;
 
-    host::Ref<host::GameObject> spawnlanacakObjeler;                     // carried for the content; unused
+    host::Ref<host::GameObject> spawnlanacakObjeler;                    // carried for the content; unused
     std::array<host::Ref<host::GameObject>, weaponCount> gunsInPlayer;  // held weapons: sword, shovel, shuriken, rifle
     std::array<host::Ref<host::GameObject>, weaponCount> gunModels;     // matching display models
 

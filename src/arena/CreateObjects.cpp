@@ -4,9 +4,9 @@
 
 #include "common/Quat.h"
 #include "host/base/DevLog.h"
+#include "host/base/Random.h"
 #include "host/core/Engine.h"
 #include "host/core/FrameTime.h"
-#include "host/base/Random.h"
 #include "host/core/Scene.h"
 
 namespace {

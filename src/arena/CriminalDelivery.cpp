@@ -1,8 +1,8 @@
 #include "arena/CriminalDelivery.h"
 
 #include "arena/Arrow.h"
-#include "host/physics/Collider.h"
 #include "host/core/Scene.h"
+#include "host/physics/Collider.h"
 
 void CriminalDelivery::OnFirstFrame() {
     criminalList = scene().findWithTag("Criminals");

@@ -1,8 +1,8 @@
 #include "arena/CustomCollider.h"
 
 #include "arena/PlayerWeapon.h"
-#include "host/physics/Collider.h"
 #include "host/core/GameObject.h"
+#include "host/physics/Collider.h"
 
 void CustomCollider::OnDisabled() { isAttacked = false; }
 

@@ -1,8 +1,8 @@
 #include "arena/CustomColliderEnemy.h"
 
 #include "arena/GunShotProjectile.h"
-#include "host/physics/Collider.h"
 #include "host/core/GameObject.h"
+#include "host/physics/Collider.h"
 
 void CustomColliderEnemy::OnTriggerEnter(host::Collider& other) {
     if (!other.gameObject().compareTag("Enemy") && !other.gameObject().compareTag("Player")) return;

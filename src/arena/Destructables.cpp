@@ -2,13 +2,13 @@
 
 #include "arena/DeveloperKeys.h"
 #include "common/Quat.h"
-#include "host/physics/Collider.h"
 #include "host/base/DevLog.h"
-#include "host/core/Engine.h"
-#include "host/physics/PhysicsModule.h"
 #include "host/base/Random.h"
-#include "host/physics/Rigidbody.h"
+#include "host/core/Engine.h"
 #include "host/core/Scene.h"
+#include "host/physics/Collider.h"
+#include "host/physics/PhysicsModule.h"
+#include "host/physics/Rigidbody.h"
 #include "hud/FeedbackSounds.h"
 
 namespace {

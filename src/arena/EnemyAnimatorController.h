@@ -1,9 +1,9 @@
 #pragma once
-#include "host/view/Animator.h"
 #include "host/core/Component.h"
 #include "host/core/GameObject.h"
-#include "host/navigation/NavAgent.h"
 #include "host/core/Ref.h"
+#include "host/navigation/NavAgent.h"
+#include "host/view/Animator.h"
 
 // Drives an arena rival's animator: running while its navigation agent moves it, the rifle pose while the rifle is
 // held, and the attack of the held weapon.

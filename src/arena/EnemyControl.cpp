@@ -1,9 +1,9 @@
 #include "arena/EnemyControl.h"
 
+#include "host/base/Random.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/physics/PhysicsModule.h"
-#include "host/base/Random.h"
 
 void EnemyControl::OnCreated() { agent = gameObject().getComponent<host::NavAgent>(); }
 

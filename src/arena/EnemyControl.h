@@ -3,8 +3,8 @@
 
 #include "common/Vec3.h"
 #include "host/core/Component.h"
-#include "host/navigation/NavAgent.h"
 #include "host/core/Ref.h"
+#include "host/navigation/NavAgent.h"
 
 // Roams an arena rival over the navigation mesh: from one random destination within walkPointRange of it to the
 // next, inside the arena's bands (z in [-70, 70], x in [-90, 45] or [75, 210]) and only where there is ground.

@@ -1,8 +1,8 @@
 #include "arena/EnemyRagdoll.h"
 
 #include "arena/CharacterBodies.h"
-#include "host/view/Animator.h"
 #include "host/core/GameObject.h"
+#include "host/view/Animator.h"
 
 void EnemyRagdoll::OnFirstFrame() { CharacterBodies::Set(gameObject(), true); }
 

@@ -6,8 +6,8 @@
 #include "arena/GunShotProjectile.h"
 #include "arena/KillSequence.h"
 #include "arena/Player.h"
-#include "host/physics/Collider.h"
 #include "host/core/Scene.h"
+#include "host/physics/Collider.h"
 
 void EnemyShoot::OnCreated() {
     for (std::size_t i = 0; i < gameObject().childCount(); ++i) childs.emplace_back(gameObject().child(i));

@@ -1,7 +1,7 @@
 #include "arena/EnemySpawn.h"
 
-#include "host/core/Engine.h"
 #include "host/base/Random.h"
+#include "host/core/Engine.h"
 #include "host/core/Scene.h"
 
 void EnemySpawn::OnCreated() {

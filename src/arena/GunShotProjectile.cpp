@@ -5,8 +5,8 @@
 #include "arena/KillSequence.h"
 #include "arena/Player.h"
 #include "arena/PlayerLeftText.h"
-#include "host/physics/Collider.h"
 #include "host/core/Scene.h"
+#include "host/physics/Collider.h"
 #include "hud/FeedbackSounds.h"
 
 void GunShotProjectile::OnEnabled() {

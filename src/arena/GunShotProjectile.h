@@ -7,8 +7,8 @@ class EnemyControl;
 // seconds, hits the player at most once and knocks out at most one rival; the shooter grows for its hits.
 class GunShotProjectile : public host::ComponentOf<GunShotProjectile> {
 public:
-    static constexpr float shotSeconds = 0.3f;      // the container is switched off this long after activation
-    static constexpr float growthPerHit = 0.6f;     // added to each axis of the shooter's scale per hit
+    static constexpr float shotSeconds = 0.3f;   // the container is switched off this long after activation
+    static constexpr float growthPerHit = 0.6f;  // added to each axis of the shooter's scale per hit
 
     bool isPlayerShot = false;  // this shot has hit the player
     bool isEnemyShot = false;   // this shot has knocked out a rival

@@ -1,9 +1,9 @@
 #include "arena/KillSequence.h"
 
 #include "arena/GameControl.h"
-#include "host/physics/Collider.h"
 #include "host/core/GameObject.h"
 #include "host/core/Scene.h"
+#include "host/physics/Collider.h"
 #include "hud/FeedbackSounds.h"
 
 void KillSequence::Run(host::GameObject& rival) {

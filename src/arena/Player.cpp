@@ -3,8 +3,8 @@
 #include "arena/CharacterBodies.h"
 #include "arena/EndScreens.h"
 #include "arena/KillSequence.h"
-#include "host/physics/Collider.h"
 #include "host/core/Scene.h"
+#include "host/physics/Collider.h"
 #include "hud/FeedbackSounds.h"
 
 void Player::OnFirstFrame() { CharacterBodies::Set(gameObject(), true); }

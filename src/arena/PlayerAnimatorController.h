@@ -1,8 +1,8 @@
 #pragma once
-#include "host/view/Animator.h"
 #include "host/core/Component.h"
 #include "host/core/GameObject.h"
 #include "host/core/Ref.h"
+#include "host/view/Animator.h"
 
 class PlayerController;
 

@@ -1,7 +1,7 @@
 #include "arena/PlayerControl.h"
 
-#include "host/physics/Collider.h"
 #include "host/core/Scene.h"
+#include "host/physics/Collider.h"
 
 void PlayerControl::OnTriggerEnter(host::Collider& other) {
     const std::string& name = other.gameObject().name();

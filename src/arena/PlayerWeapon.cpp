@@ -8,9 +8,9 @@
 #include "arena/KillSequence.h"
 #include "arena/PlayerAnimatorController.h"
 #include "arena/PlayerLeftText.h"
-#include "host/physics/Collider.h"
 #include "host/core/Engine.h"
 #include "host/core/Scene.h"
+#include "host/physics/Collider.h"
 #include "hud/FeedbackSounds.h"
 
 void PlayerWeapon::OnFirstFrame() {

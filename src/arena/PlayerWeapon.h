@@ -12,21 +12,21 @@
 // at most one rival, which scatters coins and grows the player.
 class PlayerWeapon : public host::ComponentOf<PlayerWeapon> {
 public:
-    static constexpr float swingSeconds = 0.3f;    // the container is switched off this long after activation
-    static constexpr float growthPerKill = 0.3f;   // added to each axis of the player's scale per knock-out
+    static constexpr float swingSeconds = 0.3f;   // the container is switched off this long after activation
+    static constexpr float growthPerKill = 0.3f;  // added to each axis of the player's scale per knock-out
 
-    host::Ref<host::GameObject> playerScale;       // the object tagged "Player"
-    host::Ref<host::GameObject> enemyCountUI;      // "Ingame_UI"
-    host::Ref<host::GameObject> canvas;            // "Canvas"
-    host::Ref<host::Text> playerLeftText;          // the first UI text under "Ingame_UI"
+    host::Ref<host::GameObject> playerScale;           // the object tagged "Player"
+    host::Ref<host::GameObject> enemyCountUI;          // "Ingame_UI"
+    host::Ref<host::GameObject> canvas;                // "Canvas"
+    host::Ref<host::Text> playerLeftText;              // the first UI text under "Ingame_UI"
     std::array<host::Ref<host::GameObject>, 4> kills;  // the kill markers "1" to "4"
-    Vec3 enemyTransformPos{};                      // world position of the rival being knocked out
-    host::Ref<host::GameObject> coinsDropParent;   // "Coins"
-    host::Ref<host::GameObject> coinsDrop;         // its child "Coin", the coin template
-    int coinCount = 0;                             // coins dropped by the current knock-out
-    bool isCollided = false;                       // this activation has knocked out a rival
-    host::Ref<host::GameObject> sword;             // the player's child "Sword", once looked up
-    host::Ref<host::GameObject> windvFx;           // the sword's child "WindVFX"
+    Vec3 enemyTransformPos{};                          // world position of the rival being knocked out
+    host::Ref<host::GameObject> coinsDropParent;       // "Coins"
+    host::Ref<host::GameObject> coinsDrop;             // its child "Coin", the coin template
+    int coinCount = 0;                                 // coins dropped by the current knock-out
+    bool isCollided = false;                           // this activation has knocked out a rival
+    host::Ref<host::GameObject> sword;                 // the player's child "Sword", once looked up
+    host::Ref<host::GameObject> windvFx;               // the sword's child "WindVFX"
 
     void OnFirstFrame() override;
     // The swing starts.

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "common/YearMath.h"
-#include "host/physics/Collider.h"
 #include "host/base/DevLog.h"
 #include "host/core/Engine.h"
 #include "host/core/Scene.h"
+#include "host/physics/Collider.h"
 #include "hud/FeedbackSounds.h"
 #include "hud/PopTextHandler.h"
 #include "movement/PlayerController.h"

@@ -1,7 +1,7 @@
 #include "arena/ShotRange.h"
 
-#include "host/physics/Collider.h"
 #include "host/core/GameObject.h"
+#include "host/physics/Collider.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "arena/Test.h"
 
-#include "host/physics/Collider.h"
 #include "host/base/DevLog.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
+#include "host/physics/Collider.h"
 
 void Test::OnTriggerStay(host::Collider& other) {
     const host::GameObject& touching = other.gameObject();

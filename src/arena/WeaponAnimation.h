@@ -1,7 +1,7 @@
 #pragma once
-#include "host/view/Animator.h"
 #include "host/core/GameObject.h"
 #include "host/core/Ref.h"
+#include "host/view/Animator.h"
 
 // What the arena characters' animation drivers share: the animator of the character's first child, its held weapon
 // (the active child of "Weapons": 0 sword, 1 shovel, 2 shuriken, 3 rifle), the rifle pose and the running flag.

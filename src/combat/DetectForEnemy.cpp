@@ -1,8 +1,8 @@
 #include "combat/DetectForEnemy.h"
 
 #include "common/EraTable.h"
-#include "host/physics/Collider.h"
 #include "host/core/FrameTime.h"
+#include "host/physics/Collider.h"
 #include "match/GameManager.h"
 #include "movement/EnemyController.h"
 #include "years/EnemyAnimatorHandler.h"

@@ -2,12 +2,12 @@
 #include <vector>
 
 #include "combat/AttackClock.h"
-#include "host/view/AudioClip.h"
-#include "host/view/AudioSource.h"
 #include "host/core/Component.h"
 #include "host/core/GameObject.h"
 #include "host/core/Ref.h"
 #include "host/core/Routine.h"
+#include "host/view/AudioClip.h"
+#include "host/view/AudioSource.h"
 
 class EnemyAnimatorHandler;
 class EnemyChangeEra;
@@ -28,11 +28,11 @@ public:
     AttackClock clock;                    // strike clock
     bool isAttackAnimPlayed = false;      // an attack animation is showing; strikes meanwhile land without one
     std::vector<host::Ref<EnemyAnimatorHandler>> enemyAnimatorHandler;  // the crowd's members, at the first frame
-    host::Ref<EnemyController> enemyController;  // turns the crowd toward the target
-    host::Ref<EnemyChangeEra> enemyChangeEra;    // its era picks the thrown object and the sound
-    host::AudioClip throwSFX;                    // attack sound outside the firearm eras
-    host::AudioClip shotSFX;                     // attack sound of the firearm eras
-    host::Ref<host::AudioSource> audioSource;    // the crowd's own source
+    host::Ref<EnemyController> enemyController;                         // turns the crowd toward the target
+    host::Ref<EnemyChangeEra> enemyChangeEra;                           // its era picks the thrown object and the sound
+    host::AudioClip throwSFX;                                           // attack sound outside the firearm eras
+    host::AudioClip shotSFX;                                            // attack sound of the firearm eras
+    host::Ref<host::AudioSource> audioSource;                           // the crowd's own source
 
     void OnFirstFrame() override;
     // Faces and strikes while the match has started.

@@ -2,13 +2,13 @@
 #include <vector>
 
 #include "combat/AttackClock.h"
-#include "host/view/AudioClip.h"
-#include "host/view/AudioSource.h"
 #include "host/core/Component.h"
 #include "host/core/GameObject.h"
 #include "host/core/Ref.h"
 #include "host/core/Routine.h"
 #include "host/core/Shared.h"
+#include "host/view/AudioClip.h"
+#include "host/view/AudioSource.h"
 
 class AnimatorHandler;
 class ChangeEra;
@@ -25,23 +25,23 @@ class PlayerYear;
 // the year exchange or breaks the camp object for its allies or years.
 class EnemyDetect : public host::ComponentOf<EnemyDetect> {
 public:
-    int destructableYearBonus = 50;     // years given by breaking a camp object that is not an ally camp
+    int destructableYearBonus = 50;  // years given by breaking a camp object that is not an ally camp
     // Share of the interval between a strike and its effect; half of it, in seconds, delays the feedback.
     float animationDelay = 0.25f;
-    host::Ref<EnemyYear> enemyYear;     // the rival target, or none
-    host::Ref<PlayerYear> playerYear;   // the scene's, found at the first frame
+    host::Ref<EnemyYear> enemyYear;        // the rival target, or none
+    host::Ref<PlayerYear> playerYear;      // the scene's, found at the first frame
     host::Ref<Destructable> destructable;  // the camp target, or none
-    AttackClock clock;                  // strike clock; its interval is recomputed by CalculateTimer
-    float baseTimerToAttack = 3.0f;     // the interval before coefficients; writers call CalculateTimer
-    float tempTimerToAttackCoeff = 1.0f;  // 0.5 while the fire-rate boost lasts; writers call CalculateTimer
-    float permTimerToAttackCoeff = 1.0f;  // 0.9 to the power of the bought fire-rate level
+    AttackClock clock;                     // strike clock; its interval is recomputed by CalculateTimer
+    float baseTimerToAttack = 3.0f;        // the interval before coefficients; writers call CalculateTimer
+    float tempTimerToAttackCoeff = 1.0f;   // 0.5 while the fire-rate boost lasts; writers call CalculateTimer
+    float permTimerToAttackCoeff = 1.0f;   // 0.9 to the power of the bought fire-rate level
     std::vector<host::Ref<AnimatorHandler>> playerAnimatorHandler;  // the crowd's active members, when created
-    host::Ref<PlayerController> playerController;  // turns the crowd toward the target
-    host::Ref<ChangeEra> changeEra;                // its era picks the thrown object and the sound
-    host::Ref<CollectAlly> collectAlly;            // receives the allies of an ally camp
-    host::AudioClip throwSFX;                      // attack sound outside the firearm eras
-    host::AudioClip shotSFX;                       // attack sound of the firearm eras
-    host::Ref<host::AudioSource> audioSource;      // on the main camera, taken when created
+    host::Ref<PlayerController> playerController;                   // turns the crowd toward the target
+    host::Ref<ChangeEra> changeEra;                                 // its era picks the thrown object and the sound
+    host::Ref<CollectAlly> collectAlly;                             // receives the allies of an ally camp
+    host::AudioClip throwSFX;                                       // attack sound outside the firearm eras
+    host::AudioClip shotSFX;                                        // attack sound of the firearm eras
+    host::Ref<host::AudioSource> audioSource;                       // on the main camera, taken when created
     // Whether the device plays haptic patterns; written at the first frame of every detector.
     inline static host::Shared<bool> hapticsSupported{false};
     host::Ref<LeaderboardHandler> leaderboardHandler;  // the scene's; looked up again while missing

@@ -18,11 +18,11 @@ inline constexpr std::array<std::string_view, eraCount> eraOutfitNames{
     "Out_Caveman.001",     "Out_Viking.001",   "Indian_Equipment.001", "Roman_Outfit.001",
     "Soldier_Uniform.001", "Agent_Outfit.001", "Radiation_Out.001"};
 // Weapon object under each member's weapon holder.
-inline constexpr std::array<std::string_view, eraCount> eraWeaponNames{
-    "Rock", "Axe", "Bow", "Roman_Spear", "Rifle", "Pistol", "FlameThrower"};
+inline constexpr std::array<std::string_view, eraCount> eraWeaponNames{"Rock",  "Axe",    "Bow",         "Roman_Spear",
+                                                                       "Rifle", "Pistol", "FlameThrower"};
 // Animator bool that holds the era's weapon pose.
-inline constexpr std::array<std::string_view, eraCount> eraPoseNames{
-    "onThrow", "onThrow", "onArrow", "onThrow", "onRifle", "onPistol", "onFlame"};
+inline constexpr std::array<std::string_view, eraCount> eraPoseNames{"onThrow", "onThrow",  "onArrow", "onThrow",
+                                                                     "onRifle", "onPistol", "onFlame"};
 // Head accessories of the player's members, under each member's head holder.
 inline constexpr std::array<std::string_view, headAccessoryCount> headAccessoryNames{
     "Viking_Helmet", "Indian_Hat", "Roman_Helmet", "Soldier_Helmet", "Agent_Glass"};

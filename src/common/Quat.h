@@ -9,7 +9,8 @@ struct Quat {
     float w = 1.0f;
 
     constexpr Quat() = default;
-    constexpr Quat(float xValue, float yValue, float zValue, float wValue) : x(xValue), y(yValue), z(zValue), w(wValue) {}
+    constexpr Quat(float xValue, float yValue, float zValue, float wValue)
+        : x(xValue), y(yValue), z(zValue), w(wValue) {}
 
     static constexpr Quat identity() { return {}; }
     static Quat fromAxisAngle(Vec3 axis, float degrees);

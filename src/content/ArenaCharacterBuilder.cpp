@@ -26,13 +26,13 @@
 #include "content/PlayerBody.h"
 #include "content/SceneParts.h"
 #include "content/StickControl.h"
+#include "host/navigation/NavAgent.h"
 #include "host/physics/BoxCollider.h"
 #include "host/physics/CharacterMover.h"
-#include "host/view/Animator.h"
-#include "host/navigation/NavAgent.h"
-#include "host/view/ParticleEffect.h"
-#include "host/physics/world/PhysicsLayers.h"
 #include "host/physics/SphereCollider.h"
+#include "host/physics/world/PhysicsLayers.h"
+#include "host/view/Animator.h"
+#include "host/view/ParticleEffect.h"
 #include "movement/PlayerController.h"
 
 namespace {
@@ -174,10 +174,11 @@ void ArenaCharacterBuilder::addDeathModel(host::GameObject& character, Color col
 // The swing with its wind, and the gun holder whose container each release of the stick switches on.
 void ArenaCharacterBuilder::addPlayerWeapon(host::GameObject& player, const ArenaContent::Player& setup) {
     host::GameObject& swing = scene_parts::child(player, "Sword");
-    host::GameObject& windEffect =
-        scene_parts::part(swing, "WindVFX",
-                          {PrimitiveShape::Cylinder, wind, {0.0f, 1.0f, 0.0f}, {setup.weaponReach * 2.0f, 0.05f,
-                                                                                 setup.weaponReach * 2.0f}});
+    host::GameObject& windEffect = scene_parts::part(swing, "WindVFX",
+                                                     {PrimitiveShape::Cylinder,
+                                                      wind,
+                                                      {0.0f, 1.0f, 0.0f},
+                                                      {setup.weaponReach * 2.0f, 0.05f, setup.weaponReach * 2.0f}});
     windEffect.setActive(false);
     host::GameObject& gun = scene_parts::child(player, "PlayerGun");
     gun.setTag("PlayerGun");
@@ -215,7 +216,9 @@ void ArenaCharacterBuilder::addRivalShot(host::GameObject& rival, const ArenaCon
     shot.addComponent<GunShotProjectile>();
     const Color flash{color.r, color.g, color.b, 0.35f};
     scene_parts::part(shot, "Flash",
-                      {PrimitiveShape::Cylinder, flash, {0.0f, 0.1f, 0.0f},
+                      {PrimitiveShape::Cylinder,
+                       flash,
+                       {0.0f, 0.1f, 0.0f},
                        {rivals.shotRadius * 2.0f, 0.05f, rivals.shotRadius * 2.0f}});
     host::GameObject& line = scene_parts::child(shot, "Shot Line");
     line.setLayer(GameLayers::attackRange);

@@ -31,7 +31,7 @@ struct ArenaContent {
         Color color;
     };
     struct Camera {
-        Vec3 offset;         // from the player, in the rig that follows it
+        Vec3 offset;  // from the player, in the rig that follows it
         Vec3 eulerAngles;
         float fieldOfView = 60.0f;
         float azalmaMiktari = 1.0f;  // how fast the shake after an attack fades, per second
@@ -51,10 +51,10 @@ struct ArenaContent {
         std::vector<Vec3> spawnPoints;
         std::vector<RivalTemplate> templates;
         float walkPointRange = 30.0f;
-        float bodySize = 1.2f;        // side of the body box that shots and the player's weapon touch
-        float nearRange = 6.0f;       // radius of the first range trigger
-        float farRange = 10.0f;       // radius of the second one, which gives way to the first
-        float shotRadius = 10.0f;     // radius of the shot's hit volume
+        float bodySize = 1.2f;     // side of the body box that shots and the player's weapon touch
+        float nearRange = 6.0f;    // radius of the first range trigger
+        float farRange = 10.0f;    // radius of the second one, which gives way to the first
+        float shotRadius = 10.0f;  // radius of the shot's hit volume
         float shootDelay = 0.75f;
         float childShootDelay = 1.0f;
         Agent agent;

@@ -150,8 +150,8 @@ void readPickups(const JsonField& field, ArenaContent& arena) {
     arena.armor = groundPoints(field["armor"], arena);
     arena.speedUps = groundPoints(field["speed"], arena);
     for (const JsonField& item : field["weapons"].items(0, "weapon pickups"))
-        arena.weapons.push_back({static_cast<ArenaWeapon>(item["weapon"].choice(weaponNames)),
-                                 groundPoint(item["position"], arena)});
+        arena.weapons.push_back(
+            {static_cast<ArenaWeapon>(item["weapon"].choice(weaponNames)), groundPoint(item["position"], arena)});
 }
 
 void readProps(const JsonField& field, ArenaContent& arena) {

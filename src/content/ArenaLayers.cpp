@@ -9,9 +9,9 @@
 namespace {
 
 // Every layer the game names: the arena's layers touch none of them but those listed below.
-constexpr std::array<int, 9> namedLayers{GameLayers::level,  GameLayers::player, GameLayers::enemy,
-                                         GameLayers::attackRange, GameLayers::camp, GameLayers::pickup,
-                                         GameLayers::ragdoll, ArenaLayers::chest, ArenaLayers::loot};
+constexpr std::array<int, 9> namedLayers{GameLayers::level,       GameLayers::player, GameLayers::enemy,
+                                         GameLayers::attackRange, GameLayers::camp,   GameLayers::pickup,
+                                         GameLayers::ragdoll,     ArenaLayers::chest, ArenaLayers::loot};
 
 constexpr std::array<std::pair<int, int>, 5> touchingPairs{{{ArenaLayers::chest, GameLayers::level},
                                                             {ArenaLayers::chest, ArenaLayers::chest},

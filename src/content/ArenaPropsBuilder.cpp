@@ -21,9 +21,9 @@
 #include "content/PickupIcons.h"
 #include "content/SceneParts.h"
 #include "host/physics/BoxCollider.h"
-#include "host/view/MeshRenderer.h"
 #include "host/physics/Rigidbody.h"
 #include "host/physics/SphereCollider.h"
+#include "host/view/MeshRenderer.h"
 
 namespace {
 

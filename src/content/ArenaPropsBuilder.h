@@ -19,8 +19,8 @@ public:
     struct Templates {
         host::GameObject* armor = nullptr;
         host::GameObject* speedUp = nullptr;
-        std::array<host::GameObject*, 4> guns{};   // in the order of ArenaWeapon
-        std::array<host::GameObject*, 4> loot{};   // coin, armor, speed and rifle, each falling where dropped
+        std::array<host::GameObject*, 4> guns{};  // in the order of ArenaWeapon
+        std::array<host::GameObject*, 4> loot{};  // coin, armor, speed and rifle, each falling where dropped
         host::GameObject* brokenChest = nullptr;
         host::GameObject* brokenRock = nullptr;
         host::GameObject* brokenTree = nullptr;

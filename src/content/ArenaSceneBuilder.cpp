@@ -13,14 +13,14 @@
 #include "content/ArenaCharacterBuilder.h"
 #include "content/ArenaPropsBuilder.h"
 #include "content/ArenaUiBuilder.h"
-#include "content/SoundBuilder.h"
 #include "content/GameLayers.h"
 #include "content/LayoutLookBuilder.h"
 #include "content/SceneParts.h"
-#include "host/view/AudioSource.h"
-#include "host/physics/BoxCollider.h"
-#include "host/view/Camera.h"
+#include "content/SoundBuilder.h"
 #include "host/navigation/NavMeshSource.h"
+#include "host/physics/BoxCollider.h"
+#include "host/view/AudioSource.h"
+#include "host/view/Camera.h"
 #include "match/GameManager.h"
 
 namespace {

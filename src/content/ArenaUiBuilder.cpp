@@ -65,12 +65,12 @@ void ArenaUiBuilder::addIngamePanel(host::GameObject& canvas, CollectingObe& wea
         ui_parts::outline(shown, ui_colors::outline, 4.0f);
         shown.gameObject().setActive(false);
     }
-    host::GameObject& icons =
-        ui_parts::image(panel, "Weapon Icons", {{0.0f, 0.0f}, {hudMargin, hudMargin}, weaponPlateSize}, ui_colors::panel)
-            .gameObject();
+    host::GameObject& icons = ui_parts::image(panel, "Weapon Icons",
+                                              {{0.0f, 0.0f}, {hudMargin, hudMargin}, weaponPlateSize}, ui_colors::panel)
+                                  .gameObject();
     for (std::size_t i = 0; i < weaponIcons.size(); ++i)
-        weapons.gunModels[i] = UiIcons::add(icons, weaponIcons[i].first, {{0.5f, 0.5f}, {}, {110.0f, 110.0f}},
-                                            weaponIcons[i].second);
+        weapons.gunModels[i] =
+            UiIcons::add(icons, weaponIcons[i].first, {{0.5f, 0.5f}, {}, {110.0f, 110.0f}}, weaponIcons[i].second);
     ui_parts::gemCounter(panel, "CoinValue", ui_parts::CounterIcon::Coin).color = coinGold;
     std::vector<MatchUiBuilder::PointerLook> pointers;
     for (int nearest = 1; nearest <= rivalPointers; ++nearest)

@@ -39,9 +39,9 @@ constexpr GiftTones yearTones{{0.85f, 0.62f, 0.18f}, {1.0f, 0.5f, 0.1f}};
 // a camp fire (2) and a tent (3), the first child of a dummy, and the own box of the others, so each kind's visuals
 // are grouped into as many children. Places and sizes are shares of the object's box.
 struct KindLook {
-    Vec3 size;                     // the box of the object at scale 1
-    std::optional<Color> ownBox;   // the colour of its own box, when that box is one of its visuals
-    std::vector<NamedPart> parts;  // its visual children, in child order
+    Vec3 size;                                   // the box of the object at scale 1
+    std::optional<Color> ownBox;                 // the colour of its own box, when that box is one of its visuals
+    std::vector<NamedPart> parts;                // its visual children, in child order
     std::vector<std::vector<NamedPart>> groups;  // when given, the pieces of each visual child
 };
 
@@ -53,21 +53,17 @@ constexpr Color doorDark{0.2f, 0.14f, 0.1f};
 KindLook kindLook(Kind kind, const GiftTones& tones) {
     switch (kind) {
         case Kind::CampFire:
-            return {{2.0f, 1.4f, 2.0f},
-                    std::nullopt,
-                    {{"Logs", {}}, {"Flame", {}}},
-                    {{{"Stones", {PrimitiveShape::Cylinder, stoneGrey, {0.0f, -0.47f, 0.0f}, {1.0f, 0.06f, 1.0f}}},
-                      {"Log",
-                       {PrimitiveShape::Cube, wood, {0.0f, -0.4f, 0.0f}, {0.8f, 0.1f, 0.12f}, {0.0f, 30.0f, 0.0f}}},
-                      {"Log",
-                       {PrimitiveShape::Cube, wood, {0.0f, -0.4f, 0.0f}, {0.8f, 0.1f, 0.12f}, {0.0f, -30.0f, 0.0f}}},
-                      {"Log", {PrimitiveShape::Cube, wood, {0.0f, -0.36f, 0.0f}, {0.12f, 0.1f, 0.8f}}}},
-                     {{"Outer Flame",
-                       {PrimitiveShape::Cone, flameOrange, {0.0f, -0.05f, 0.0f}, {0.55f, 0.62f, 0.55f}}},
-                      {"Inner Flame",
-                       {PrimitiveShape::Cone, flameYellow, {0.05f, -0.12f, 0.04f}, {0.32f, 0.45f, 0.32f}}},
-                      {"Gift Flame",
-                       {PrimitiveShape::Cone, tones.accent, {-0.14f, -0.2f, -0.1f}, {0.2f, 0.32f, 0.2f}}}}}};
+            return {
+                {2.0f, 1.4f, 2.0f},
+                std::nullopt,
+                {{"Logs", {}}, {"Flame", {}}},
+                {{{"Stones", {PrimitiveShape::Cylinder, stoneGrey, {0.0f, -0.47f, 0.0f}, {1.0f, 0.06f, 1.0f}}},
+                  {"Log", {PrimitiveShape::Cube, wood, {0.0f, -0.4f, 0.0f}, {0.8f, 0.1f, 0.12f}, {0.0f, 30.0f, 0.0f}}},
+                  {"Log", {PrimitiveShape::Cube, wood, {0.0f, -0.4f, 0.0f}, {0.8f, 0.1f, 0.12f}, {0.0f, -30.0f, 0.0f}}},
+                  {"Log", {PrimitiveShape::Cube, wood, {0.0f, -0.36f, 0.0f}, {0.12f, 0.1f, 0.8f}}}},
+                 {{"Outer Flame", {PrimitiveShape::Cone, flameOrange, {0.0f, -0.05f, 0.0f}, {0.55f, 0.62f, 0.55f}}},
+                  {"Inner Flame", {PrimitiveShape::Cone, flameYellow, {0.05f, -0.12f, 0.04f}, {0.32f, 0.45f, 0.32f}}},
+                  {"Gift Flame", {PrimitiveShape::Cone, tones.accent, {-0.14f, -0.2f, -0.1f}, {0.2f, 0.32f, 0.2f}}}}}};
         case Kind::Tent:
             return {{3.0f, 2.4f, 3.0f},
                     std::nullopt,
@@ -84,8 +80,7 @@ KindLook kindLook(Kind kind, const GiftTones& tones) {
                       {"Arms", {PrimitiveShape::Cube, wood, {0.0f, 0.18f, 0.0f}, {1.6f, 0.04f, 0.14f}}},
                       {"Head", {PrimitiveShape::Sphere, tones.main, {0.0f, 0.4f, 0.0f}, {0.6f, 0.2f, 0.6f}}},
                       {"Base", {PrimitiveShape::Cylinder, wood, {0.0f, -0.48f, 0.0f}, {0.8f, 0.04f, 0.8f}}}}}};
-        case Kind::Plain:
-            break;
+        case Kind::Plain: break;
     }
     return {{1.4f, 1.4f, 1.4f}, tones.main, {}, {}};
 }
@@ -112,14 +107,10 @@ std::span<const NamedPart> brokenParts(Kind kind) {
         {"Plank", {PrimitiveShape::Cube, wood, {0.0f, -0.42f, 0.35f}, {0.7f, 0.12f, 0.2f}}},
     }};
     switch (kind) {
-        case Kind::CampFire:
-            return campFire;
-        case Kind::Tent:
-            return tent;
-        case Kind::Dummy:
-            return dummy;
-        case Kind::Plain:
-            break;
+        case Kind::CampFire: return campFire;
+        case Kind::Tent: return tent;
+        case Kind::Dummy: return dummy;
+        case Kind::Plain: break;
     }
     return plain;
 }

@@ -15,8 +15,9 @@ namespace {
 std::vector<std::filesystem::path> jsonFilesIn(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::directory_iterator entries(folder, error);
-    if (error) throw ContentError(folder.string(), "$", "a level data folder, found one that cannot be read (" +
-                                                            error.message() + ")");
+    if (error)
+        throw ContentError(folder.string(), "$",
+                           "a level data folder, found one that cannot be read (" + error.message() + ")");
     std::vector<std::filesystem::path> files;
     for (const auto& entry : entries)
         if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());

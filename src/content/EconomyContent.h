@@ -21,6 +21,6 @@ struct EconomyContent {
 
     Shop shop;
     PowerUps powerUps;
-    std::vector<int> spawnedPowerUps;  // power-up types the spawner places, one copy of each per wave
+    std::vector<int> spawnedPowerUps;    // power-up types the spawner places, one copy of each per wave
     std::vector<bool> chestsGiveAllies;  // one chest per entry and object wave: allies, or years
 };

@@ -32,13 +32,15 @@ host::GameObject& joint(host::GameObject& parent, const char* name, Limb limb, V
 void addLeg(host::GameObject& root, Limb side, const FigureBuilder::Colors& colors, FigureBuilder::Stance stance) {
     const float sign = sideSign(side);
     const Vec3 spread = stance == FigureBuilder::Stance::Limp ? limpLegDegrees * sign : Vec3{};
-    host::GameObject& hip = joint(root, sign < 0.0f ? "Left Leg" : "Right Leg", side,
-                                  {hipSpread * sign, hipHeight, 0.0f}, spread);
-    scene_parts::part(hip, "Thigh",
-                      {PrimitiveShape::Cube, colors.trousers, {0.0f, -legLength * 0.5f, 0.0f},
-                       {0.16f, legLength, 0.18f}});
+    host::GameObject& hip =
+        joint(root, sign < 0.0f ? "Left Leg" : "Right Leg", side, {hipSpread * sign, hipHeight, 0.0f}, spread);
+    scene_parts::part(
+        hip, "Thigh",
+        {PrimitiveShape::Cube, colors.trousers, {0.0f, -legLength * 0.5f, 0.0f}, {0.16f, legLength, 0.18f}});
     scene_parts::part(hip, "Foot",
-                      {PrimitiveShape::Cube, shaded(colors.trousers, 0.45f), {0.0f, -legLength + 0.04f, 0.05f},
+                      {PrimitiveShape::Cube,
+                       shaded(colors.trousers, 0.45f),
+                       {0.0f, -legLength + 0.04f, 0.05f},
                        {0.17f, 0.09f, 0.28f}});
 }
 

@@ -77,8 +77,8 @@ private:
 void checkContent(const host::ReplayHeader& header, std::string_view file, const std::filesystem::path& folder) {
     const uint64_t digest = ContentDigest::of(folder);
     if (digest == header.contentDigest) return;
-    throw host::ReplayError(file, "was recorded with other level data than that in '" + folder.string() +
-                                      "' (digest " + host::ReplayFormat::hex(header.contentDigest) + " in the file, " +
+    throw host::ReplayError(file, "was recorded with other level data than that in '" + folder.string() + "' (digest " +
+                                      host::ReplayFormat::hex(header.contentDigest) + " in the file, " +
                                       host::ReplayFormat::hex(digest) + " there); it would not play back the same");
 }
 

@@ -86,8 +86,9 @@ void GameSceneBuilder::addStartSpinner(host::Scene& scene, const GameContent& co
     spinner.addComponent<BigHandlerRotator>().rotSpeed = content.scene.spinner.rotSpeed;
     scene_parts::part(spinner, "Ring", {host::PrimitiveShape::Cylinder, chalk, {}, {4.2f, 0.02f, 4.2f}});
     scene_parts::part(spinner, "Shaft", {host::PrimitiveShape::Cube, chalk, {0.0f, 0.02f, 2.3f}, {0.5f, 0.02f, 1.4f}});
-    scene_parts::part(spinner, "Head",
-                      {host::PrimitiveShape::Cube, chalk, {0.0f, 0.02f, 3.0f}, {0.9f, 0.02f, 0.9f}, {0.0f, 45.0f, 0.0f}});
+    scene_parts::part(
+        spinner, "Head",
+        {host::PrimitiveShape::Cube, chalk, {0.0f, 0.02f, 3.0f}, {0.9f, 0.02f, 0.9f}, {0.0f, 45.0f, 0.0f}});
 }
 
 void GameSceneBuilder::addFrameRateOverlay(host::Scene& scene, bool shown) {

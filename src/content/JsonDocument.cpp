@@ -67,9 +67,9 @@ void checkShape(const std::string& text, const std::string& name) {
     if (const std::size_t nul = text.find('\0'); nul != std::string::npos)
         throw ContentError(name, lineAndColumn(text, nul + 1), "valid JSON (a NUL byte, which JSON text never holds)");
     if (const std::optional<std::size_t> deep = tooDeep(text, JsonDocument::maximumDepth))
-        throw ContentError(name, lineAndColumn(text, *deep + 1),
-                           "valid JSON nested at most " + std::to_string(JsonDocument::maximumDepth) +
-                               " arrays or objects deep");
+        throw ContentError(
+            name, lineAndColumn(text, *deep + 1),
+            "valid JSON nested at most " + std::to_string(JsonDocument::maximumDepth) + " arrays or objects deep");
 }
 
 std::string readWhole(const std::filesystem::path& file, const std::string& name) {
@@ -78,9 +78,9 @@ std::string readWhole(const std::filesystem::path& file, const std::string& name
         throw ContentError(name, "$", "a level data file, found no such file");
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (!error && size > JsonDocument::maximumFileBytes)
-        throw ContentError(name, "$", "a level data file of at most " +
-                                          std::to_string(JsonDocument::maximumFileBytes >> 20) + " MiB, found one of " +
-                                          std::to_string(size) + " bytes");
+        throw ContentError(name, "$",
+                           "a level data file of at most " + std::to_string(JsonDocument::maximumFileBytes >> 20) +
+                               " MiB, found one of " + std::to_string(size) + " bytes");
     std::ifstream in(file, std::ios::binary);
     const std::string unreadable = "a readable file, found one that cannot be read";
     if (!in) throw ContentError(name, "$", unreadable);

@@ -12,9 +12,10 @@ namespace {
 
 using host::PrimitiveShape;
 
-constexpr float landDrop = 0.03f;   // the land lies just below the ground's tiles
+constexpr float landDrop = 0.03f;  // the land lies just below the ground's tiles
 constexpr float sceneryGap = 3.0f;
-constexpr int mostPatchesAlong = 64;  // a very large ground gets larger tiles rather than ever more objects  // between the walls and the nearest scenery
+constexpr int mostPatchesAlong = 64;  // a very large ground gets larger tiles rather than ever more objects  // between
+                                      // the walls and the nearest scenery
 constexpr Color bark{0.4f, 0.27f, 0.14f};
 constexpr Color needles{0.16f, 0.4f, 0.2f};
 constexpr Color needlesLight{0.22f, 0.5f, 0.24f};
@@ -47,8 +48,7 @@ void LayoutLookBuilder::build(host::GameObject& layoutObject, const LevelLayout&
 void LayoutLookBuilder::addTiles(host::GameObject& parent, Vec3 min, Vec3 max, Color ground, const GroundLook& look) {
     constexpr int tilesPerPatch = 4;
     const auto patchesAlong = [&look](float length) {
-        return std::clamp(static_cast<int>(std::lround(length / (look.tileSize * tilesPerPatch))), 1,
-                          mostPatchesAlong);
+        return std::clamp(static_cast<int>(std::lround(length / (look.tileSize * tilesPerPatch))), 1, mostPatchesAlong);
     };
     const int across = patchesAlong(max.x - min.x);
     const int deep = patchesAlong(max.z - min.z);
@@ -100,7 +100,10 @@ void LayoutLookBuilder::addScenery(host::GameObject& parent, Vec3 min, Vec3 max,
     for (int i = 0; i < look.rocks; ++i) {
         const float size = 1.0f + 2.5f * spread(i, 0.3247180f);
         scene_parts::part(parent, "Rock",
-                          {PrimitiveShape::Sphere, stone, pointAt(i + 1, spread(i, 0.5698403f), spread(i, 0.8793852f)),
-                           {size * 1.4f, size * 0.8f, size}, {0.0f, spread(i, 0.2360680f) * 360.0f, 0.0f}});
+                          {PrimitiveShape::Sphere,
+                           stone,
+                           pointAt(i + 1, spread(i, 0.5698403f), spread(i, 0.8793852f)),
+                           {size * 1.4f, size * 0.8f, size},
+                           {0.0f, spread(i, 0.2360680f) * 360.0f, 0.0f}});
     }
 }

@@ -15,9 +15,17 @@ constexpr std::size_t minLayouts = 2;
 constexpr std::array<std::string_view, 4> campKindNames{"campFire", "tent", "dummy", "plain"};
 constexpr std::array<std::string_view, 2> giftNames{"allies", "years"};
 // Objects the game finds by name anywhere in the scene: a layout of the same name would be found in their place.
-constexpr std::array<std::string_view, 11> namesLookedUp{
-    "Canvas", "Levels", "PLAYER", "Health", "Parent (health)", "Object Spawn Points", "PowerUps Spawn Points",
-    "Enemy Spawn Points", "Coins", "CoinValue", "Judge"};
+constexpr std::array<std::string_view, 11> namesLookedUp{"Canvas",
+                                                         "Levels",
+                                                         "PLAYER",
+                                                         "Health",
+                                                         "Parent (health)",
+                                                         "Object Spawn Points",
+                                                         "PowerUps Spawn Points",
+                                                         "Enemy Spawn Points",
+                                                         "Coins",
+                                                         "CoinValue",
+                                                         "Judge"};
 
 // Half the side of the square from which the rivals of layout `index` draw their wander points.
 float wanderRange(std::size_t index) {
@@ -70,8 +78,7 @@ std::string readName(const JsonField& field, const std::vector<LevelLayout>& ear
     std::string name = field.text();
     if (name.empty()) field.fail("a layout name that is not empty");
     if (std::find(namesLookedUp.begin(), namesLookedUp.end(), name) != namesLookedUp.end())
-        field.fail("a layout name other than those of the objects the game looks up by name (\"" + name +
-                   "\" is one)");
+        field.fail("a layout name other than those of the objects the game looks up by name (\"" + name + "\" is one)");
     for (std::size_t i = 0; i < earlier.size(); ++i)
         if (earlier[i].name == name)
             field.fail("a layout name of its own (layout " + std::to_string(i) + " is called so too)");

@@ -23,8 +23,8 @@ void LevelBuilder::build(host::Scene& scene, const std::vector<LevelLayout>& lay
 void LevelBuilder::buildLayout(host::GameObject& levels, const LevelLayout& layout, const SceneTemplates& templates) {
     host::GameObject& layoutObject = scene_parts::child(levels, layout.name);
     const float side = layout.halfSize * 2.0f;
-    solidBox(layoutObject, "Ground", {0.0f, -groundDepth * 0.5f, 0.0f}, {side, groundDepth, side}, 0.0f,
-             std::nullopt, host::NavMeshSource::Kind::Ground);  // seen through its tiles
+    solidBox(layoutObject, "Ground", {0.0f, -groundDepth * 0.5f, 0.0f}, {side, groundDepth, side}, 0.0f, std::nullopt,
+             host::NavMeshSource::Kind::Ground);  // seen through its tiles
     LayoutLookBuilder::build(layoutObject, layout);
     addWalls(layoutObject, layout);
     addObstacles(layoutObject, layout);

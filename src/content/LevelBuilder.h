@@ -4,8 +4,8 @@
 
 #include "content/LevelLayout.h"
 #include "content/SceneTemplates.h"
-#include "host/navigation/NavMeshSource.h"
 #include "host/core/Scene.h"
+#include "host/navigation/NavMeshSource.h"
 
 // Builds the scene object "Levels" with one child per level layout, in data order. Each layout holds its ground,
 // walls and obstacles (static colliders and navigation-mesh sources), its look (see LayoutLookBuilder), its camp

@@ -60,7 +60,7 @@ const std::array<PopUp, 6> popUps{{{"LevelUp", "NEW ERA!", {0.65f, 0.4f, 1.0f}, 
                                    {"YearUp", nullptr, {1.0f, 0.8f, 0.15f}, UiIcon::Years},  // says the years given
                                    {"SpeedUp", "SPEED UP!", {1.0f, 0.9f, 0.2f}, UiIcon::Speed}}};
 constexpr Vec2 popUpSize{760.0f, 100.0f};
-constexpr float popUpHeight = 0.22f; // of the screen, under the crowd and the arrows around it
+constexpr float popUpHeight = 0.22f;  // of the screen, under the crowd and the arrows around it
 
 constexpr Vec2 pointerSize{60.0f, 52.0f};
 constexpr Vec2 directionArrowSize{40.0f, 52.0f};
@@ -100,8 +100,8 @@ void MatchUiBuilder::addLeaderboard(host::GameObject& panel, LeaderboardHandler&
                                              ui_colors::lineFrame);
         frame.setEnabled(false);
         leaderboard.frames.emplace_back(frame);
-        leaderboard.texts.emplace_back(ui_parts::text(frame.gameObject(), "Text", {{0.5f, 0.5f}, {}, lineSize}, "",
-                                                      ui_parts::mediumFont * 0.9f));
+        leaderboard.texts.emplace_back(
+            ui_parts::text(frame.gameObject(), "Text", {{0.5f, 0.5f}, {}, lineSize}, "", ui_parts::mediumFont * 0.9f));
     }
     leaderboard.colors = crowd_colors::rivalTexts;
     leaderboard.cyanColor = crowd_colors::player;
@@ -122,8 +122,8 @@ void MatchUiBuilder::addTimers(host::GameObject& panel) {
     for (std::size_t i = 0; i < timerBars.size(); ++i) {
         const Bar& bar = timerBars[i];
         const float rowMiddle = -timerStep * static_cast<float>(i) - timerRow.y * 0.5f;
-        host::Image& fill = ui_parts::image(timers, bar.name, {{1.0f, 1.0f}, {-8.0f, rowMiddle}, fillSize, {1.0f, 0.5f}},
-                                            bar.color);
+        host::Image& fill =
+            ui_parts::image(timers, bar.name, {{1.0f, 1.0f}, {-8.0f, rowMiddle}, fillSize, {1.0f, 0.5f}}, bar.color);
         ui_parts::outline(fill, ui_colors::inset, 8.0f);  // the track
         host::GameObject& plate =
             ui_parts::image(fill.gameObject(), "Plate", {{0.0f, 0.5f}, {-16.0f, 0.0f}, plateSize, {1.0f, 0.5f}},
@@ -144,10 +144,9 @@ void MatchUiBuilder::addArrows(host::GameObject& panel) {
     arrows.transform().setLocalScale({1.0f, -1.0f, 1.0f});
     arrows.addComponent<ArrowRing>();
     for (std::size_t slot = 0; slot < colorSlotNames.size(); ++slot) {
-        host::Image& arrow =
-            ui_parts::shape(arrows, "Arrow " + std::string(colorSlotNames[slot]),
-                            {{0.5f, 0.5f}, {}, directionArrowSize, {-4.0f, 0.5f}}, Shape::Chevron,
-                            crowd_colors::rivals[slot]);
+        host::Image& arrow = ui_parts::shape(arrows, "Arrow " + std::string(colorSlotNames[slot]),
+                                             {{0.5f, 0.5f}, {}, directionArrowSize, {-4.0f, 0.5f}}, Shape::Chevron,
+                                             crowd_colors::rivals[slot]);
         ui_parts::outline(arrow, ui_colors::outline, markerOutline);
         arrow.raycastTarget = false;
         arrow.gameObject().addComponent<UIArrowRestricter>();

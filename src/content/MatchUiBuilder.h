@@ -1,7 +1,7 @@
 #pragma once
-#include "common/Color.h"
 #include <string>
 #include <vector>
+#include "common/Color.h"
 #include "host/core/GameObject.h"
 
 class LeaderboardHandler;

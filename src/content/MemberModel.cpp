@@ -60,8 +60,8 @@ Color darker(Color c, float factor) { return {c.r * factor, c.g * factor, c.b * 
 
 host::GameObject& MemberModel::build(host::GameObject& parent, std::string name, const Style& style) {
     host::GameObject& member = scene_parts::child(parent, std::move(name));
-    FigureBuilder::addBody(member, colorsOf(style), style.limp ? FigureBuilder::Stance::Limp
-                                                               : FigureBuilder::Stance::Standing);
+    FigureBuilder::addBody(member, colorsOf(style),
+                           style.limp ? FigureBuilder::Stance::Limp : FigureBuilder::Stance::Standing);
     addBones(member, style);
     addOutfits(member, style);
     if (style.crowdColor)

@@ -37,8 +37,8 @@ constexpr float startControlMiddle = -210.0f;  // from the screen's middle
 constexpr Vec2 startControlSize{760.0f, 180.0f};
 constexpr Vec2 arenaControlSize{420.0f, 90.0f};
 
-host::Text& outlinedText(host::GameObject& parent, std::string name, const ui_parts::Place& place,
-                         std::string content, float fontSize, Color color = Color::white()) {
+host::Text& outlinedText(host::GameObject& parent, std::string name, const ui_parts::Place& place, std::string content,
+                         float fontSize, Color color = Color::white()) {
     host::Text& label = ui_parts::text(parent, std::move(name), place, std::move(content), fontSize, color);
     label.outlineColor = ui_colors::outline;
     return label;
@@ -49,8 +49,8 @@ host::Text& outlinedText(host::GameObject& parent, std::string name, const ui_pa
 void addBuyButton(host::GameObject& face, const UpgradePanel& panel, ShopSystem& shop) {
     host::Text& refused = outlinedText(face, "Refused", {{0.5f, 0.0f}, {0.0f, buySize.y + 40.0f}, {320.0f, 50.0f}},
                                        "NOT ENOUGH GEMS", ui_parts::smallFont * 0.8f, ui_colors::refusedText);
-    host::Button& buy = ui_parts::button(face, "Buy", {{0.5f, 0.0f}, {0.0f, 20.0f}, buySize}, ui_colors::action,
-                                         "100", ui_parts::mediumFont);
+    host::Button& buy = ui_parts::button(face, "Buy", {{0.5f, 0.0f}, {0.0f, 20.0f}, buySize}, ui_colors::action, "100",
+                                         ui_parts::mediumFont);
     host::GameObject& button = buy.gameObject();
     host::GameObject& label = *button.findChild("Label");
     label.getComponent<host::RectTransform>()->anchoredPosition = {30.0f, 0.0f};
@@ -103,9 +103,8 @@ void MenuBuilder::build(host::GameObject& canvas, ShopSystem& shop) {
 // A small control between the start control and the upgrades that leaves for the gun arena.
 void MenuBuilder::addArenaControl(host::GameObject& menu) {
     const float bottom = upgradesBottom + panelSize.y + 30.0f;
-    host::Button& arena =
-        ui_parts::button(menu, "GunArena", {{0.5f, 0.0f}, {0.0f, bottom}, arenaControlSize}, ui_colors::frame,
-                         "GUN ARENA", ui_parts::mediumFont * 0.9f);
+    host::Button& arena = ui_parts::button(menu, "GunArena", {{0.5f, 0.0f}, {0.0f, bottom}, arenaControlSize},
+                                           ui_colors::frame, "GUN ARENA", ui_parts::mediumFont * 0.9f);
     ui_parts::outline(*arena.gameObject().getComponent<host::Image>(), ui_colors::outline, 3.0f);
     ui_parts::loadSceneOnClick(arena, arenaSceneIndex);
 }

@@ -39,8 +39,7 @@ inline constexpr std::array<Piece, 4> speed{{
 }};
 inline constexpr std::array<Piece, 4> years{{
     {"Top", {PrimitiveShape::Cylinder, yearGold, {0.0f, 0.36f, 0.0f}, {0.5f, 0.08f, 0.5f}}},
-    {"Upper Glass",
-     {PrimitiveShape::Cone, glass, {0.0f, 0.16f, 0.0f}, {0.42f, 0.34f, 0.42f}, {180.0f, 0.0f, 0.0f}}},
+    {"Upper Glass", {PrimitiveShape::Cone, glass, {0.0f, 0.16f, 0.0f}, {0.42f, 0.34f, 0.42f}, {180.0f, 0.0f, 0.0f}}},
     {"Lower Glass", {PrimitiveShape::Cone, yearGold, {0.0f, -0.16f, 0.0f}, {0.42f, 0.34f, 0.42f}}},
     {"Bottom", {PrimitiveShape::Cylinder, yearGold, {0.0f, -0.36f, 0.0f}, {0.5f, 0.08f, 0.5f}}},
 }};

@@ -1,7 +1,7 @@
 #include "content/SceneParts.h"
 
-#include "host/view/MeshRenderer.h"
 #include "host/core/Scene.h"
+#include "host/view/MeshRenderer.h"
 
 namespace scene_parts {
 

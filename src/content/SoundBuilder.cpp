@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "content/SoundNames.h"
-#include "host/view/AudioSource.h"
 #include "host/core/GameObject.h"
 #include "host/core/Scene.h"
+#include "host/view/AudioSource.h"
 #include "hud/FeedbackSounds.h"
 #include "hud/MusicTrack.h"
 

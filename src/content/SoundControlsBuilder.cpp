@@ -2,8 +2,8 @@
 
 #include "content/UiColors.h"
 #include "content/UiParts.h"
-#include "host/ui/Button.h"
 #include "host/core/GameObject.h"
+#include "host/ui/Button.h"
 #include "hud/SoundSettings.h"
 
 namespace {

@@ -35,9 +35,10 @@ inline constexpr std::string_view arenaPickup = "arena pickup";
 
 // Every one-shot clip above.
 inline constexpr auto clips = std::to_array<std::string_view>({
-    throwing, shot, gem, campBreak, powerUp, tap, purchase, purchaseRefused, matchStart, strikeHit, playerHit,
-    rivalEliminated, allyRecruited, powerUpEnded, newEra, win, loss, arenaShot, arenaHit, arenaKnockOut, arenaCoin,
-    arenaExplosion, arenaPickup,
+    throwing,        shot,        gem,       campBreak, powerUp,         tap,           purchase,
+    purchaseRefused, matchStart,  strikeHit, playerHit, rivalEliminated, allyRecruited, powerUpEnded,
+    newEra,          win,         loss,      arenaShot, arenaHit,        arenaKnockOut, arenaCoin,
+    arenaExplosion,  arenaPickup,
 });
 
 // Music loops.

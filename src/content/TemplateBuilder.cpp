@@ -26,8 +26,7 @@ constexpr float memberRadius = 0.3f;
 constexpr float memberHeight = 1.8f;
 constexpr float pickupHeight = 0.8f;  // pickups float this high, centred on their trigger sphere
 
-constexpr PartLook gemLook{
-    PrimitiveShape::Gem, {0.2f, 0.95f, 0.8f}, {0.0f, pickupHeight, 0.0f}, {0.5f, 0.45f, 0.5f}};
+constexpr PartLook gemLook{PrimitiveShape::Gem, {0.2f, 0.95f, 0.8f}, {0.0f, pickupHeight, 0.0f}, {0.5f, 0.45f, 0.5f}};
 
 struct PowerUpLook {
     const char* name;

@@ -4,9 +4,9 @@
 #include "content/UiColors.h"
 #include "content/UiIcons.h"
 #include "host/core/Engine.h"
+#include "host/core/Scene.h"
 #include "host/ui/RectTransform.h"
 #include "hud/FeedbackSounds.h"
-#include "host/core/Scene.h"
 
 namespace ui_parts {
 

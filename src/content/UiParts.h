@@ -3,9 +3,9 @@
 
 #include "common/Color.h"
 #include "common/Vec2.h"
+#include "host/core/GameObject.h"
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
-#include "host/core/GameObject.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
 

@@ -7,10 +7,10 @@
 #include "common/MemberPaths.h"
 #include "crowds/CollectAlly.h"
 #include "crowds/CrowdFormation.h"
-#include "host/physics/BoxCollider.h"
 #include "host/base/DevLog.h"
 #include "host/core/Engine.h"
 #include "host/core/Scene.h"
+#include "host/physics/BoxCollider.h"
 #include "years/ChangeEra.h"
 
 void CrowdHandlerPlayer::OnCreated() {

@@ -1,8 +1,8 @@
 #pragma once
-#include "host/physics/BoxCollider.h"
 #include "host/core/Component.h"
 #include "host/core/GameObject.h"
 #include "host/core/Ref.h"
+#include "host/physics/BoxCollider.h"
 #include "years/MemberDress.h"
 
 class ChangeEra;
@@ -22,7 +22,7 @@ public:
     host::Ref<host::GameObject> hitRadiusObject;  // the child "collider": the attack detector's volume
     float baseFireRange = 1.0f;
     float fireRangeIncrement = 0.2f;
-    host::Ref<host::BoxCollider> boxCollider;     // on the root: the crowd's body, which rivals' ranges touch
+    host::Ref<host::BoxCollider> boxCollider;  // on the root: the crowd's body, which rivals' ranges touch
 
     int PeopleInCrowd() const { return peopleInCrowd; }
     // Only ever grows the crowd, up to the 37 slots.

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstddef>
 
-#include "host/physics/Collider.h"
 #include "host/core/Component.h"
 #include "host/core/GameObject.h"
-#include "host/view/MeshRenderer.h"
 #include "host/core/Ref.h"
+#include "host/physics/Collider.h"
+#include "host/view/MeshRenderer.h"
 
 // A camp object (camp fire, tent, dummy) that the player's crowd breaks: the intact visuals are hidden, its
 // broken version takes its place, and both are removed two seconds later. What it gives is the attacker's work.

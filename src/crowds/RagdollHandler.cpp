@@ -7,8 +7,8 @@
 #include "common/EraTable.h"
 #include "common/MemberPaths.h"
 #include "host/base/DevLog.h"
-#include "host/core/Engine.h"
 #include "host/base/Random.h"
+#include "host/core/Engine.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "crowds/RagdollUpForce.h"
 
 #include "common/Vec3.h"
+#include "host/base/Random.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
-#include "host/base/Random.h"
 
 // Draws the spin x, then y, then z, so that a seeded run spins the same way.
 void RagdollUpForce::OnEnabled() {

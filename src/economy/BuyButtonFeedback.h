@@ -1,8 +1,8 @@
 #pragma once
 #include "host/core/Component.h"
+#include "host/core/Ref.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
-#include "host/core/Ref.h"
 #include "host/ui/Text.h"
 
 class ShopSystem;
@@ -16,10 +16,10 @@ public:
     static constexpr float shakePixels = 14.0f;
     static constexpr float refusedSeconds = 1.2f;
 
-    host::Ref<ShopSystem> shop;       // set by the content
-    int ShopSystem::*price = nullptr;  // the shop's price field of this upgrade; set by the content
-    host::Ref<host::Image> face;      // the button's image, found when created
-    host::Ref<host::Text> label;      // the price text on it; set by the content
+    host::Ref<ShopSystem> shop;         // set by the content
+    int ShopSystem::*price = nullptr;   // the shop's price field of this upgrade; set by the content
+    host::Ref<host::Image> face;        // the button's image, found when created
+    host::Ref<host::Text> label;        // the price text on it; set by the content
     host::Ref<host::Text> refusedText;  // hidden until a refused tap; set by the content
     Color payableFace;
     Color payableLabel;

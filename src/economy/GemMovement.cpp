@@ -5,11 +5,11 @@
 
 #include "combat/EnemyDetect.h"
 #include "economy/GemPickUpAnimations.h"
-#include "host/physics/Collider.h"
 #include "host/core/Engine.h"
 #include "host/core/FrameTime.h"
-#include "host/services/HapticsClient.h"
 #include "host/core/Scene.h"
+#include "host/physics/Collider.h"
+#include "host/services/HapticsClient.h"
 #include "hud/SoundPlayer.h"
 
 namespace {
@@ -77,8 +77,7 @@ void GemMovement::OnTriggerEnter(host::Collider& other) {
 
 void GemMovement::PickUp() {
     if (EnemyDetect::hapticsSupported) engine().haptics().play(host::HapticPreset::HeavyImpact);
-    if (auto* flights = scene().findObjectOfType<GemPickUpAnimations>())
-        flights->StartGemMove(transform().position());
+    if (auto* flights = scene().findObjectOfType<GemPickUpAnimations>()) flights->StartGemMove(transform().position());
     if (auto* sounds = scene().findObjectOfType<SoundPlayer>()) sounds->PlayGemSound();
     scene().destroy(gameObject());
 }

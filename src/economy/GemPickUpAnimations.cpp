@@ -5,9 +5,9 @@
 
 #include "economy/YearPoints.h"
 #include "host/base/DevLog.h"
+#include "host/base/Random.h"
 #include "host/core/Engine.h"
 #include "host/core/FrameTime.h"
-#include "host/base/Random.h"
 #include "host/core/Scene.h"
 
 namespace {

@@ -3,12 +3,12 @@
 
 #include "common/Vec2.h"
 #include "common/Vec3.h"
-#include "host/view/Camera.h"
 #include "host/core/Component.h"
 #include "host/core/GameObject.h"
 #include "host/core/Ref.h"
-#include "host/ui/RectTransform.h"
 #include "host/core/Routine.h"
+#include "host/ui/RectTransform.h"
+#include "host/view/Camera.h"
 
 class YearPoints;
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "host/core/Component.h"
 #include "host/core/GameObject.h"
-#include "host/ui/Image.h"
 #include "host/core/Ref.h"
+#include "host/ui/Image.h"
 
 class EnemyDetect;
 class PlayerController;
@@ -28,8 +28,8 @@ public:
     float td = 0.0f;
     host::Ref<PlayerController> playerController;  // on this object
     host::Ref<PlayerYear> playerYear;              // on this object
-    float speedIncrease = 5.0f;  // added to the shared base speed while the speed boost lasts
-    float addYear = 50.0f;       // years (and as many gems) the year boost gives
+    float speedIncrease = 5.0f;                    // added to the shared base speed while the speed boost lasts
+    float addYear = 50.0f;                         // years (and as many gems) the year boost gives
     host::Ref<YearPoints> yearPoints;
     host::Ref<EnemyDetect> enemyDetect;           // the player's attack detector
     host::Ref<host::GameObject> inGameUI;         // "Canvas/Ingame_UI/Timers", the bars' parent

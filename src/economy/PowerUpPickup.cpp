@@ -2,11 +2,11 @@
 
 #include "combat/EnemyDetect.h"
 #include "economy/PlayerPowerUps.h"
+#include "host/core/Engine.h"
+#include "host/core/Scene.h"
 #include "host/physics/Collider.h"
 #include "host/services/DeviceClient.h"
-#include "host/core/Engine.h"
 #include "host/services/HapticsClient.h"
-#include "host/core/Scene.h"
 #include "hud/SoundPlayer.h"
 
 void PowerUpPickup::OnTriggerEnter(host::Collider& other) {
@@ -30,19 +30,10 @@ void PowerUpPickup::GiveBoost(host::GameObject& player) const {
     auto* powerUps = player.getComponent<PlayerPowerUps>();
     if (!powerUps) return;
     switch (powerUpType) {
-        case speedType:
-            powerUps->SpeedUpCollision();
-            break;
-        case yearType:
-            powerUps->AddYearCollision();
-            break;
-        case damageType:
-            powerUps->DamageBoostCollision();
-            break;
-        case fireRateType:
-            powerUps->FireRateCollision();
-            break;
-        default:
-            break;
+        case speedType: powerUps->SpeedUpCollision(); break;
+        case yearType: powerUps->AddYearCollision(); break;
+        case damageType: powerUps->DamageBoostCollision(); break;
+        case fireRateType: powerUps->FireRateCollision(); break;
+        default: break;
     }
 }

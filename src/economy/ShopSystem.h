@@ -19,31 +19,31 @@ public:
     std::string purchasableID = storedKeys::speed;             // store key of the speed level
     std::string purchasableFireRateID = storedKeys::fireRate;  // store key of the fire-rate level
     std::string purchasableYearID = storedKeys::startYear;     // store key of the start-year level
-    int speedCost = 0;     // price of the next speed level
-    int fireRateCost = 0;  // price of the next fire-rate level
-    int yearCost = 0;      // price of the next start-year level
-    host::Ref<PlayerController> playerController;  // takes a bought speed level at once
-    host::Ref<YearPoints> yearPoints;              // the wallet that pays
-    host::Ref<EnemyDetect> enemyDetect;            // takes a bought fire-rate level at once
-    host::Ref<host::GameObject> canvas;      // "Canvas", the root of the interface
-    host::Ref<host::GameObject> mainMenuUI;  // "Canvas/MainMenu_UI", the menu panel
-    host::Ref<host::GameObject> upgrade_Year;   // "Upgrades/Upgrade_Year"
-    host::Ref<host::GameObject> upgrade_Speed;  // "Upgrades/Upgrade_Speed"
-    host::Ref<host::GameObject> level_Speed;    // the speed panel's "Level_Speed"
-    host::Ref<host::GameObject> level_year;     // the start-year panel's "Level_Year"
-    host::Ref<host::GameObject> level_fire;     // the fire-rate panel's "Level_Range"
-    host::Ref<host::GameObject> upgrades;          // "MainMenu_UI/Upgrades"
-    host::Ref<host::GameObject> upgrade_FireRate;  // "Upgrades/Upgrade_FireRate"
-    host::Ref<host::Text> yearCostTxt;      // price texts, on each panel's last child
+    int speedCost = 0;                                         // price of the next speed level
+    int fireRateCost = 0;                                      // price of the next fire-rate level
+    int yearCost = 0;                                          // price of the next start-year level
+    host::Ref<PlayerController> playerController;              // takes a bought speed level at once
+    host::Ref<YearPoints> yearPoints;                          // the wallet that pays
+    host::Ref<EnemyDetect> enemyDetect;                        // takes a bought fire-rate level at once
+    host::Ref<host::GameObject> canvas;                        // "Canvas", the root of the interface
+    host::Ref<host::GameObject> mainMenuUI;                    // "Canvas/MainMenu_UI", the menu panel
+    host::Ref<host::GameObject> upgrade_Year;                  // "Upgrades/Upgrade_Year"
+    host::Ref<host::GameObject> upgrade_Speed;                 // "Upgrades/Upgrade_Speed"
+    host::Ref<host::GameObject> level_Speed;                   // the speed panel's "Level_Speed"
+    host::Ref<host::GameObject> level_year;                    // the start-year panel's "Level_Year"
+    host::Ref<host::GameObject> level_fire;                    // the fire-rate panel's "Level_Range"
+    host::Ref<host::GameObject> upgrades;                      // "MainMenu_UI/Upgrades"
+    host::Ref<host::GameObject> upgrade_FireRate;              // "Upgrades/Upgrade_FireRate"
+    host::Ref<host::Text> yearCostTxt;                         // price texts, on each panel's last child
     host::Ref<host::Text> speedCostTxt;
     host::Ref<host::Text> fireRateCostTxt;
     host::Ref<host::Text> fireRateLevelTxt;  // level texts, on each level object's second child
     host::Ref<host::Text> speedLevelTxt;
     host::Ref<host::Text> yearLevelTxt;
-    int lastChildIndex_year = 0;   // child count - 1 of each panel
+    int lastChildIndex_year = 0;  // child count - 1 of each panel
     int lastChildIndex_fire = 0;
     int lastChildIndex_speed = 0;
-    int baseYearCost = 100;      // price of level 0 -> 1
+    int baseYearCost = 100;  // price of level 0 -> 1
     int baseSpeedCost = 100;
     int baseFireRateCost = 100;
 

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
+#include "host/base/Random.h"
 #include "host/core/Engine.h"
 #include "host/core/FrameTime.h"
-#include "host/base/Random.h"
 #include "host/core/Scene.h"
 #include "match/GameManager.h"
 

@@ -14,18 +14,18 @@ public:
     static constexpr float objectWaveSeconds = 30.0f;
     static constexpr float powerUpWaveSeconds = 10.0f;
 
-    host::Ref<host::GameObject> objectParent;          // "Object Spawn Points"; each child is a slot
-    host::Ref<host::GameObject> powerupsObjectParent;  // "PowerUps Spawn Points"; each child is a slot
+    host::Ref<host::GameObject> objectParent;           // "Object Spawn Points"; each child is a slot
+    host::Ref<host::GameObject> powerupsObjectParent;   // "PowerUps Spawn Points"; each child is a slot
     std::vector<host::Ref<host::GameObject>> chest;     // object templates, one copy of each per object wave
     std::vector<host::Ref<host::GameObject>> powerups;  // power-up templates, one copy of each per power-up wave
-    std::vector<bool> countObjects;          // per object slot: it has received a copy
-    std::vector<bool> countPowerUpsObjects;  // per power-up slot: it has received a copy
-    bool timerRunning = false;               // an object wave is due
-    bool timerRunningPowerUps = false;       // a power-up wave is due
-    float waitSecond = 0.0f;                 // seconds towards the next object wave
-    float waitSecondPowerUps = 0.0f;         // seconds towards the next power-up wave
-    int aObjects = 0;                        // the object slot drawn last
-    int pObjects = 0;                        // the power-up slot drawn last
+    std::vector<bool> countObjects;                     // per object slot: it has received a copy
+    std::vector<bool> countPowerUpsObjects;             // per power-up slot: it has received a copy
+    bool timerRunning = false;                          // an object wave is due
+    bool timerRunningPowerUps = false;                  // a power-up wave is due
+    float waitSecond = 0.0f;                            // seconds towards the next object wave
+    float waitSecondPowerUps = 0.0f;                    // seconds towards the next power-up wave
+    int aObjects = 0;                                   // the object slot drawn last
+    int pObjects = 0;                                   // the power-up slot drawn last
 
     // Finds the two slot parents and marks every slot free.
     void OnFirstFrame() override;

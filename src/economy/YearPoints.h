@@ -12,9 +12,9 @@ class YearPoints : public host::ComponentOf<YearPoints> {
 public:
     int levelPoints = 0;
     host::Ref<host::GameObject> canvas;
-    host::Ref<host::Text> gemCountText;       // the main-menu counter
-    host::Ref<host::GameObject> gemCount;     // "Gem_Count"
-    host::Ref<host::GameObject> mainMenu;     // "MainMenu_UI"
+    host::Ref<host::Text> gemCountText;    // the main-menu counter
+    host::Ref<host::GameObject> gemCount;  // "Gem_Count"
+    host::Ref<host::GameObject> mainMenu;  // "MainMenu_UI"
     host::Ref<InGameGemCount> ingameGemCount;
 
     void OnCreated() override;

@@ -5,9 +5,9 @@
 #include <numbers>
 #include <tuple>
 
-#include "host/view/Camera.h"
-#include "host/ui/Canvas.h"
 #include "host/core/Scene.h"
+#include "host/ui/Canvas.h"
+#include "host/view/Camera.h"
 #include "host/view/Screen.h"
 
 namespace {
@@ -20,8 +20,8 @@ bool isShownMember(const host::GameObject& child, float groundHeight) {
 }
 
 void addCorners(host::Rect rect, Vec2 centre, std::vector<Vec2>& points) {
-    for (const Vec2 corner : {rect.min(), Vec2{rect.x + rect.width, rect.y}, rect.min() + rect.size(),
-                              Vec2{rect.x, rect.y + rect.height}})
+    for (const Vec2 corner :
+         {rect.min(), Vec2{rect.x + rect.width, rect.y}, rect.min() + rect.size(), Vec2{rect.x, rect.y + rect.height}})
         points.push_back(corner - centre);
 }
 
@@ -68,9 +68,10 @@ float ArrowRing::OnScreenRadius(Vec2 screen, Vec2 centre, Vec2 direction, Vec2 s
     const Vec2 across{-direction.y, direction.x};
     float radius = 1e9f;
     for (const float side : {-0.5f, 0.5f}) {
-        const Vec2 corner = centre + direction * (size.x + screenMargin) + across * (side * size.y + side * screenMargin * 2.0f);
-        for (const auto& [start, step, end] : {std::tuple{corner.x, direction.x, screen.x},
-                                               std::tuple{corner.y, direction.y, screen.y}}) {
+        const Vec2 corner =
+            centre + direction * (size.x + screenMargin) + across * (side * size.y + side * screenMargin * 2.0f);
+        for (const auto& [start, step, end] :
+             {std::tuple{corner.x, direction.x, screen.x}, std::tuple{corner.y, direction.y, screen.y}}) {
             if (step > 1e-4f) radius = std::min(radius, (end - start) / step);
             if (step < -1e-4f) radius = std::min(radius, -start / step);
         }
@@ -95,8 +96,8 @@ void ArrowRing::PlaceArrows(Vec2 centre, const std::vector<Vec2>& outline) {
         const Vec2 direction{mirror.x * std::cos(angle), mirror.y * std::sin(angle)};
         float reach = 0.0f;
         for (const Vec2 point : outline) reach = std::max(reach, point.x * direction.x + point.y * direction.y);
-        const Laid placed{direction, BeyondLaid(laid, direction, std::clamp(reach + gap, minRadius, maxRadius),
-                                                rect->sizeDelta),
+        const Laid placed{direction,
+                          BeyondLaid(laid, direction, std::clamp(reach + gap, minRadius, maxRadius), rect->sizeDelta),
                           rect->sizeDelta};
         const float radius = std::min(placed.radius, OnScreenRadius(screenSize, centre, direction, rect->sizeDelta));
         rect->pivot = {-radius / rect->sizeDelta.x, 0.5f};
@@ -109,12 +110,13 @@ float ArrowRing::BeyondLaid(const std::vector<Laid>& laid, Vec2 direction, float
     for (bool moved = true; moved;) {
         moved = false;
         for (const Laid& other : laid) {
-            const float cosine = std::clamp(direction.x * other.direction.x + direction.y * other.direction.y, -1.0f, 1.0f);
+            const float cosine =
+                std::clamp(direction.x * other.direction.x + direction.y * other.direction.y, -1.0f, 1.0f);
             if (cosine <= 0.0f) continue;
             const float apart = std::min(radius, other.radius) * std::sqrt(1.0f - cosine * cosine);
             const bool side = apart < (size.y + other.size.y) * 0.5f + arrowSpacing;
-            const bool along = radius < other.radius + other.size.x + arrowSpacing &&
-                               other.radius < radius + size.x + arrowSpacing;
+            const bool along =
+                radius < other.radius + other.size.x + arrowSpacing && other.radius < radius + size.x + arrowSpacing;
             if (side && along) {
                 radius = other.radius + other.size.x + arrowSpacing;
                 moved = true;

@@ -4,8 +4,8 @@
 #include "common/Vec2.h"
 #include "host/core/Component.h"
 #include "host/core/GameObject.h"
-#include "host/ui/RectTransform.h"
 #include "host/core/Ref.h"
+#include "host/ui/RectTransform.h"
 
 // Lays the direction arrows around the player's crowd on screen, after all frame updates: its own rectangle's
 // pivot goes to the crowd's screen point, and each child arrow (pointing along its x axis, turned about its pivot
@@ -28,8 +28,8 @@ public:
     void OnFirstFrame() override;
     void OnLateUpdate() override;
 
-    // The screen points, relative to `centre`, that the arrows keep outside: beside each shown member's feet and head (members not shown are lifted far above the arena) and
-    // the corners of the crowd's interface rectangles.
+    // The screen points, relative to `centre`, that the arrows keep outside: beside each shown member's feet and head
+    // (members not shown are lifted far above the arena) and the corners of the crowd's interface rectangles.
     std::vector<Vec2> CrowdOutline(Vec2 centre) const;
 
 private:

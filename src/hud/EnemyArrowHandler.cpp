@@ -1,10 +1,10 @@
 #include "hud/EnemyArrowHandler.h"
 
+#include <utility>
+#include <vector>
 #include "host/core/GameObject.h"
 #include "host/core/Scene.h"
 #include "host/core/SceneIndex.h"
-#include <utility>
-#include <vector>
 #include "hud/Window_QuestPointer.h"
 #include "years/EnemyChangeEra.h"
 

@@ -10,7 +10,7 @@ class Window_QuestPointer;
 // On each rival crowd: hands the crowd's marker (its first child) to every screen-edge pointer of its colour.
 class EnemyArrowHandler : public host::ComponentOf<EnemyArrowHandler> {
 public:
-    std::string colorCode;                              // the crowd's colour name, from its EnemyChangeEra
+    std::string colorCode;                                 // the crowd's colour name, from its EnemyChangeEra
     std::vector<host::Ref<Window_QuestPointer>> pointers;  // every pointer in the scene, found at the first frame
 
     void OnCreated() override;

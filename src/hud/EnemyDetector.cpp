@@ -1,9 +1,9 @@
 #include "hud/EnemyDetector.h"
 
-#include "host/physics/Collider.h"
 #include "host/base/DevLog.h"
 #include "host/core/Engine.h"
 #include "host/core/Scene.h"
+#include "host/physics/Collider.h"
 
 int EnemyDetector::IdentityOf(const host::GameObject& object) { return static_cast<int>(object.handle().index); }
 

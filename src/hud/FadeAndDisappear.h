@@ -1,7 +1,7 @@
 #pragma once
 #include "host/core/Component.h"
-#include "host/ui/Image.h"
 #include "host/core/Ref.h"
+#include "host/ui/Image.h"
 
 // On an interface object with an image: fades the image out and deactivates the object a fixed time after
 // each activation.

@@ -1,10 +1,10 @@
 #pragma once
 #include <array>
 
-#include "host/view/AudioClip.h"
-#include "host/view/AudioSource.h"
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
+#include "host/view/AudioClip.h"
+#include "host/view/AudioSource.h"
 #include "hud/SoundMoment.h"
 
 namespace host {

@@ -6,8 +6,8 @@
 #include "common/Color.h"
 #include "common/ColorSlots.h"
 #include "host/core/Component.h"
-#include "host/ui/Image.h"
 #include "host/core/Ref.h"
+#include "host/ui/Image.h"
 #include "host/ui/Text.h"
 
 class EnemyChangeEra;
@@ -34,7 +34,7 @@ public:
     int playerYear = 0;
     int playerPosition = 0;  // the player's line (0-2) while among the first three
     // Text colour of each slot, in slot order. Level content.
-    std::array<Color, colorSlotCount> colors{Color{0.2f, 0.4f, 1.0f}, Color{0.2f, 0.8f, 0.2f},
+    std::array<Color, colorSlotCount> colors{Color{0.2f, 0.4f, 1.0f},   Color{0.2f, 0.8f, 0.2f},
                                              Color{1.0f, 0.45f, 0.75f}, Color{0.6f, 0.3f, 0.9f},
                                              Color{0.9f, 0.15f, 0.15f}, Color{1.0f, 0.9f, 0.1f}};
     Color cyanColor{0.0f, 1.0f, 1.0f};  // text colour of the player's line. Level content

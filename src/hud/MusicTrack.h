@@ -1,6 +1,6 @@
 #pragma once
-#include "host/view/AudioClip.h"
 #include "host/core/Component.h"
+#include "host/view/AudioClip.h"
 
 // Names the music the front end loops while its scene runs: the menu's until the match starts, then the match's.
 class MusicTrack : public host::ComponentOf<MusicTrack> {

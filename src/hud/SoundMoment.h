@@ -16,12 +16,12 @@ enum class SoundMoment {
     NewEra,           // the player's crowd reaches a new era
     Win,
     Loss,
-    ArenaShot,        // a gun is fired in the gun arena
-    ArenaHit,         // a shot lands
-    ArenaKnockOut,    // a rival is knocked out
-    ArenaCoin,        // a coin is picked up
-    ArenaExplosion,   // a prop blows up
-    ArenaPickup,      // a weapon, armour or speed pickup is taken
+    ArenaShot,       // a gun is fired in the gun arena
+    ArenaHit,        // a shot lands
+    ArenaKnockOut,   // a rival is knocked out
+    ArenaCoin,       // a coin is picked up
+    ArenaExplosion,  // a prop blows up
+    ArenaPickup,     // a weapon, armour or speed pickup is taken
 };
 
 inline constexpr std::size_t soundMomentCount = static_cast<std::size_t>(SoundMoment::ArenaPickup) + 1;

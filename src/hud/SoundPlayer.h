@@ -1,8 +1,8 @@
 #pragma once
-#include "host/view/AudioClip.h"
-#include "host/view/AudioSource.h"
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
+#include "host/view/AudioClip.h"
+#include "host/view/AudioSource.h"
 
 // Plays the gem, break and power-up sounds as one-shots, so that overlapping plays mix.
 class SoundPlayer : public host::ComponentOf<SoundPlayer> {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "common/StoredKeys.h"
 #include "host/core/Engine.h"
 #include "host/store/Store.h"
 #include "hud/FeedbackSounds.h"
-#include "common/StoredKeys.h"
 
 namespace {
 

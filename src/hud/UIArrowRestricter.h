@@ -9,8 +9,8 @@ public:
     host::Ref<host::RectTransform> rTransform;  // its own rectangle, taken when created
     float width = 0.0f;                         // screen size in pixels, taken when created
     float height = 0.0f;
-    float clampCoefficient = 0.9f;              // share of the screen size the position may reach either way
-    float clampedWidth = 0.0f;                  // the last clamped position
+    float clampCoefficient = 0.9f;  // share of the screen size the position may reach either way
+    float clampedWidth = 0.0f;      // the last clamped position
     float clampedHeight = 0.0f;
 
     void OnCreated() override;

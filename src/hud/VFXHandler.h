@@ -3,8 +3,8 @@
 
 #include "host/core/Component.h"
 #include "host/core/GameObject.h"
-#include "host/view/ParticleEffect.h"
 #include "host/core/Ref.h"
+#include "host/view/ParticleEffect.h"
 
 // A crowd's particle effects, and the celebration effects shown on a win.
 class VFXHandler : public host::ComponentOf<VFXHandler> {

@@ -23,11 +23,11 @@ public:
     // Match time in seconds: runs while started and not won; it keeps running after a loss.
     inline static host::Shared<float> scoreTimer{0.0f};
 
-    int enemyCount = 0;                                  // rival crowds still alive
-    std::vector<host::Ref<host::GameObject>> enemies;    // the objects tagged "Enemy" at creation
-    std::vector<host::Ref<host::GameObject>> levels;     // the layouts under "Levels", in child order
-    int activeLevel = 1;                                 // index into `levels` of the layout in use
-    int levelNo = 1;                                     // the level number being played
+    int enemyCount = 0;                                // rival crowds still alive
+    std::vector<host::Ref<host::GameObject>> enemies;  // the objects tagged "Enemy" at creation
+    std::vector<host::Ref<host::GameObject>> levels;   // the layouts under "Levels", in child order
+    int activeLevel = 1;                               // index into `levels` of the layout in use
+    int levelNo = 1;                                   // the level number being played
     host::Ref<PlayerYear> playerYear;
 
     void OnCreated() override;

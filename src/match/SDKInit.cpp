@@ -1,8 +1,8 @@
 #include "match/SDKInit.h"
 
-#include "host/services/AnalyticsClient.h"
 #include "host/base/DevLog.h"
 #include "host/core/Engine.h"
+#include "host/services/AnalyticsClient.h"
 #include "host/services/SocialClient.h"
 
 void SDKInit::OnCreated() {

@@ -1,10 +1,10 @@
 #pragma once
 #include "common/Vec2.h"
 #include "common/Vec3.h"
-#include "host/ui/Image.h"
-#include "host/input/OnScreenControl.h"
-#include "host/ui/PointerHandler.h"
 #include "host/core/Ref.h"
+#include "host/input/OnScreenControl.h"
+#include "host/ui/Image.h"
+#include "host/ui/PointerHandler.h"
 
 namespace host {
 class RectTransform;
@@ -15,11 +15,11 @@ class RectTransform;
 // Its centre is placed by JoystickPositioner.
 class CustomStick : public host::ComponentOf<CustomStick, host::OnScreenControl>, public host::PointerHandler {
 public:
-    host::Ref<host::Image> image;  // the knob, on the same object; its alpha shows or hides the stick
-    bool isTransparent = true;     // the knob is invisible now
-    float m_MovementRange = 50.0f; // largest distance of the knob from the centre, in the parent's pixels
-    Vec3 m_StartPos{};             // the centre as an anchored position (z stays 0)
-    Vec2 m_PointerDownPos{};       // where the current touch went down, in the parent rectangle's coordinates
+    host::Ref<host::Image> image;   // the knob, on the same object; its alpha shows or hides the stick
+    bool isTransparent = true;      // the knob is invisible now
+    float m_MovementRange = 50.0f;  // largest distance of the knob from the centre, in the parent's pixels
+    Vec3 m_StartPos{};              // the centre as an anchored position (z stays 0)
+    Vec2 m_PointerDownPos{};        // where the current touch went down, in the parent rectangle's coordinates
 
     float movementRange() const { return m_MovementRange; }
     void setMovementRange(float range) { m_MovementRange = range; }

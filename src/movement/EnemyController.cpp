@@ -1,10 +1,10 @@
 #include "movement/EnemyController.h"
 
+#include "host/base/Random.h"
 #include "host/core/Engine.h"
 #include "host/core/FrameTime.h"
-#include "host/physics/PhysicsModule.h"
-#include "host/base/Random.h"
 #include "host/core/Scene.h"
+#include "host/physics/PhysicsModule.h"
 #include "match/GameManager.h"
 #include "movement/PlayerController.h"
 

@@ -3,8 +3,8 @@
 #include "host/base/DevLog.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
-#include "host/ui/Image.h"
 #include "host/core/Scene.h"
+#include "host/ui/Image.h"
 #include "host/view/Screen.h"
 #include "movement/CustomStick.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 #include "common/Vec2.h"
 #include "host/core/Component.h"
-#include "host/input/InputAction.h"
-#include "host/ui/RectTransform.h"
 #include "host/core/Ref.h"
 #include "host/core/Routine.h"
+#include "host/input/InputAction.h"
+#include "host/ui/RectTransform.h"
 
 class CustomStick;
 
@@ -12,11 +12,11 @@ class CustomStick;
 // screen) when the touch ends. Each release also re-arms the arena gun.
 class JoystickPositioner : public host::ComponentOf<JoystickPositioner> {
 public:
-    host::InputAction firstTouch;               // starts when a touch begins; bound by the content
-    host::InputAction endTouch;                 // performed when the touch is released; bound by the content
-    host::InputAction touchScreenPos;           // the touch position in screen pixels; bound by the content
-    host::Ref<CustomStick> stick;               // the scene's stick, found when created
-    host::Ref<host::RectTransform> stickRT;     // the stick's rectangle
+    host::InputAction firstTouch;            // starts when a touch begins; bound by the content
+    host::InputAction endTouch;              // performed when the touch is released; bound by the content
+    host::InputAction touchScreenPos;        // the touch position in screen pixels; bound by the content
+    host::Ref<CustomStick> stick;            // the scene's stick, found when created
+    host::Ref<host::RectTransform> stickRT;  // the stick's rectangle
 
     // (screen width × 0.5, screen height / 6), from the current screen size.
     Vec2 HomePosition() const;

@@ -2,9 +2,9 @@
 #include "common/Vec2.h"
 #include "common/Vec3.h"
 #include "host/core/Component.h"
-#include "host/input/InputAction.h"
 #include "host/core/Ref.h"
 #include "host/core/Shared.h"
+#include "host/input/InputAction.h"
 
 namespace host {
 class CharacterMover;
@@ -21,12 +21,12 @@ public:
     host::Ref<host::CharacterMover> charController;  // on the same object, found when created
     // The movement action, reading the stick's control; the content binds it to the stick's control path.
     host::InputAction joystick = host::InputAction::value2D(defaultStickPath);
-    float speedInspector = 10.0f;                    // this level's base speed, copied into `speed` at the first frame
+    float speedInspector = 10.0f;  // this level's base speed, copied into `speed` at the first frame
     // Current base speed in units per second; raised and lowered by speed boosts.
     inline static host::Shared<float> speed{10.0f};
-    float turnSmoothCoef = 0.1f;             // smoothing time, in seconds, of the turn toward the walking direction
-    float strength = 15.0f;                  // tuning value carried for the content; nothing reads it
-    float speedIncreaseCoefficient = 0.5f;   // speed added per bought speed upgrade
+    float turnSmoothCoef = 0.1f;            // smoothing time, in seconds, of the turn toward the walking direction
+    float strength = 15.0f;                 // tuning value carried for the content; nothing reads it
+    float speedIncreaseCoefficient = 0.5f;  // speed added per bought speed upgrade
 
     int SpeedUpgrade() const { return speedUpgrade_; }
     void SetSpeedUpgrade(int level) { speedUpgrade_ = level; }

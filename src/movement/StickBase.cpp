@@ -1,7 +1,7 @@
 #include "movement/StickBase.h"
 
-#include "host/ui/RectTransform.h"
 #include "host/core/Scene.h"
+#include "host/ui/RectTransform.h"
 #include "movement/CustomStick.h"
 
 void StickBase::OnCreated() {

@@ -1,8 +1,8 @@
 #pragma once
 #include "host/core/Component.h"
 #include "host/core/GameObject.h"
-#include "host/ui/Image.h"
 #include "host/core/Ref.h"
+#include "host/ui/Image.h"
 
 class CustomStick;
 
@@ -11,9 +11,9 @@ class CustomStick;
 // The stick's own knob image stays as the stick leaves it, faint under the face.
 class StickBase : public host::ComponentOf<StickBase> {
 public:
-    host::Ref<CustomStick> stick;          // the scene's stick, found when created
-    host::Ref<host::Image> knobFace;       // set by the content
-    host::Ref<host::Image> ring;           // the image on this object, found when created
+    host::Ref<CustomStick> stick;     // the scene's stick, found when created
+    host::Ref<host::Image> knobFace;  // set by the content
+    host::Ref<host::Image> ring;      // the image on this object, found when created
 
     void OnCreated() override;
     void OnLateUpdate() override;

@@ -13,9 +13,9 @@ class GameObject;
 // swings the weapon) once that rival is within reach; a passive bot keeps its finger off the screen.
 class ArenaBot {
 public:
-    static constexpr float reach = 4.0f;         // swings at a rival this close, times the player's scale
-    static constexpr float closeRival = 15.0f;   // a rival this close is fought before armor is fetched
-    static constexpr float dragPixels = 80.0f;   // how far the finger drags the stick from where it pressed
+    static constexpr float reach = 4.0f;        // swings at a rival this close, times the player's scale
+    static constexpr float closeRival = 15.0f;  // a rival this close is fought before armor is fetched
+    static constexpr float dragPixels = 80.0f;  // how far the finger drags the stick from where it pressed
 
     ArenaBot(host::Engine& engine, BotStyle style);
     // Looks at the arena and moves the finger for the coming frame; call before each frame.

@@ -66,9 +66,9 @@ void ArenaView::lookAtRivals(Sight& sight) const {
         const auto* points = crowd->getComponent<CollectAllyEnemy>();
         if (!year || !points || points->livePoints <= 0) continue;
         const auto* detector = crowd->getComponentInChildren<DetectForEnemy>();
-        sight.rivals.push_back({crowd->transform().position(),
-                                sideOf(*year, year->enemyYearValue, points->livePoints,
-                                       detector ? detector->clock.timerToAttack : 0.0f)});
+        sight.rivals.push_back(
+            {crowd->transform().position(),
+             sideOf(*year, year->enemyYearValue, points->livePoints, detector ? detector->clock.timerToAttack : 0.0f)});
     }
 }
 

@@ -24,7 +24,7 @@ public:
 
     // What one look shows. Positions are world positions on the ground.
     struct Sight {
-        bool hasPlayer = false;      // the player's crowd is still there
+        bool hasPlayer = false;  // the player's crowd is still there
         Vec3 playerPosition;
         FightOdds::Side player;
         std::vector<Rival> rivals;   // crowds with live points left

@@ -8,18 +8,18 @@
 
 namespace {
 
-constexpr float threatDistance = 15.0f;     // rivals it would lose to are avoided inside this distance
-constexpr float fightMarginShare = 0.25f;   // a fight is taken when it leaves this share of the live points
-constexpr float fightPreference = 0.8f;     // a winnable fight counts as this much nearer than a camp
-constexpr float campReach = 1.0f;           // stands still this close to a camp, inside its trigger
-constexpr float rivalReach = 3.0f;          // stands still this close to a rival it fights
-constexpr float fleeLookahead = 10.0f;      // how far ahead a flight direction is checked against the walls
-constexpr float wallMargin = 6.0f;          // flights keep this far from the walls
-constexpr float wallWeight = 2.0f;          // a flight toward a wall counts this much worse than one along it
+constexpr float threatDistance = 15.0f;    // rivals it would lose to are avoided inside this distance
+constexpr float fightMarginShare = 0.25f;  // a fight is taken when it leaves this share of the live points
+constexpr float fightPreference = 0.8f;    // a winnable fight counts as this much nearer than a camp
+constexpr float campReach = 1.0f;          // stands still this close to a camp, inside its trigger
+constexpr float rivalReach = 3.0f;         // stands still this close to a rival it fights
+constexpr float fleeLookahead = 10.0f;     // how far ahead a flight direction is checked against the walls
+constexpr float wallMargin = 6.0f;         // flights keep this far from the walls
+constexpr float wallWeight = 2.0f;         // a flight toward a wall counts this much worse than one along it
 constexpr int fleeDirections = 16;
-constexpr float minimumProgress = 0.5f;     // less movement than this between two plans counts as held back
-constexpr int detourPlans = 4;              // a detour is kept this many plans
-constexpr int freePlansToForget = 8;        // moving freely this many plans forgets the detours tried
+constexpr float minimumProgress = 0.5f;  // less movement than this between two plans counts as held back
+constexpr int detourPlans = 4;           // a detour is kept this many plans
+constexpr int freePlansToForget = 8;     // moving freely this many plans forgets the detours tried
 constexpr std::array<float, 8> detourAngles{60.0f, -60.0f, 100.0f, -100.0f, 140.0f, -140.0f, 30.0f, -30.0f};
 
 float groundDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
@@ -42,9 +42,8 @@ bool canBeat(const ArenaView::Sight& sight, const ArenaView::Rival& rival) {
 // Rivals fighting side by side, as one side: all their live points, the oldest one's year and gains, striking as
 // often as all of them together.
 ArenaView::Rival together(const std::vector<ArenaView::Rival>& rivals) {
-    const auto oldest = std::max_element(rivals.begin(), rivals.end(), [](const auto& a, const auto& b) {
-        return a.strength.year < b.strength.year;
-    });
+    const auto oldest = std::max_element(
+        rivals.begin(), rivals.end(), [](const auto& a, const auto& b) { return a.strength.year < b.strength.year; });
     FightOdds::Side gang = oldest->strength;
     gang.livePoints = 0;
     float strikesPerSecond = 0.0f;

@@ -4,12 +4,12 @@
 #include <string>
 #include <system_error>
 
-#include "host/ui/Button.h"
 #include "host/core/Engine.h"
 #include "host/input/InputModule.h"
+#include "host/ui/Button.h"
 #include "host/ui/RectTransform.h"
-#include "host/view/Screen.h"
 #include "host/ui/Text.h"
+#include "host/view/Screen.h"
 #include "match/GameManager.h"
 #include "movement/CustomStick.h"
 

@@ -53,12 +53,12 @@ private:
     host::Engine& engine_;
     BotStyle style_;
     Finger finger_;
-    BattlePlanner planner_;                    // fresh for every match
-    PowerUpSeeker seeker_;                     // fresh for every match
-    std::optional<ArenaView> arena_;           // what it watches in the match of the current scene
-    int arenaLoad_ = 0;                        // the engine's load count when arena_ was made
-    host::Ref<CustomStick> stick_;             // the scene's stick, looked up again while missing
+    BattlePlanner planner_;                   // fresh for every match
+    PowerUpSeeker seeker_;                    // fresh for every match
+    std::optional<ArenaView> arena_;          // what it watches in the match of the current scene
+    int arenaLoad_ = 0;                       // the engine's load count when arena_ was made
+    host::Ref<CustomStick> stick_;            // the scene's stick, looked up again while missing
     host::Ref<host::GameObject> screenSeen_;  // the menu or end screen being looked at
-    double screenSeenSince_ = 0.0;             // game time when it was first seen, or last tapped
-    std::optional<int> gemsBeforePurchase_;    // the gems shown when the last tap was on a buy control
+    double screenSeenSince_ = 0.0;            // game time when it was first seen, or last tapped
+    std::optional<int> gemsBeforePurchase_;   // the gems shown when the last tap was on a buy control
 };

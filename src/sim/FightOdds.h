@@ -9,15 +9,15 @@ public:
     struct Side {
         float year = 0.0f;
         int livePoints = 0;
-        float attackInterval = 3.0f;  // seconds between two strikes
-        float yearThreshold = 500.0f; // flat gain below this year, a percentage of the year from there on
+        float attackInterval = 3.0f;   // seconds between two strikes
+        float yearThreshold = 500.0f;  // flat gain below this year, a percentage of the year from there on
         float flatGain = 50.0f;
         float percentGain = 10.0f;
     };
 
     struct Outcome {
         bool playerWins = false;
-        int playerPointsLeft = 0; // the player's live points when the fight ends
+        int playerPointsLeft = 0;  // the player's live points when the fight ends
     };
 
     // Plays the fight out strike by strike. Strikes landing at the same moment count the rival's first, so a

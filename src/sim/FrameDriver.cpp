@@ -1,11 +1,11 @@
 #include "sim/FrameDriver.h"
 
+#include <stdexcept>
 #include "content/GameSetup.h"
 #include "host/core/Engine.h"
 #include "host/replay/ReplayError.h"
 #include "host/replay/ReplayPlayer.h"
 #include "host/replay/ReplayRecorder.h"
-#include <stdexcept>
 
 FrameDriver::FrameDriver(host::Engine& engine, BotStyle style) : engine_(engine), style_(style) {}
 

@@ -52,6 +52,6 @@ private:
     std::optional<ArenaBot> arenaBot_;  // made at the first frame of each load of the arena
     int arenaBotLoad_ = -1;             // the engine's load count when arenaBot_ was made
     std::unique_ptr<host::ReplayPlayer> player_;
-    std::string file_;                  // of the recording, for messages
+    std::string file_;  // of the recording, for messages
     host::ReplayRecorder* recorder_ = nullptr;
 };

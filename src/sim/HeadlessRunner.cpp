@@ -10,11 +10,11 @@
 #include "content/GameRecording.h"
 #include "content/GameSetup.h"
 #include "host/base/DataFolder.h"
-#include "host/core/Engine.h"
 #include "host/base/Random.h"
+#include "host/core/Engine.h"
+#include "host/core/SharedFields.h"
 #include "host/replay/ReplayReader.h"
 #include "host/replay/ReplayRecorder.h"
-#include "host/core/SharedFields.h"
 #include "host/store/Store.h"
 #include "sim/ArenaMatch.h"
 #include "sim/FrameDriver.h"
@@ -73,14 +73,13 @@ HeadlessRunner::Summary HeadlessRunner::run(std::ostream& out, std::ostream& pro
 HeadlessRunner::Summary HeadlessRunner::play(const Playback* playback, std::ostream& out,
                                              std::ostream& problems) const {
     host::SharedFields::resetAll();
-    HeadlessServices services(pathOr(options_.eventLog, options_, eventLogFileName),
-                              pathOr(options_.store, options_, storeFileName),
-                              options_.store.empty() ? host::Store::PathOrigin::GameDefault
-                                                     : host::Store::PathOrigin::UserGiven);
+    HeadlessServices services(
+        pathOr(options_.eventLog, options_, eventLogFileName), pathOr(options_.store, options_, storeFileName),
+        options_.store.empty() ? host::Store::PathOrigin::GameDefault : host::Store::PathOrigin::UserGiven);
     host::Engine engine;
     setUp(engine, services, problems);
-    FrameDriver driver = playback ? FrameDriver(engine, playback->replay, options_.replay)
-                                  : FrameDriver(engine, options_.bot);
+    FrameDriver driver =
+        playback ? FrameDriver(engine, playback->replay, options_.replay) : FrameDriver(engine, options_.bot);
     std::optional<host::ReplayRecorder> recorder;
     if (!options_.record.empty())
         driver.record(recorder.emplace(engine, options_.record,
@@ -124,8 +123,7 @@ HeadlessRunner::Summary HeadlessRunner::runGame(host::Engine& engine, FrameDrive
     return summary;
 }
 
-HeadlessRunner::Summary HeadlessRunner::runSession(host::Engine& engine, FrameDriver& driver,
-                                                   std::ostream& out) const {
+HeadlessRunner::Summary HeadlessRunner::runSession(host::Engine& engine, FrameDriver& driver, std::ostream& out) const {
     engine.loadSceneNow(bootSceneIndex);
     Summary summary;
     std::optional<MatchWatch> watch;
@@ -175,8 +173,7 @@ MatchReport HeadlessRunner::playMatch(host::Engine& engine, FrameDriver& driver,
     }
 }
 
-HeadlessRunner::Summary HeadlessRunner::runArena(host::Engine& engine, FrameDriver& driver,
-                                                 std::ostream& out) const {
+HeadlessRunner::Summary HeadlessRunner::runArena(host::Engine& engine, FrameDriver& driver, std::ostream& out) const {
     Summary summary;
     const int loadsBefore = engine.loadsCompleted();
     engine.loadSceneNow(bootSceneIndex);
@@ -200,9 +197,9 @@ HeadlessRunner::Summary HeadlessRunner::runArena(host::Engine& engine, FrameDriv
 
 void HeadlessRunner::count(const MatchReport& report, Summary& summary) {
     switch (report.result) {
-    case MatchReport::Result::Win: ++summary.wins; break;
-    case MatchReport::Result::Loss: ++summary.losses; break;
-    case MatchReport::Result::Timeout: ++summary.timeouts; break;
+        case MatchReport::Result::Win: ++summary.wins; break;
+        case MatchReport::Result::Loss: ++summary.losses; break;
+        case MatchReport::Result::Timeout: ++summary.timeouts; break;
     }
 }
 

@@ -29,7 +29,7 @@ public:
         int wins = 0;
         int losses = 0;
         int timeouts = 0;
-        double gameSeconds = 0.0;  // game time simulated
+        double gameSeconds = 0.0;     // game time simulated
         bool eventLogFailed = false;  // the event log could not be written (reported when it happened)
     };
 

@@ -11,8 +11,7 @@
 #include "host/services/EventLogSocial.h"
 #include "host/store/Store.h"
 
-HeadlessServices::HeadlessServices(std::string eventLogPath, std::string storePath,
-                                   host::Store::PathOrigin storeOrigin)
+HeadlessServices::HeadlessServices(std::string eventLogPath, std::string storePath, host::Store::PathOrigin storeOrigin)
     : storePath_(std::move(storePath)),
       storeOrigin_(storeOrigin),
       log_(std::move(eventLogPath), [this] { return engine_ ? engine_->time().time : 0.0; }) {}

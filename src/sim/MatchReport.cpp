@@ -6,9 +6,9 @@
 
 std::string_view MatchReport::nameOf(Result result) {
     switch (result) {
-    case Result::Win: return "win";
-    case Result::Loss: return "loss";
-    case Result::Timeout: return "timeout";
+        case Result::Win: return "win";
+        case Result::Loss: return "loss";
+        case Result::Timeout: return "timeout";
     }
     return "timeout";
 }

@@ -6,9 +6,9 @@
 struct MatchReport {
     enum class Result { Win, Loss, Timeout };
 
-    int number = 0;          // 1 for the run's first match
-    int level = 1;           // the level number played
-    int layout = 0;          // index of the level layout played
+    int number = 0;  // 1 for the run's first match
+    int level = 1;   // the level number played
+    int layout = 0;  // index of the level layout played
     std::string layoutName;
     Result result = Result::Timeout;
     float matchSeconds = 0.0f;  // the match timer when the match was decided (or cut off)

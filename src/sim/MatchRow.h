@@ -22,8 +22,8 @@ struct MatchRow {
     double matchSeconds = 0.0;
     std::optional<float> finalYear;
     std::optional<int> gemsEarned;
-    int gemsHeld = 0;        // as stored at the end of the match
-    int speedLevel = 0;      // the upgrade levels bought so far
+    int gemsHeld = 0;    // as stored at the end of the match
+    int speedLevel = 0;  // the upgrade levels bought so far
     int startYearLevel = 0;
     int fireRateLevel = 0;
     std::optional<int> knockOuts;

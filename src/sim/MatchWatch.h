@@ -28,9 +28,9 @@ private:
     MatchReport reportWith(MatchReport::Result result, float matchSeconds) const;
 
     host::Engine& engine_;
-    host::Ref<PlayerYear> playerYear_;   // missing once the player's crowd is lost
+    host::Ref<PlayerYear> playerYear_;  // missing once the player's crowd is lost
     host::Ref<YearPoints> yearPoints_;
-    MatchReport report_;                 // level and layout, filled in at the start
-    double startedAt_;                   // game time of the load
-    std::optional<float> lostAt_;        // the match timer when the player's crowd was lost
+    MatchReport report_;           // level and layout, filled in at the start
+    double startedAt_;             // game time of the load
+    std::optional<float> lostAt_;  // the match timer when the player's crowd was lost
 };

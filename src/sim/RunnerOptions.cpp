@@ -57,12 +57,12 @@ BotStyle botStyle(std::string_view option, std::string_view text) {
     refuse(option, "'fighter' or 'passive'", text);
 }
 
-constexpr std::array<std::string_view, 11> optionsWithValue{"--matches", "--seed", "--data-folder", "--event-log",
-                                                            "--store", "--content", "--max-match-seconds", "--level",
-                                                            "--bot", "--record", "--replay"};
+constexpr std::array<std::string_view, 11> optionsWithValue{
+    "--matches",           "--seed",  "--data-folder", "--event-log", "--store", "--content",
+    "--max-match-seconds", "--level", "--bot",         "--record",    "--replay"};
 // What a replay file sets up itself, or what has no use when it plays.
-constexpr std::array<std::string_view, 9> besideReplay{"--matches", "--seed", "--store", "--max-match-seconds",
-                                                       "--level", "--bot", "--arena", "--stats", "--record"};
+constexpr std::array<std::string_view, 9> besideReplay{
+    "--matches", "--seed", "--store", "--max-match-seconds", "--level", "--bot", "--arena", "--stats", "--record"};
 
 // The options of a sweep and its table.
 constexpr std::array<std::string_view, 3> sweepOptions{"--players", "--jobs", "--csv"};
@@ -79,10 +79,14 @@ bool takesValue(std::string_view name) { return isOneOf(name, optionsWithValue) 
 
 // Sets `name` when it is one of sweepOptions; false otherwise.
 bool applySweepOption(RunnerOptions& options, std::string_view name, std::string_view value) {
-    if (name == "--players") options.players = wholeNumber(name, value, 1, maximumPlayers);
-    else if (name == "--jobs") options.jobs = wholeNumber(name, value, 1, maximumJobs);
-    else if (name == "--csv") options.csv = path(name, value);
-    else return false;
+    if (name == "--players")
+        options.players = wholeNumber(name, value, 1, maximumPlayers);
+    else if (name == "--jobs")
+        options.jobs = wholeNumber(name, value, 1, maximumJobs);
+    else if (name == "--csv")
+        options.csv = path(name, value);
+    else
+        return false;
     return true;
 }
 
@@ -91,24 +95,36 @@ void refuseBesideSweep(const RunnerOptions& options, const std::vector<std::stri
         if (isOneOf(name, besideSweep))
             throw std::invalid_argument(std::string(name) + " cannot be given with --players above 1");
     if (options.eventLog == host::EventLog::toStandardOutput)
-        throw std::invalid_argument("--event-log '-' cannot be given with --players above 1, whose players each "
-                                    "write an event log of their own");
+        throw std::invalid_argument(
+            "--event-log '-' cannot be given with --players above 1, whose players each "
+            "write an event log of their own");
 }
 
 // Sets the option `name`, one of optionsWithValue, from `value`.
 void apply(RunnerOptions& options, std::string_view name, std::string_view value) {
     if (applySweepOption(options, name, value)) return;
-    if (name == "--matches") options.matches = wholeNumber(name, value, 1, maximumMatches);
-    else if (name == "--seed") options.seed = seedNumber(name, value);
-    else if (name == "--data-folder") options.dataFolder = path(name, value);
-    else if (name == "--event-log") options.eventLog = path(name, value);
-    else if (name == "--store") options.store = path(name, value);
-    else if (name == "--content") options.content = path(name, value);
-    else if (name == "--max-match-seconds") options.maxMatchSeconds = seconds(name, value);
-    else if (name == "--level") options.level = wholeNumber(name, value, 1, std::numeric_limits<int>::max());
-    else if (name == "--record") options.record = path(name, value);
-    else if (name == "--replay") options.replay = path(name, value);
-    else options.bot = botStyle(name, value);
+    if (name == "--matches")
+        options.matches = wholeNumber(name, value, 1, maximumMatches);
+    else if (name == "--seed")
+        options.seed = seedNumber(name, value);
+    else if (name == "--data-folder")
+        options.dataFolder = path(name, value);
+    else if (name == "--event-log")
+        options.eventLog = path(name, value);
+    else if (name == "--store")
+        options.store = path(name, value);
+    else if (name == "--content")
+        options.content = path(name, value);
+    else if (name == "--max-match-seconds")
+        options.maxMatchSeconds = seconds(name, value);
+    else if (name == "--level")
+        options.level = wholeNumber(name, value, 1, std::numeric_limits<int>::max());
+    else if (name == "--record")
+        options.record = path(name, value);
+    else if (name == "--replay")
+        options.replay = path(name, value);
+    else
+        options.bot = botStyle(name, value);
 }
 
 void refuseBesideReplay(const std::vector<std::string_view>& given) {

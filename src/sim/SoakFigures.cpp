@@ -1,8 +1,8 @@
 #include "sim/SoakFigures.h"
 
 #include "host/core/Engine.h"
-#include "host/core/HandleTable.h"
 #include "host/core/HandleOwner.h"
+#include "host/core/HandleTable.h"
 #include "host/navigation/NavigationModule.h"
 #include "sim/ProcessMemory.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "host/view/Animator.h"
 #include "host/core/Component.h"
 #include "host/core/GameObject.h"
 #include "host/core/Ref.h"
 #include "host/core/Routine.h"
+#include "host/view/Animator.h"
 
 class EnemyController;
 

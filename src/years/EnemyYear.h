@@ -17,9 +17,9 @@ public:
     float damageValue = 10.0f;        // percentage gain
     float tempValue = 0.0f;           // the last percentage gain
     host::Ref<LeaderboardHandler> leaderboardHandler;
-    host::Ref<CollectAlly> collectAlly;  // the player's crowd
-    host::Ref<HealthBar> healthBar;      // the player's health bar
-    host::Ref<host::Text> enemyYearText; // "EnemyCanvas/Enemy Year Text"
+    host::Ref<CollectAlly> collectAlly;   // the player's crowd
+    host::Ref<HealthBar> healthBar;       // the player's health bar
+    host::Ref<host::Text> enemyYearText;  // "EnemyCanvas/Enemy Year Text"
 
     void OnFirstFrame() override;
 

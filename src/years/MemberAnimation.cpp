@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/EraTable.h"
-#include "host/core/Engine.h"
 #include "host/base/Random.h"
+#include "host/core/Engine.h"
 #include "years/MovementRotationProjectile.h"
 
 void setWalkingFlag(bool& isWalking, bool value, const host::Ref<host::Animator>& animator) {

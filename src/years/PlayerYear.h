@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "host/view/Animator.h"
 #include "host/core/Component.h"
 #include "host/core/GameObject.h"
-#include "host/services/ProgressionStatus.h"
 #include "host/core/Ref.h"
+#include "host/services/ProgressionStatus.h"
 #include "host/ui/Text.h"
+#include "host/view/Animator.h"
 
 class CollectAlly;
 class EnemyYear;
@@ -19,14 +19,14 @@ class YearPoints;
 class PlayerYear : public host::ComponentOf<PlayerYear> {
 public:
     float playerYearValue = 100.0f;
-    float defaultYearValue = 500.0f;  // threshold year: flat gain below, percentage from here on
-    float defaultDamage = 50.0f;      // flat gain
-    float damageValue = 10.0f;        // percentage gain
-    float powerUpDamage = 10.0f;      // percentage points added under the damage power-up
+    float defaultYearValue = 500.0f;        // threshold year: flat gain below, percentage from here on
+    float defaultDamage = 50.0f;            // flat gain
+    float damageValue = 10.0f;              // percentage gain
+    float powerUpDamage = 10.0f;            // percentage points added under the damage power-up
     float powerUpDefaultDamageTemp = 0.0f;  // flat gain under the damage power-up
     host::Ref<LeaderboardHandler> leaderboardHandler;
-    float tempValue = 0.0f;           // the last percentage gain
-    bool hasPowerUp = false;          // set and cleared by the damage power-up
+    float tempValue = 0.0f;                              // the last percentage gain
+    bool hasPowerUp = false;                             // set and cleared by the damage power-up
     static constexpr float yearValueStartCoeff = 10.0f;  // years per start-year upgrade level
     host::Ref<CollectAlly> collectAlly;
     host::Ref<YearPoints> yearPoints;

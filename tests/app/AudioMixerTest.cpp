@@ -39,7 +39,7 @@ TEST(AudioMixerTest, OverlappingPlaysAddUpAtTheirVolumesAndPitches) {
     mixer.addClip("ramp", {0.0f, 0.2f, 0.4f, 0.6f});
     mixer.play("long", 0.5f);
     EXPECT_EQ(mixed(mixer, 1), (std::vector<int16_t>{sample(0.1f)}));
-    mixer.play("short", 1.0f);  // starts while "long" is still playing
+    mixer.play("short", 1.0f);       // starts while "long" is still playing
     mixer.play("ramp", 1.0f, 2.0f);  // an octave up: every other sample
     expectSamples(mixed(mixer, 4), {0.2f, 0.6f, 0.1f, 0.0f});
     EXPECT_EQ(mixer.playsInProgress(), 0u);

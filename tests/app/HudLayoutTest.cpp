@@ -7,15 +7,15 @@
 #include "app/ScreenMapping.h"
 #include "common/ColorSlots.h"
 #include "content/GameSetup.h"
-#include "host/view/Camera.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
-#include "host/ui/Image.h"
-#include "host/input/InputModule.h"
-#include "host/ui/RectTransform.h"
-#include "host/view/Screen.h"
 #include "host/core/SharedFields.h"
+#include "host/input/InputModule.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
 #include "host/ui/Text.h"
+#include "host/view/Camera.h"
+#include "host/view/Screen.h"
 #include "match/GameManager.h"
 #include "sim/Bot.h"
 
@@ -29,8 +29,11 @@ struct Device {
     int windowWidth;
     int windowHeight;
 };
-const Device devices[] = {{"9:16 phone", 1080, 1920},   {"9:19.5 phone", 1170, 2532}, {"9:20 phone", 1080, 2400},
-                          {"3:4 tablet", 1536, 2048},   {"landscape desktop window", 1280, 720}};
+const Device devices[] = {{"9:16 phone", 1080, 1920},
+                          {"9:19.5 phone", 1170, 2532},
+                          {"9:20 phone", 1080, 2400},
+                          {"3:4 tablet", 1536, 2048},
+                          {"landscape desktop window", 1280, 720}};
 
 // Something the screen shows, where it is drawn.
 struct Shown {
@@ -46,10 +49,12 @@ std::string described(const host::Rect& r) {
 // Each of `items` lies wholly on screen and apart from the others.
 void expectApartAndOnScreen(const std::vector<Shown>& items, host::Rect screen) {
     for (std::size_t i = 0; i < items.size(); ++i) {
-        EXPECT_TRUE(ui_bounds::onScreen(items[i].area, screen)) << items[i].name << " " << described(items[i].area) << " off screen";
+        EXPECT_TRUE(ui_bounds::onScreen(items[i].area, screen))
+            << items[i].name << " " << described(items[i].area) << " off screen";
         for (std::size_t j = i + 1; j < items.size(); ++j)
             EXPECT_FALSE(overlap(items[i].area, items[j].area))
-                << items[i].name << " " << described(items[i].area) << " covers " << items[j].name << " " << described(items[j].area);
+                << items[i].name << " " << described(items[i].area) << " covers " << items[j].name << " "
+                << described(items[j].area);
     }
 }
 
@@ -136,15 +141,17 @@ protected:
             if (!member.name().starts_with("Animator") || member.transform().position().y > 10.0f) continue;
             const Vec3 feet = camera.worldToScreenPoint(member.transform().position());
             const Vec3 head = camera.worldToScreenPoint(member.transform().position() + Vec3{0.0f, 2.0f, 0.0f});
-            crowd.push_back({member.name(), {std::min(feet.x, head.x) - memberHalfWidth, std::min(feet.y, head.y),
-                                             std::abs(head.x - feet.x) + 2 * memberHalfWidth, std::abs(head.y - feet.y)}});
+            crowd.push_back({member.name(),
+                             {std::min(feet.x, head.x) - memberHalfWidth, std::min(feet.y, head.y),
+                              std::abs(head.x - feet.x) + 2 * memberHalfWidth, std::abs(head.y - feet.y)}});
         }
         return crowd;
     }
     // The rectangle around the whole crowd and its label.
     Shown playersCrowdAround() {
         std::vector<UiItem> corners;
-        for (const Shown& part : playersCrowd()) corners.push_back({UiItem::Kind::Box, part.area, {}, {}, 0.0f, {}, {}});
+        for (const Shown& part : playersCrowd())
+            corners.push_back({UiItem::Kind::Box, part.area, {}, {}, 0.0f, {}, {}});
         return {"the player's crowd", ui_bounds::around(corners)};
     }
 
@@ -220,8 +227,10 @@ TEST_P(HudLayoutTest, NothingTheMatchShowsCoversAnotherThing) {
     const float width = static_cast<float>(host::Screen::of(engine).width());
     const float height = static_cast<float>(host::Screen::of(engine).height());
     std::vector<Vec2> border;
-    for (float x = 100.0f; x <= width - 100.0f; x += 20.0f) border.insert(border.end(), {{x, 100.0f}, {x, height - 100.0f}});
-    for (float y = 100.0f; y <= height - 100.0f; y += 20.0f) border.insert(border.end(), {{100.0f, y}, {width - 100.0f, y}});
+    for (float x = 100.0f; x <= width - 100.0f; x += 20.0f)
+        border.insert(border.end(), {{x, 100.0f}, {x, height - 100.0f}});
+    for (float y = 100.0f; y <= height - 100.0f; y += 20.0f)
+        border.insert(border.end(), {{100.0f, y}, {width - 100.0f, y}});
     for (const Vec2 at : border)
         for (float angle = 0.0f; angle < 360.0f; angle += 15.0f) {
             rect.setScreenPosition(at);
@@ -255,7 +264,8 @@ TEST_P(HudLayoutTest, NothingCoversAnotherThingWhileAMatchIsPlayed) {
         expectApartAndOnScreen(hudItems, screenRect());
         const Shown wholeCrowd = playersCrowdAround();
         expectClearOf(wholeCrowd, hudItems);
-        const std::vector<Shown> crowd = insidePointerBorder(wholeCrowd.area, screenRect()) ? playersCrowd() : std::vector<Shown>{};
+        const std::vector<Shown> crowd =
+            insidePointerBorder(wholeCrowd.area, screenRect()) ? playersCrowd() : std::vector<Shown>{};
         for (const char* markers : {"Pointers", "Arrow Parents"}) {
             const host::GameObject& holder = object(hud + markers);
             for (std::size_t i = 0; i < holder.childCount(); ++i) {

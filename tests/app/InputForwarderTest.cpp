@@ -4,10 +4,10 @@
 #include "app/InputForwarder.h"
 #include "app/PlatformEvent.h"
 #include "app/ScreenMapping.h"
-#include "host/ui/Button.h"
-#include "host/input/InputModule.h"
-#include "host/core/SharedFields.h"
 #include "host/UiTestScene.h"
+#include "host/core/SharedFields.h"
+#include "host/input/InputModule.h"
+#include "host/ui/Button.h"
 
 using namespace host;
 using Type = PlatformEvent::Type;

@@ -30,9 +30,10 @@ struct Expected {
 };
 
 const Expected shapes[] = {
-    {PrimitiveShape::Cube, {1, 1, 1}},     {PrimitiveShape::Sphere, {1, 1, 1}},  {PrimitiveShape::Capsule, {1, 2, 1}},
-    {PrimitiveShape::Cylinder, {1, 2, 1}}, {PrimitiveShape::Plane, {10, 0, 10}},  {PrimitiveShape::Cone, {1, 1, 1}},
-    {PrimitiveShape::Gem, {1, 1, 1}},      {PrimitiveShape::CheckerEven, {1, 0, 1}},
+    {PrimitiveShape::Cube, {1, 1, 1}},       {PrimitiveShape::Sphere, {1, 1, 1}},
+    {PrimitiveShape::Capsule, {1, 2, 1}},    {PrimitiveShape::Cylinder, {1, 2, 1}},
+    {PrimitiveShape::Plane, {10, 0, 10}},    {PrimitiveShape::Cone, {1, 1, 1}},
+    {PrimitiveShape::Gem, {1, 1, 1}},        {PrimitiveShape::CheckerEven, {1, 0, 1}},
     {PrimitiveShape::CheckerOdd, {1, 0, 1}},
 };
 

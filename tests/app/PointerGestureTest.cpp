@@ -43,7 +43,8 @@ TEST(PointerGestureTest, ATapPressesAndReleasesInPlaceTwoFramesApartAsWindowPoin
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0].position.x, 270.0f);  // window points, from the top
     EXPECT_NEAR(first[0].position.y, 960.0f - 355.25f, 1e-3f);
-    expectEvents(eventsOf(*tap, mapping, 10), {{5, {Type::PointerDown, {540, 710.5f}}}, {7, {Type::PointerUp, {540, 710.5f}}}});
+    expectEvents(eventsOf(*tap, mapping, 10),
+                 {{5, {Type::PointerDown, {540, 710.5f}}}, {7, {Type::PointerUp, {540, 710.5f}}}});
 }
 
 TEST(PointerGestureTest, ADragMovesInEqualStepsAndReleasesTheFrameAfter) {

@@ -9,12 +9,12 @@
 #include "app/UiCollector.h"
 #include "common/ColorSlots.h"
 #include "content/GameSetup.h"
-#include "host/view/Camera.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
+#include "host/core/SharedFields.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
-#include "host/core/SharedFields.h"
+#include "host/view/Camera.h"
 #include "match/GameManager.h"
 
 namespace {
@@ -68,9 +68,8 @@ TEST_F(RivalArrowsTest, EachArrowPointsOnScreenFromThePlayersCrowdTowardItsRival
         Vec3 offset;  // from the player's crowd, on the ground
     };
     const Case cases[] = {
-        {"ahead", {0.0f, 0.0f, 12.0f}},      {"to the right", {12.0f, 0.0f, 0.0f}},
-        {"to the left", {-12.0f, 0.0f, 0.0f}}, {"behind", {0.0f, 0.0f, -5.0f}},
-        {"ahead left", {-8.0f, 0.0f, 8.0f}},   {"behind right", {6.0f, 0.0f, -4.0f}},
+        {"ahead", {0.0f, 0.0f, 12.0f}},  {"to the right", {12.0f, 0.0f, 0.0f}}, {"to the left", {-12.0f, 0.0f, 0.0f}},
+        {"behind", {0.0f, 0.0f, -5.0f}}, {"ahead left", {-8.0f, 0.0f, 8.0f}},   {"behind right", {6.0f, 0.0f, -4.0f}},
     };
     const host::GameObject& crowd = *scene().find("PLAYER");
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -108,14 +107,15 @@ TEST_F(RivalArrowsTest, ArrowsTowardCrowdsInTheSameDirectionLineUpInsteadOfLying
     }
     engine.runFrame();
     const auto radiusOf = [this](const char* color) {
-        const auto& rect = *scene().find(std::string("Canvas/Ingame_UI/Arrow Parents/Arrow ") + color)
+        const auto& rect = *scene()
+                                .find(std::string("Canvas/Ingame_UI/Arrow Parents/Arrow ") + color)
                                 ->getComponent<host::RectTransform>();
         return -rect.pivot.x * rect.sizeDelta.x;
     };
     const float first = radiusOf("Blue");
     const float second = radiusOf("Green");
-    const float length = scene().find("Canvas/Ingame_UI/Arrow Parents/Arrow Blue")
-                             ->getComponent<host::RectTransform>()->sizeDelta.x;
+    const float length =
+        scene().find("Canvas/Ingame_UI/Arrow Parents/Arrow Blue")->getComponent<host::RectTransform>()->sizeDelta.x;
     EXPECT_GE(std::fabs(second - first), length) << "one behind the other";
     const host::Camera& camera = *host::Camera::main(scene());
     const Vec3 centre = camera.worldToScreenPoint(crowd.transform().position());

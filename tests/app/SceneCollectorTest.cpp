@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "app/SceneCollector.h"
-#include "host/view/Animator.h"
 #include "host/core/Engine.h"
+#include "host/core/SharedFields.h"
+#include "host/view/Animator.h"
 #include "host/view/LimbJoint.h"
 #include "host/view/MeshRenderer.h"
 #include "host/view/ParticleEffect.h"
-#include "host/core/SharedFields.h"
 
 using namespace host;
 

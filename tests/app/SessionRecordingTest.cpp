@@ -7,12 +7,12 @@
 #include "app/GameSetup.h"
 #include "app/WindowEvents.h"
 #include "content/GameSetup.h"
-#include "host/core/Engine.h"
 #include "host/base/Random.h"
+#include "host/core/Engine.h"
+#include "host/core/SharedFields.h"
 #include "host/replay/ReplayPlayer.h"
 #include "host/replay/ReplayReader.h"
 #include "host/replay/ReplayRecorder.h"
-#include "host/core/SharedFields.h"
 #include "match/GameManager.h"
 
 namespace {

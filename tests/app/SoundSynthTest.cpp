@@ -82,7 +82,7 @@ TEST(PickupRunTest, QuickPickupsRiseStepByStepToTheTopAndAPauseStartsAgain) {
     EXPECT_FLOAT_EQ(pitches.front(), 1.0f);
     for (std::size_t i = 1; i < 9; ++i) EXPECT_GT(pitches[i], pitches[i - 1]) << i;
     EXPECT_FLOAT_EQ(pitches[11], pitches[8]);  // stays at the top
-    EXPECT_GT(pitches[8], 2.0f);                // more than an octave up
+    EXPECT_GT(pitches[8], 2.0f);               // more than an octave up
     EXPECT_FLOAT_EQ(run.pitchAt(3.3 + PickupRun::gapSeconds + 0.01), 1.0f);
 }
 

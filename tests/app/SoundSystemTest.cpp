@@ -8,13 +8,13 @@
 
 #include "FakePlatform.h"
 #include "app/SoundSystem.h"
+#include "common/StoredKeys.h"
 #include "content/SoundNames.h"
 #include "host/core/Engine.h"
 #include "host/core/SharedFields.h"
 #include "host/store/Store.h"
 #include "host/view/AudioSource.h"
 #include "hud/MusicTrack.h"
-#include "common/StoredKeys.h"
 
 using namespace host;
 
@@ -94,7 +94,9 @@ TEST_F(SoundSystemTest, ABurstOfEverySoundAtOnceOverTheMusicStaysAtOrBelowMinusO
 TEST_F(SoundSystemTest, EachSoundStartsAtTheFirstSampleOfItsFrame) {
     addSpeaker();
     constexpr int rate = 12000;
-    const std::vector<Event> events{{3, sound_names::strikeHit}, {7, sound_names::gem}, {8, sound_names::tap},
+    const std::vector<Event> events{{3, sound_names::strikeHit},
+                                    {7, sound_names::gem},
+                                    {8, sound_names::tap},
                                     {20, sound_names::arenaExplosion, 5}};
     const Rendered all = render(rate, 30, events);
     for (std::size_t left = 0; left < events.size(); ++left) {

@@ -11,8 +11,8 @@
 #include "economy/BuyButtonFeedback.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
-#include "host/ui/Image.h"
 #include "host/core/SharedFields.h"
+#include "host/ui/Image.h"
 #include "host/ui/Text.h"
 #include "hud/LeaderboardHandler.h"
 
@@ -52,8 +52,8 @@ Color behind(const std::vector<Color>& plates, Color ground) {
 // Each text against what is behind it on every ground: its outline where it has one, else its plates.
 void expectLegible(const std::string& name, Color colour, Color outline, const std::vector<Color>& plates) {
     for (const Color ground : grounds()) {
-        const Color backdrop = outline.a > 0.0f ? ui_contrast::over(outline, behind(plates, ground))
-                                                : behind(plates, ground);
+        const Color backdrop =
+            outline.a > 0.0f ? ui_contrast::over(outline, behind(plates, ground)) : behind(plates, ground);
         const double contrast = ui_contrast::ratio(ui_contrast::over(colour, backdrop), backdrop);
         EXPECT_GE(contrast, least) << name << " over the ground (" << ground.r << ", " << ground.g << ", " << ground.b
                                    << ")";

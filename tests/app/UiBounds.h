@@ -3,13 +3,13 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/UiCollector.h"
-#include "host/core/GameObject.h"
 #include "host/base/Rect.h"
+#include "host/core/GameObject.h"
 #include "host/view/Screen.h"
 
 // Where interface objects are drawn, for layout tests: the rectangle around everything an object and its active

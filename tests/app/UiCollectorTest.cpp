@@ -3,16 +3,16 @@
 #include <array>
 
 #include "app/UiCollector.h"
-#include "host/view/Camera.h"
-#include "host/ui/Canvas.h"
 #include "host/core/Engine.h"
+#include "host/core/SharedFields.h"
+#include "host/input/InputModule.h"
+#include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
 #include "host/ui/ImmediateGui.h"
-#include "host/input/InputModule.h"
 #include "host/ui/RectTransform.h"
-#include "host/core/SharedFields.h"
 #include "host/ui/Slider.h"
 #include "host/ui/Text.h"
+#include "host/view/Camera.h"
 
 using namespace host;
 
@@ -191,7 +191,8 @@ TEST_F(UiCollectorTest, ATurnedRectangleIsDrawnAsAQuadTurnedAboutItsPivotWithEve
     ASSERT_EQ(items.size(), 5u);
     EXPECT_EQ(items[0].rect, (Rect{522, 1140, 36, 60}));  // laid out unturned
     expectCorners(items[0], {{{360, 942}, {360, 978}, {300, 978}, {300, 942}}});
-    // The pointer's pivot is (100 + 40, 100 + 40); the picture at (100, 100)..(140, 120) goes to (140, 160)..(180, 180).
+    // The pointer's pivot is (100 + 40, 100 + 40); the picture at (100, 100)..(140, 120) goes to (140, 160)..(180,
+    // 180).
     expectCorners(items[1], {{{180, 180}, {140, 180}, {140, 160}, {180, 160}}});
     EXPECT_EQ(items[2].kind, UiItem::Kind::Text);
     expectCorners(items[2], {{{180, 180}, {140, 180}, {140, 160}, {180, 160}}});

@@ -39,8 +39,8 @@ float turning(const UiShapes::Piece& piece) {
 // far past each edge (its sharp corners a little farther, never more than twice the width).
 TEST(UiShapesTest, EveryShapeFitsItsRectangleAndItsOutlineLiesOutsideIt) {
     const host::Rect rect{100, 200, 60, 40};
-    for (const Shape shape : {Shape::Rectangle, Shape::Disc, Shape::Ring, Shape::Triangle, Shape::Diamond,
-                              Shape::Arrow, Shape::Chevron}) {
+    for (const Shape shape :
+         {Shape::Rectangle, Shape::Disc, Shape::Ring, Shape::Triangle, Shape::Diamond, Shape::Arrow, Shape::Chevron}) {
         SCOPED_TRACE(static_cast<int>(shape));
         const auto pieces = UiShapes::pieces(shape, rect);
         for (const UiShapes::Piece& piece : pieces) EXPECT_GT(turning(piece), 0.0f);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/ViewFrustum.h"
-#include "host/view/Camera.h"
 #include "host/core/Engine.h"
 #include "host/core/SharedFields.h"
+#include "host/view/Camera.h"
 
 using namespace host;
 

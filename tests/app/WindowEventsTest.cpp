@@ -6,9 +6,9 @@
 #include "app/WindowEvents.h"
 #include "content/GameSetup.h"
 #include "host/core/Engine.h"
-#include "host/view/Screen.h"
 #include "host/core/SharedFields.h"
 #include "host/services/SocialClient.h"
+#include "host/view/Screen.h"
 #include "match/GameManager.h"
 
 namespace {

@@ -82,8 +82,8 @@ TEST_P(AttackInRangeChildTest, TheChildRangeFiresOnlyWhileItsParentHasNoShotPend
 }
 
 INSTANTIATE_TEST_SUITE_P(Timings, AttackInRangeChildTest,
-                         ::testing::Values(TwoRanges{0.0f, -1.0f, 1.0f},     // the child alone: after its 1 s
-                                           TwoRanges{0.0f, 0.0f, 0.75f},     // both: the parent's shot only
+                         ::testing::Values(TwoRanges{0.0f, -1.0f, 1.0f},    // the child alone: after its 1 s
+                                           TwoRanges{0.0f, 0.0f, 0.75f},    // both: the parent's shot only
                                            TwoRanges{0.0f, 0.5f, 1.25f}));  // the parent's entry drops the child's
 
 }  // namespace

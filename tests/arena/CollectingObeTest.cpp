@@ -5,9 +5,9 @@
 
 #include "PropsScene.h"
 #include "arena/CollectingObe.h"
+#include "host/base/Random.h"
 #include "host/physics/BoxCollider.h"
 #include "host/physics/Collider.h"
-#include "host/base/Random.h"
 
 namespace {
 

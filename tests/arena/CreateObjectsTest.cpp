@@ -19,7 +19,8 @@ struct SpawnerScene : PropsScene {
     explicit SpawnerScene(std::size_t templateCount = 5) {
         engine.random().seed(9);
         spawner = &object("Spawner").addComponent<CreateObjects>();
-        for (std::size_t i = 0; i < templateCount; ++i) spawner->spawnlanacakObjeler.push_back(templateObject(templateNames[i]));
+        for (std::size_t i = 0; i < templateCount; ++i)
+            spawner->spawnlanacakObjeler.push_back(templateObject(templateNames[i]));
     }
 
     // Copies at the scene root, in the order they were made.

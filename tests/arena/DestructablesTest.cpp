@@ -7,13 +7,13 @@
 #include "PropsScene.h"
 #include "arena/Destructables.h"
 #include "common/Quat.h"
-#include "host/physics/BoxCollider.h"
 #include "host/base/DevLogCapture.h"
-#include "host/physics/world/ExplosionPush.h"
-#include "host/input/InputModule.h"
 #include "host/base/Random.h"
+#include "host/input/InputModule.h"
+#include "host/physics/BoxCollider.h"
 #include "host/physics/Rigidbody.h"
 #include "host/physics/SphereCollider.h"
+#include "host/physics/world/ExplosionPush.h"
 
 namespace {
 
@@ -129,7 +129,8 @@ TEST(DestructablesTest, BreakingDropsOneRandomPickupAndLeavesTheBrokenVersionInP
 
 TEST(DestructablesTest, ThePushReachesOnlyBodiesOnTheChestLayerWithinTheRadius) {
     CrateScene world(true);
-    host::Rigidbody& nearPiece = world.body("near piece", cratePosition + Vec3{2.0f, 0.0f, 0.0f}, propstest::chestLayer);
+    host::Rigidbody& nearPiece =
+        world.body("near piece", cratePosition + Vec3{2.0f, 0.0f, 0.0f}, propstest::chestLayer);
     host::Rigidbody& otherLayer = world.body("other layer", cratePosition + Vec3{0.0f, 0.0f, 0.5f}, 0);
     host::Rigidbody& farPiece = world.body("far piece", cratePosition + Vec3{-6.0f, 0.0f, 0.0f}, propstest::chestLayer);
     world.engine.runFrame();

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "arena/EnemyControl.h"
-#include "host/physics/BoxCollider.h"
 #include "host/core/Engine.h"
-#include "host/physics/world/PhysicsLayers.h"
-#include "host/physics/PhysicsModule.h"
 #include "host/core/SharedFields.h"
+#include "host/physics/BoxCollider.h"
+#include "host/physics/PhysicsModule.h"
+#include "host/physics/world/PhysicsLayers.h"
 
 namespace {
 

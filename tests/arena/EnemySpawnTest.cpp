@@ -4,8 +4,8 @@
 
 #include "arena/EnemySpawn.h"
 #include "arena/GameControl.h"
-#include "host/core/Engine.h"
 #include "host/base/Random.h"
+#include "host/core/Engine.h"
 #include "host/core/SharedFields.h"
 
 namespace {

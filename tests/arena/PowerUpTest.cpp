@@ -2,9 +2,9 @@
 
 #include "PropsScene.h"
 #include "arena/PowerUp.h"
+#include "host/base/DevLogCapture.h"
 #include "host/physics/BoxCollider.h"
 #include "host/physics/Collider.h"
-#include "host/base/DevLogCapture.h"
 #include "movement/PlayerController.h"
 
 namespace {

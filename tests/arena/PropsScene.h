@@ -6,8 +6,8 @@
 #include "common/Vec3.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
-#include "host/physics/PhysicsModule.h"
 #include "host/core/SharedFields.h"
+#include "host/physics/PhysicsModule.h"
 
 namespace propstest {
 

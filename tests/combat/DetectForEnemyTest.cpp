@@ -8,11 +8,11 @@
 
 #include "combat/DetectForEnemy.h"
 #include "common/MemberPaths.h"
-#include "host/view/AudioSource.h"
-#include "host/physics/BoxCollider.h"
 #include "host/navigation/NavAgent.h"
+#include "host/physics/BoxCollider.h"
 #include "host/physics/PhysicsModule.h"
 #include "host/physics/Rigidbody.h"
+#include "host/view/AudioSource.h"
 #include "match/MatchScene.h"
 #include "movement/EnemyController.h"
 #include "years/EnemyAnimatorHandler.h"
@@ -211,8 +211,7 @@ TEST_F(DetectForEnemyTest, APlayerGoneBeforeTheBlowLandsTakesNoneAndTheRivalsFig
 
     moveRival(1, {7.0f, 0.0f, 0.0f});  // the rivals now have each other in range
     const std::vector<int> blowsTaken =
-        framesWhereChanged([this] { return static_cast<float>(rivalPoints(1).livePoints); }, 2 * strikeFrames,
-                           start);
+        framesWhereChanged([this] { return static_cast<float>(rivalPoints(1).livePoints); }, 2 * strikeFrames, start);
     EXPECT_EQ(blowsTaken, (std::vector<int>{strikeFrames + effectFrames, 2 * strikeFrames + effectFrames}));
     EXPECT_EQ(rivalBar(1).lastHitSource.get(), &rival(0));
     EXPECT_LT(rivalPoints(0).livePoints, 1000);
@@ -249,9 +248,8 @@ TEST_F(DetectForEnemyTest, StayContactsTakeTargetsOnlyOnceTheCoolDownHasRunDown)
         host::Collider* other;
         bool taken;
         float coolDownAfter;
-    } cases[] = {{0.11f, &playerCollider, false, 0.11f},
-                 {0.1f, &playerCollider, true, 1.0f},
-                 {0.0f, &crate, false, 0.0f}};
+    } cases[] = {
+        {0.11f, &playerCollider, false, 0.11f}, {0.1f, &playerCollider, true, 1.0f}, {0.0f, &crate, false, 0.0f}};
     for (const auto& c : cases) {
         rivalDetector.playerYear = nullptr;
         rivalDetector.clock.detectCooldownTimer = c.coolDown;

@@ -16,10 +16,17 @@ struct GainCase {
 
 TEST(YearMathTest, GainIsFlatBelowTheThresholdAndARoundedShareFromIt) {
     const GainCase cases[] = {
-        {100, 50, 10, 50},    {499, 100, 20, 100}, {500, 50, 10, 50},  {500, 100, 20, 100},
-        {1225, 50, 10, 122},  {1234, 50, 10, 123}, {1235, 50, 10, 124}, {800, 50, 10, 80},
+        {100, 50, 10, 50},
+        {499, 100, 20, 100},
+        {500, 50, 10, 50},
+        {500, 100, 20, 100},
+        {1225, 50, 10, 122},
+        {1234, 50, 10, 123},
+        {1235, 50, 10, 124},
+        {800, 50, 10, 80},
         // a flat gain that differs from the share tells the two rules apart at the threshold
-        {499, 100, 10, 100},  {500, 100, 10, 50},
+        {499, 100, 10, 100},
+        {500, 100, 10, 50},
     };
     for (const GainCase& c : cases)
         EXPECT_EQ(yearGain(c.year, 500, c.flat, c.percent), c.expected) << "year " << c.year;

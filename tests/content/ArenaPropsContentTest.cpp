@@ -13,9 +13,9 @@
 #include "common/StoredKeys.h"
 #include "content/GameSetup.h"
 #include "host/core/Engine.h"
+#include "host/core/SharedFields.h"
 #include "host/input/InputModule.h"
 #include "host/physics/Rigidbody.h"
-#include "host/core/SharedFields.h"
 #include "host/store/Store.h"
 #include "host/ui/Text.h"
 #include "movement/PlayerController.h"
@@ -155,8 +155,8 @@ TEST_F(ArenaPropsContent, RivalsHoldingTheShurikenThrowAStarWithEachShot) {
         ++throwers;
         host::GameObject& placed = scene().instantiate(rival, {-80.0f, 0.0f, -65.0f}, {});
         placed.findChild("Gun Shot Projectile")->setActive(true);
-        host::GameObject* star = placed.find("Gun Shot Projectile/Star Thrower")->getComponent<ShurikenCreate>()
-                                     ->shurikenClone.get();
+        host::GameObject* star =
+            placed.find("Gun Shot Projectile/Star Thrower")->getComponent<ShurikenCreate>()->shurikenClone.get();
         ASSERT_NE(star, nullptr);
         EXPECT_FALSE(star->isDescendantOf(placed));
         engine.runFrames(6);

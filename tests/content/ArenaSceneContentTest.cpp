@@ -25,17 +25,17 @@
 #include "arena/PlayerWeapon.h"
 #include "content/ContentError.h"
 #include "content/GameSetup.h"
-#include "host/view/Animator.h"
-#include "host/ui/Button.h"
-#include "host/view/Camera.h"
 #include "host/DataFolderScratch.h"
+#include "host/base/Random.h"
 #include "host/core/Engine.h"
+#include "host/core/SharedFields.h"
 #include "host/navigation/NavAgent.h"
 #include "host/navigation/NavigationModule.h"
 #include "host/physics/PhysicsModule.h"
-#include "host/base/Random.h"
-#include "host/core/SharedFields.h"
+#include "host/ui/Button.h"
 #include "host/ui/Text.h"
+#include "host/view/Animator.h"
+#include "host/view/Camera.h"
 #include "host/view/Screen.h"
 #include "hud/Window_QuestPointer.h"
 #include "match/GameManager.h"
@@ -276,21 +276,25 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenArenaTest,
     ::testing::Values(
         BrokenArena{"band off the ground",
-                    [](nlohmann::json& j) { j["ground"]["areas"][1]["max"] = {200, 74}; },
+                    [](nlohmann::json& j) {
+                        j["ground"]["areas"][1]["max"] = {200, 74};
+                    },
                     "arena.json: at $.ground.areas: expected ground areas of which one holds the rivals' roaming band "
                     "x from 75 to 210, z from -70 to 70"},
         BrokenArena{"wall in a band",
-                    [](nlohmann::json& j) { j["walls"]["lines"].push_back({{"from", {0, -10}}, {"to", {0, 10}}}); },
+                    [](nlohmann::json& j) {
+                        j["walls"]["lines"].push_back({{"from", {0, -10}}, {"to", {0, 10}}});
+                    },
                     "arena.json: at $.walls.lines[12]: expected a wall at least 1 away from the rivals' roaming band "
                     "x from -90 to 45"},
-        BrokenArena{"shot shorter than the ranges",
-                    [](nlohmann::json& j) { j["rivals"]["shotRadius"] = 5; },
+        BrokenArena{"shot shorter than the ranges", [](nlohmann::json& j) { j["rivals"]["shotRadius"] = 5; },
                     "arena.json: at $.rivals.shotRadius: expected a radius that reaches every target the ranges see"},
         BrokenArena{"pickup off the ground",
-                    [](nlohmann::json& j) { j["pickups"]["armor"][0] = {60, 40}; },
+                    [](nlohmann::json& j) {
+                        j["pickups"]["armor"][0] = {60, 40};
+                    },
                     "arena.json: at $.pickups.armor[0]: expected a ground point [x, z] on one of the ground areas"},
-        BrokenArena{"unknown weapon",
-                    [](nlohmann::json& j) { j["rivals"]["templates"][0]["weapon"] = "bow"; },
+        BrokenArena{"unknown weapon", [](nlohmann::json& j) { j["rivals"]["templates"][0]["weapon"] = "bow"; },
                     "arena.json: at $.rivals.templates[0].weapon: expected one of \"sword\", \"shovel\", "
                     "\"shuriken\", \"rifle\""}),
     [](const ::testing::TestParamInfo<BrokenArena>& param) {

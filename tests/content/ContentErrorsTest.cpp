@@ -60,8 +60,8 @@ const std::vector<BrokenData> brokenCases{
          edit(file, [](Json& j) { j["camera"]["fieldOfView"] = "DEEP"; });
          const std::string text = DataFolderScratch::read(file);
          const std::size_t at = text.find("\"DEEP\"");
-         DataFolderScratch::write(file, text.substr(0, at) + std::string(depth, '[') + std::string(depth, ']') +
-                                            text.substr(at + 6));
+         DataFolderScratch::write(
+             file, text.substr(0, at) + std::string(depth, '[') + std::string(depth, ']') + text.substr(at + 6));
      },
      {"scene.json: at line ", ": expected valid JSON nested at most 64 arrays or objects deep"}},
     {"nested value where a number belongs",
@@ -133,7 +133,9 @@ const std::vector<BrokenData> brokenCases{
      {"economy.json: at $.powerUps.damageTimer: expected a number from 0.1 to 600, found number 0"}},
     {"gem amount the wrong way round",
      "gems.json",
-     [](const auto& file) { edit(file, [](Json& j) { j["amount"] = {5, 1}; }); },
+     [](const auto& file) { edit(file, [](Json& j) {
+                                j["amount"] = {5, 1};
+                            }); },
      {"gems.json: at $.amount: expected [smallest, largest]: two whole numbers from 0 to 1000, the first not above "
       "the second, found array [5,1]"}},
     {"gem flight speed not positive",

@@ -15,18 +15,18 @@
 #include "arena/KillSequence.h"
 #include "arena/PlayerLeftText.h"
 #include "arena/PowerUp.h"
+#include "common/StoredKeys.h"
 #include "content/GameSetup.h"
 #include "content/SoundNames.h"
 #include "crowds/CollectAlly.h"
 #include "crowds/CollectAllyEnemy.h"
 #include "economy/PlayerPowerUps.h"
-#include "host/view/AudioSource.h"
-#include "host/ui/Button.h"
 #include "host/physics/Collider.h"
 #include "host/store/Store.h"
+#include "host/ui/Button.h"
 #include "host/ui/Text.h"
+#include "host/view/AudioSource.h"
 #include "hud/MusicTrack.h"
-#include "common/StoredKeys.h"
 #include "match/GameManager.h"
 #include "years/EnemyYear.h"
 #include "years/PlayerYear.h"
@@ -170,7 +170,8 @@ TEST_F(SoundRoutingTest, EveryMomentOfTheGunArenaAsksForItsClip) {
              component<PowerUp>().OnTriggerEnter(*pickup->getComponent<host::Collider>());
          },
          {sound_names::arenaPickup}},
-        {"a rival knocked out", [&] { KillSequence::Run(*scene().findWithTag("Enemy")); },
+        {"a rival knocked out",
+         [&] { KillSequence::Run(*scene().findWithTag("Enemy")); },
          {sound_names::arenaKnockOut}},
         {"a shot landing on the player",
          [&] {

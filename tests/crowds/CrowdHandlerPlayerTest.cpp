@@ -7,10 +7,10 @@
 #include "crowds/CollectAlly.h"
 #include "crowds/CrowdHandlerPlayer.h"
 #include "crowds/RagdollHandler.h"
-#include "host/physics/BoxCollider.h"
 #include "host/base/DevLogCapture.h"
 #include "host/core/Engine.h"
 #include "host/core/SharedFields.h"
+#include "host/physics/BoxCollider.h"
 #include "support/MemberBuilder.h"
 #include "years/ChangeEra.h"
 

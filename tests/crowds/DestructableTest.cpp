@@ -5,10 +5,10 @@
 
 #include "common/Quat.h"
 #include "crowds/Destructable.h"
-#include "host/physics/BoxCollider.h"
 #include "host/core/Engine.h"
-#include "host/view/MeshRenderer.h"
 #include "host/core/SharedFields.h"
+#include "host/physics/BoxCollider.h"
+#include "host/view/MeshRenderer.h"
 
 namespace {
 
@@ -95,12 +95,11 @@ TEST_P(DestructableKindTest, BreakingHidesTheIntactVisualsAndShowsTheBrokenCopyI
     EXPECT_EQ(copy->transform().localScale(), (Vec3{2.0f, 1.5f, 2.0f}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, DestructableKindTest,
-    ::testing::Values(CampCase{CampKind::Plain, {true, true, true, true}, false},
-                      CampCase{CampKind::CampFire, {false, false, true, true}, true},
-                      CampCase{CampKind::Tent, {false, false, false, true}, true},
-                      CampCase{CampKind::Dummy, {false, true, true, true}, false}));
+INSTANTIATE_TEST_SUITE_P(Kinds, DestructableKindTest,
+                         ::testing::Values(CampCase{CampKind::Plain, {true, true, true, true}, false},
+                                           CampCase{CampKind::CampFire, {false, false, true, true}, true},
+                                           CampCase{CampKind::Tent, {false, false, false, true}, true},
+                                           CampCase{CampKind::Dummy, {false, true, true, true}, false}));
 
 TEST_F(DestructableTest, TheCampAndItsBrokenCopyAreRemovedTwoSecondsLaterAndASecondBreakDoesNothing) {
     Destructable& destructable = build(CampKind::Plain);

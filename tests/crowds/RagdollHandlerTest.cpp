@@ -2,8 +2,8 @@
 
 #include "crowds/RagdollHandler.h"
 #include "host/base/DevLogCapture.h"
-#include "host/core/Engine.h"
 #include "host/base/Random.h"
+#include "host/core/Engine.h"
 #include "host/core/SharedFields.h"
 #include "support/MemberBuilder.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "crowds/RagdollUpForce.h"
-#include "host/core/Engine.h"
 #include "host/base/Random.h"
+#include "host/core/Engine.h"
 #include "host/physics/Rigidbody.h"
 
 namespace {

@@ -11,15 +11,15 @@
 #include "economy/PowerUpPickup.h"
 #include "economy/ShopSystem.h"
 #include "economy/YearPoints.h"
-#include "host/view/AudioSource.h"
-#include "host/physics/BoxCollider.h"
 #include "host/core/Engine.h"
-#include "host/ui/Image.h"
-#include "host/view/ParticleEffect.h"
 #include "host/core/Shared.h"
+#include "host/physics/BoxCollider.h"
 #include "host/physics/SphereCollider.h"
 #include "host/store/Store.h"
+#include "host/ui/Image.h"
 #include "host/ui/Text.h"
+#include "host/view/AudioSource.h"
+#include "host/view/ParticleEffect.h"
 #include "hud/PopTextHandler.h"
 #include "hud/SoundPlayer.h"
 #include "hud/VFXHandler.h"
@@ -101,7 +101,6 @@ public:
     static constexpr int framesPerSecond = 64;
 
 protected:
-
     void SetUp() override {
         host::SharedFields::resetAll();
         engine.setFixedFrameTime(frameTime);

@@ -69,8 +69,8 @@ TEST_P(GemTouch, OnlyThePlayersCrowdPicksTheGemUpWithSoundFlightAndHapticsWhereS
     EXPECT_EQ(flyingImages().size(), touch.picksUp ? 1u : 0u);
     EXPECT_EQ(soundsPlayed(), touch.picksUp ? std::vector<std::string>{"gem"} : std::vector<std::string>{});
     const bool heavyImpact = touch.picksUp && touch.hapticsSupported;
-    EXPECT_EQ(hapticsPlayed(), heavyImpact ? std::vector{host::HapticPreset::HeavyImpact}
-                                           : std::vector<host::HapticPreset>{});
+    EXPECT_EQ(hapticsPlayed(),
+              heavyImpact ? std::vector{host::HapticPreset::HeavyImpact} : std::vector<host::HapticPreset>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Touchers, GemTouch,

@@ -64,7 +64,8 @@ TEST_P(GemAmount, EachDeliveryCreditsAWholeNumberDrawnEvenlyFromTheRange) {
 
 INSTANTIATE_TEST_SUITE_P(Ranges, GemAmount,
                          ::testing::Values(AmountCase{"ThreeToThree", {3, 3}, {{3, 500}}},
-                                           AmountCase{"OneToFive", {1, 5}, {{1, 75}, {2, 75}, {3, 75}, {4, 75}, {5, 75}}}),
+                                           AmountCase{
+                                               "OneToFive", {1, 5}, {{1, 75}, {2, 75}, {3, 75}, {4, 75}, {5, 75}}}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(GemSceneTest, ThreeQuickPickUpsFlyThreeImagesAndCreditThreeTimes) {

@@ -205,8 +205,8 @@ TEST(ShopPrices, DoublePerLevelAndStayAtTheTopOfTheIntRange) {
         int basePrice;
         int price;
     };
-    const Case cases[] = {{0, 100, 100},       {1, 100, 200},           {4, 100, 1600},
-                          {24, 100, 1677721600}, {25, 100, INT_MAX},     {31, 100, INT_MAX},
+    const Case cases[] = {{0, 100, 100},           {1, 100, 200},       {4, 100, 1600},
+                          {24, 100, 1677721600},   {25, 100, INT_MAX},  {31, 100, INT_MAX},
                           {INT_MAX, 100, INT_MAX}, {30, 1, 1073741824}, {31, 1, INT_MAX}};
     for (const Case& c : cases)
         EXPECT_EQ(ShopSystem::PriceOfLevel(c.level, c.basePrice), c.price) << c.level << " x " << c.basePrice;

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "host/view/Camera.h"
 #include "host/core/Engine.h"
-#include "host/view/Screen.h"
 #include "host/core/SharedFields.h"
+#include "host/view/Camera.h"
+#include "host/view/Screen.h"
 
 using namespace host;
 

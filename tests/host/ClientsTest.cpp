@@ -46,7 +46,9 @@ TEST(ClientsTest, EachDefaultWritesItsCallsToTheEventLog) {
          R"("score":-3})"
          "\n"},
         {"attribution",
-         [](EventLog& log) { EventLogAttribution(log).trackEvent("level_complete", {{"year", "1990"}, {"level", "3"}}); },
+         [](EventLog& log) {
+             EventLogAttribution(log).trackEvent("level_complete", {{"year", "1990"}, {"level", "3"}});
+         },
          R"({"t":2.5,"kind":"attribution","name":"level_complete","level":"3","year":"1990"})"
          "\n"},
         {"device",

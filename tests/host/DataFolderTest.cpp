@@ -52,7 +52,7 @@ struct ResolveCase {
     std::string expected;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(DataFolderTest, ResolvesInOrderOfPrecedence) {
     const std::vector<ResolveCase> cases = {

@@ -27,7 +27,7 @@ TEST(DevLogTest, CaptureCollectsLinesAndNestedCapturesRestoreTheOuterOne) {
 TEST(DevLogTest, QuietByDefaultAndAfterEmptySink) {
     DevLog devLog;
     EXPECT_FALSE(devLog.sink());
-    devLog.write("nobody listens"); // must simply do nothing
+    devLog.write("nobody listens");  // must simply do nothing
 
     std::vector<std::string> seen;
     devLog.setSink([&seen](std::string_view line) { seen.emplace_back(line); });

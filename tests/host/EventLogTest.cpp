@@ -54,7 +54,10 @@ TEST(EventLogTest, EscapesStringsAsJson) {
         {"\b\f", "\\b\\f"},
         {std::string("nul\0x", 5), "nul\\u0000x"},
         {"\x01\x1f\x7f", "\\u0001\\u001f\x7f"},
-        {"Gr\xC3\xBC\xC3\x9F" "e", "Gr\xC3\xBC\xC3\x9F" "e"},
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e",
+         "Gr\xC3\xBC\xC3\x9F"
+         "e"},
     };
     const DataFolderScratch scratch;
     const std::string path = scratch.file("events.jsonl");
@@ -75,8 +78,13 @@ TEST(EventLogTest, FormatsTimeExactlyAndLocaleFree) {
         const char* text;
     };
     const std::vector<Case> cases = {
-        {0.0, "0"},        {0.1, "0.1"},   {1.0 / 3.0, "0.3333333333333333"}, {-2.25, "-2.25"},
-        {1e21, "1e+21"},   {123456.0, "123456"}, {std::numeric_limits<double>::infinity(), "null"},
+        {0.0, "0"},
+        {0.1, "0.1"},
+        {1.0 / 3.0, "0.3333333333333333"},
+        {-2.25, "-2.25"},
+        {1e21, "1e+21"},
+        {123456.0, "123456"},
+        {std::numeric_limits<double>::infinity(), "null"},
     };
     const DataFolderScratch scratch;
     const std::string path = scratch.file("events.jsonl");

@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "UiTestScene.h"
+#include "host/core/SharedFields.h"
 #include "host/input/InputAction.h"
 #include "host/input/InputModule.h"
 #include "host/input/OnScreenControl.h"
 #include "host/view/Screen.h"
-#include "host/core/SharedFields.h"
 
 using namespace host;
 

@@ -1,5 +1,5 @@
-#include "host/base/DevLogCapture.h"
 #include "NavAgentTestScene.h"
+#include "host/base/DevLogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(NavAgent, WalksRoundTheWallMovingItsObjectAfterTheUpdatesAndBeforeTheLateUpdates) {
     NavScene nav;
@@ -49,19 +49,19 @@ TEST(NavAgent, WalksRoundTheWallMovingItsObjectAfterTheUpdatesAndBeforeTheLateUp
     ASSERT_TRUE(agent.isOnNavMesh());
     ASSERT_TRUE(agent.setDestination({goal.x, 2.0f, goal.z}));
     EXPECT_LT(flatDistance(agent.destination(), goal), 0.01f);
-    EXPECT_NEAR(agent.destination().y, 0.0f, 0.3f); // projected onto the floor
+    EXPECT_NEAR(agent.destination().y, 0.0f, 0.3f);  // projected onto the floor
 
     Vec3 previous = agent.transform().position();
     int frames = 0;
     for (; frames < 30 * 64 && agent.hasPath(); ++frames) {
         nav.engine.runFrame();
         if (frames == 0) {
-            EXPECT_GT(agent.remainingDistance(), distance(start, goal) + 1.0f); // the way round
+            EXPECT_GT(agent.remainingDistance(), distance(start, goal) + 1.0f);  // the way round
         }
         ASSERT_EQ(recorder.atUpdate, previous) << "frame " << frames;
         ASSERT_GT(flatDistance(recorder.atLateUpdate, recorder.atUpdate), 0.0f) << "frame " << frames;
-        ASSERT_GT(footprintDistance(recorder.atLateUpdate, wallBox), 0.9f) << "frame " << frames; // clearance
-        ASSERT_EQ(recorder.atLateUpdate.y, 0.25f); // the object keeps its own height
+        ASSERT_GT(footprintDistance(recorder.atLateUpdate, wallBox), 0.9f) << "frame " << frames;  // clearance
+        ASSERT_EQ(recorder.atLateUpdate.y, 0.25f);  // the object keeps its own height
         previous = recorder.atLateUpdate;
     }
     EXPECT_FALSE(agent.hasPath());
@@ -78,7 +78,7 @@ TEST(NavAgent, LeavesTheCrowdWhenRemovedOrDisabledAndJoinsAgainWhenEnabled) {
     const struct {
         const char* name;
         std::function<void(NavAgent&)> remove;
-        std::function<void(NavAgent&)> restore; // empty when the agent is gone for good
+        std::function<void(NavAgent&)> restore;  // empty when the agent is gone for good
     } cases[] = {
         {"object destroyed", [](NavAgent& a) { a.scene().destroy(a.gameObject()); }, {}},
         {"agent destroyed", [](NavAgent& a) { a.scene().destroy(a); }, {}},
@@ -110,7 +110,7 @@ TEST(NavAgent, LeavesTheCrowdWhenRemovedOrDisabledAndJoinsAgainWhenEnabled) {
         if (!c.restore) {
             EXPECT_FALSE(leavingObject && leavingObject->getComponent<NavAgent>());
             if (leavingObject) {
-                EXPECT_EQ(leavingObject->transform().position(), leftAt); // no longer moved
+                EXPECT_EQ(leavingObject->transform().position(), leftAt);  // no longer moved
             }
             continue;
         }
@@ -179,7 +179,7 @@ TEST(NavAgent, ObjectMovedByTheGameTakesItsAgentAlongOrOffTheMesh) {
     const Vec3 elsewhere{12.0f, 0.0f, 5.0f};
     agent.transform().setPosition(elsewhere);
     nav.engine.runFrame();
-    EXPECT_LT(flatDistance(agent.transform().position(), elsewhere), 0.1f); // moved on from there
+    EXPECT_LT(flatDistance(agent.transform().position(), elsewhere), 0.1f);  // moved on from there
     EXPECT_TRUE(agent.hasPath());
 
     const Vec3 offTheMesh{60.0f, 0.0f, 0.0f};
@@ -187,7 +187,7 @@ TEST(NavAgent, ObjectMovedByTheGameTakesItsAgentAlongOrOffTheMesh) {
     agent.transform().setPosition(offTheMesh);
     nav.engine.runFrames(10);
     EXPECT_FALSE(agent.isOnNavMesh());
-    EXPECT_EQ(agent.transform().position(), offTheMesh); // left where the game put it
+    EXPECT_EQ(agent.transform().position(), offTheMesh);  // left where the game put it
     EXPECT_EQ(agent.velocity(), Vec3::zero());
     EXPECT_FALSE(agent.setDestination(goal));
     EXPECT_EQ(log.lines().size(), 1u);

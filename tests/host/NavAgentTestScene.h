@@ -1,9 +1,9 @@
 #pragma once
+#include "NavTestArena.h"
 #include "host/core/Engine.h"
 #include "host/navigation/NavAgent.h"
 #include "host/navigation/NavMeshSource.h"
 #include "host/navigation/NavigationModule.h"
-#include "NavTestArena.h"
 
 #include <gtest/gtest.h>
 
@@ -95,4 +95,4 @@ struct NavScene {
     host::NavigationModule& navigation;
 };
 
-} // namespace navtest
+}  // namespace navtest

@@ -1,6 +1,6 @@
+#include "NavTestArena.h"
 #include "host/base/DevLogCapture.h"
 #include "host/navigation/mesh/NavCrowd.h"
-#include "NavTestArena.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ std::vector<Vec3> walk(NavCrowd& crowd, NavAgentId agent, float seconds) {
     return positions;
 }
 
-} // namespace
+}  // namespace
 
 TEST(NavCrowd, AgentWalksRoundTheObstacleAndStopsWithinItsStoppingDistance) {
     const struct {
@@ -61,7 +61,7 @@ TEST(NavCrowd, AgentWalksRoundTheObstacleAndStopsWithinItsStoppingDistance) {
         ASSERT_TRUE(crowd.setDestination(agent, goal));
         EXPECT_TRUE(crowd.hasPath(agent));
         crowd.update(frameTime);
-        EXPECT_GT(crowd.remainingDistance(agent), distance(start, goal) + 1.0f); // the way round is longer
+        EXPECT_GT(crowd.remainingDistance(agent), distance(start, goal) + 1.0f);  // the way round is longer
 
         const std::vector<Vec3> positions = walk(crowd, agent, 30.0f);
         for (const Vec3 p : positions) {
@@ -70,7 +70,7 @@ TEST(NavCrowd, AgentWalksRoundTheObstacleAndStopsWithinItsStoppingDistance) {
         EXPECT_FALSE(crowd.hasPath(agent));
         const float left = navtest::flatDistance(crowd.position(agent), goal);
         EXPECT_LE(left, stoppingDistance + 0.01f);
-        EXPECT_GT(left, stoppingDistance - 0.5f); // it stopped there and did not walk on
+        EXPECT_GT(left, stoppingDistance - 0.5f);  // it stopped there and did not walk on
         EXPECT_EQ(crowd.remainingDistance(agent), 0.0f);
         for (int frame = 0; frame < 30; ++frame) {
             EXPECT_EQ(crowd.velocity(agent), Vec3::zero());
@@ -112,14 +112,14 @@ TEST(NavCrowd, SpeedNeverExceedsTheMaxSpeedAlsoAfterLoweringIt) {
 TEST(NavCrowd, DestinationIsProjectedOntoTheMeshOrRefusedWhenNoMeshIsNear) {
     NavCrowd crowd(builtMesh());
     const NavAgentId agent = crowd.addAgent(start, walker());
-    ASSERT_TRUE(crowd.setDestination(agent, {3.0f, 2.0f, 0.0f})); // inside the wall, above the floor
+    ASSERT_TRUE(crowd.setDestination(agent, {3.0f, 2.0f, 0.0f}));  // inside the wall, above the floor
     walk(crowd, agent, 30.0f);
-    EXPECT_NEAR(crowd.position(agent).z, -1.5f, 0.1f); // the wall's near face, one agent radius away
+    EXPECT_NEAR(crowd.position(agent).z, -1.5f, 0.1f);  // the wall's near face, one agent radius away
     EXPECT_NEAR(crowd.position(agent).y, 0.0f, 0.3f);
 
     ASSERT_TRUE(crowd.setDestination(agent, goal));
     EXPECT_FALSE(crowd.setDestination(agent, {60.0f, 0.0f, 0.0f}));
-    EXPECT_TRUE(crowd.hasPath(agent)); // the refused destination left the earlier one in place
+    EXPECT_TRUE(crowd.hasPath(agent));  // the refused destination left the earlier one in place
 }
 
 TEST(NavCrowd, TwoBuildsOfTheSameGeometryGiveTheSameAgentPaths) {
@@ -159,7 +159,7 @@ TEST(NavCrowd, FullCrowdAndStartsOffTheMeshAreRefusedWithTheReason) {
     const NavAgentId third = crowd.addAgent({5.0f, 0.0f, 5.0f}, walker());
     ASSERT_TRUE(third);
     EXPECT_EQ(third.index, first.index);
-    EXPECT_FALSE(crowd.contains(first)); // a stale id does not name the slot's new agent
+    EXPECT_FALSE(crowd.contains(first));  // a stale id does not name the slot's new agent
     EXPECT_TRUE(crowd.contains(third));
     EXPECT_EQ(crowd.agentCount(), 2);
 }

@@ -1,6 +1,6 @@
+#include "NavTestArena.h"
 #include "host/base/DevLogCapture.h"
 #include "host/navigation/mesh/NavMesh.h"
-#include "NavTestArena.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ NavMeshSettings withCellSize(float cellSize) {
     return settings;
 }
 
-} // namespace
+}  // namespace
 
 TEST(NavMesh, FailedBuildLeavesTheMeshUnbuiltAndSaysWhy) {
     NavMeshGeometry tinyFloor;

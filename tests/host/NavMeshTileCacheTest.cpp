@@ -1,6 +1,6 @@
+#include "NavTestArena.h"
 #include "host/navigation/mesh/NavMesh.h"
 #include "host/navigation/mesh/NavMeshTileCache.h"
-#include "NavTestArena.h"
 
 #include <gtest/gtest.h>
 
@@ -58,4 +58,4 @@ TEST(NavMeshTileCache, AMeshBuiltFromAKeptTileIsTheMeshBuiltAfresh) {
     }
 }
 
-} // namespace
+}  // namespace

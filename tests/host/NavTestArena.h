@@ -28,4 +28,4 @@ inline bool overFootprint(Vec3 point, const Box& box, float margin) {
     return std::abs(local.x) < box.halfExtents.x + margin && std::abs(local.z) < box.halfExtents.z + margin;
 }
 
-} // namespace navtest
+}  // namespace navtest

@@ -1,5 +1,5 @@
-#include "host/base/DevLogCapture.h"
 #include "NavAgentTestScene.h"
+#include "host/base/DevLogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +93,8 @@ TEST(NavigationModule, SceneWithoutSourcesHasNoMeshAndItsAgentsStayPut) {
     EXPECT_FALSE(agent.hasPath());
     EXPECT_EQ(agent.velocity(), Vec3::zero());
     EXPECT_FALSE(agent.warp(goal));
-    EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
-                            [](const std::string& line) { return line.find("no navigation mesh") != std::string::npos; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(log.lines().begin(), log.lines().end(),
+                      [](const std::string& line) { return line.find("no navigation mesh") != std::string::npos; }),
+        1);
 }

@@ -11,7 +11,10 @@ namespace {
 constexpr float step = 0.02f;
 
 ColliderDesc ball(uint64_t key, Vec3 position) {
-    return {.shape = ColliderShape::Sphere, .radius = 0.5f, .body = static_cast<uint32_t>(key), .userData = key,
+    return {.shape = ColliderShape::Sphere,
+            .radius = 0.5f,
+            .body = static_cast<uint32_t>(key),
+            .userData = key,
             .position = position};
 }
 
@@ -24,7 +27,7 @@ void expectNear(Vec3 actual, Vec3 expected, float tolerance, const char* what) {
 TEST(PhysicsBodiesTest, GravityMakesABodyFall) {
     struct Case {
         const char* name;
-        std::optional<Vec3> gravity; // set after the body was added; default gravity when empty
+        std::optional<Vec3> gravity;  // set after the body was added; default gravity when empty
         float g;
     };
     const Case cases[] = {
@@ -149,10 +152,11 @@ TEST(PhysicsBodiesTest, RemovingTheBodyOrItsColliderEndsTheSimulation) {
     EXPECT_FALSE(world.contains(unsimulated));
     EXPECT_FALSE(world.contains(gone));
     EXPECT_TRUE(world.contains(kept));
-    const std::optional<RayHit> hit = world.raycast({0.0f, 10.0f, 0.0f}, {0, -1, 0}, 20.0f, PhysicsLayers::allLayers, true);
+    const std::optional<RayHit> hit =
+        world.raycast({0.0f, 10.0f, 0.0f}, {0, -1, 0}, 20.0f, PhysicsLayers::allLayers, true);
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->distance, 4.5f, 1e-3f) << "the collider stays where it was";
 }
 
-} // namespace
-} // namespace host
+}  // namespace
+}  // namespace host

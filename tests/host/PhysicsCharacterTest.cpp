@@ -11,8 +11,12 @@ constexpr uint32_t characterBody = 1;
 
 // A capsule 2 high with radius 0.5 whose object sits at its feet.
 ColliderDesc character(Vec3 feet) {
-    return {.shape = ColliderShape::Capsule, .radius = 0.5f, .height = 2.0f, .centre = {0.0f, 1.0f, 0.0f},
-            .body = characterBody, .position = feet};
+    return {.shape = ColliderShape::Capsule,
+            .radius = 0.5f,
+            .height = 2.0f,
+            .centre = {0.0f, 1.0f, 0.0f},
+            .body = characterBody,
+            .position = feet};
 }
 
 // Ground with its top at y = 0 and a wall whose face towards the origin lies at x = 2.
@@ -76,8 +80,8 @@ TEST(PhysicsCharacterTest, OnlySolidStaticCollidersAndSolidBodiesBlock) {
         {"static trigger", true, true, 0, nothing, false},
         {"solid rigid body", false, false, 2, [](PhysicsWorld& w, ColliderId o) { w.addRigidBody(o, 1.0f, false); },
          true},
-        {"solid kinematic body", false, false, 2,
-         [](PhysicsWorld& w, ColliderId o) { w.addRigidBody(o, 1.0f, true); }, true},
+        {"solid kinematic body", false, false, 2, [](PhysicsWorld& w, ColliderId o) { w.addRigidBody(o, 1.0f, true); },
+         true},
         {"moving collider without a rigid body", false, false, 2, nothing, false},
         {"part of the character's own body", true, false, characterBody, nothing, false},
         {"layer kept apart", true, false, 0,
@@ -89,8 +93,10 @@ TEST(PhysicsCharacterTest, OnlySolidStaticCollidersAndSolidBodiesBlock) {
     };
     for (const Case& c : cases) {
         PhysicsWorld world;
-        const ColliderId obstacle = world.addCollider({.halfExtents = {0.5f, 2.0f, 2.0f}, .isTrigger = c.isTrigger,
-                                                       .body = c.body, .isStatic = c.isStatic,
+        const ColliderId obstacle = world.addCollider({.halfExtents = {0.5f, 2.0f, 2.0f},
+                                                       .isTrigger = c.isTrigger,
+                                                       .body = c.body,
+                                                       .isStatic = c.isStatic,
                                                        .position = {2.5f, 1.0f, 0.0f}});
         c.setup(world, obstacle);
         const ColliderId mover = world.addCollider(character(Vec3::zero()));
@@ -100,5 +106,5 @@ TEST(PhysicsCharacterTest, OnlySolidStaticCollidersAndSolidBodiesBlock) {
     }
 }
 
-} // namespace
-} // namespace host
+}  // namespace
+}  // namespace host

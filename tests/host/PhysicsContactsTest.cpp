@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "host/physics/world/PhysicsWorld.h"
 #include "host/base/Random.h"
+#include "host/physics/world/PhysicsWorld.h"
 
 namespace host {
 namespace {
@@ -18,7 +18,11 @@ ColliderDesc staticBox(uint64_t key, Vec3 position) {
 }
 
 ColliderDesc triggerSphere(uint64_t key, Vec3 position, uint32_t body) {
-    return {.shape = ColliderShape::Sphere, .radius = 0.25f, .isTrigger = true, .body = body, .userData = key,
+    return {.shape = ColliderShape::Sphere,
+            .radius = 0.25f,
+            .isTrigger = true,
+            .body = body,
+            .userData = key,
             .position = position};
 }
 
@@ -58,8 +62,9 @@ TEST(PhysicsContactsTest, TriggerEntersStaysAndExitsAcrossSteps) {
         const char* expected;
     };
     // The box spans x in [-0.5, 0.5]; the sphere's radius is 0.25.
-    const Step steps[] = {{-3.0f, ""},          {-0.78f, ""},         {-0.755f, "enter:1-2"}, {0.0f, "stay:1-2"},
-                          {0.6f, "stay:1-2"},   {3.0f, "exit:1-2"},   {3.0f, ""},             {0.0f, "enter:1-2"}};
+    const Step steps[] = {{-3.0f, ""},        {-0.78f, ""},       {-0.755f, "enter:1-2"},
+                          {0.0f, "stay:1-2"}, {0.6f, "stay:1-2"}, {3.0f, "exit:1-2"},
+                          {3.0f, ""},         {0.0f, "enter:1-2"}};
     for (const Step& step : steps) {
         scene.moveTo(sphere, {step.x, 0.0f, 0.0f});
         EXPECT_EQ(scene.step(), step.expected) << "sphere at x = " << step.x;
@@ -120,7 +125,10 @@ TEST(PhysicsContactsTest, ContactsEndSilentlyWhenAColliderGoesAndRestartWhenItSw
         const char* expected;
     };
     const Case cases[] = {
-        {"drawn apart", [](ContactScene& s, ColliderId, ColliderId sphere) { s.moveTo(sphere, {5, 0, 0}); },
+        {"drawn apart",
+         [](ContactScene& s, ColliderId, ColliderId sphere) {
+             s.moveTo(sphere, {5, 0, 0});
+         },
          "exit:1-2"},
         {"sphere disabled", [](ContactScene& s, ColliderId, ColliderId sphere) { s.world.setEnabled(sphere, false); },
          ""},
@@ -143,8 +151,8 @@ TEST(PhysicsContactsTest, ContactsEndSilentlyWhenAColliderGoesAndRestartWhenItSw
              s.world.setEnabled(sphere, true);
          },
          "enter:1-2"},
-        {"sphere turned solid", [](ContactScene& s, ColliderId, ColliderId sphere) { s.world.setTrigger(sphere, false); },
-         "collide:1-2"},
+        {"sphere turned solid",
+         [](ContactScene& s, ColliderId, ColliderId sphere) { s.world.setTrigger(sphere, false); }, "collide:1-2"},
         {"box replaced by another in its slot",
          [](ContactScene& s, ColliderId box, ColliderId) {
              s.world.removeCollider(box);
@@ -181,8 +189,8 @@ TEST(PhysicsContactsTest, EventsCarryKeysAndTriggerFlagsInKeyOrder) {
     const ContactEvents& events = scene.world.updateContacts();
 
     const std::vector<ContactEvent> expected = {
-        {5, 10, false, true},  {5, 20, false, true},  {5, 30, false, true},  {10, 20, true, true},
-        {10, 30, true, true},  {20, 30, true, true},  {40, 50, false, true},
+        {5, 10, false, true}, {5, 20, false, true}, {5, 30, false, true},  {10, 20, true, true},
+        {10, 30, true, true}, {20, 30, true, true}, {40, 50, false, true},
     };
     EXPECT_EQ(events.triggerEnter, expected);
     EXPECT_TRUE(events.collisionEnter.empty());
@@ -215,7 +223,8 @@ TEST(PhysicsContactsTest, FindsTheTouchingPairsOfAScatteredLayoutAsItMoves) {
     }
     std::vector<ColliderId> spheres;
     for (int i = 0; i < sphereCount; ++i) {
-        ColliderDesc sphere = triggerSphere(static_cast<uint64_t>(1000 + i), Vec3::zero(), static_cast<uint32_t>(i + 1));
+        ColliderDesc sphere =
+            triggerSphere(static_cast<uint64_t>(1000 + i), Vec3::zero(), static_cast<uint32_t>(i + 1));
         sphere.radius = radius;
         spheres.push_back(world.addCollider(sphere));
     }
@@ -243,16 +252,17 @@ TEST(PhysicsContactsTest, FindsTheTouchingPairsOfAScatteredLayoutAsItMoves) {
         for (int s = 0; s < sphereCount; ++s) {
             const uint64_t key = static_cast<uint64_t>(1000 + s);
             for (int b = 0; b < boxCount; ++b) {
-                check(static_cast<uint64_t>(b), key, sphereBoxDistance(centres[static_cast<size_t>(s)], radius,
-                                                                       boxes[static_cast<size_t>(b)]));
+                check(static_cast<uint64_t>(b), key,
+                      sphereBoxDistance(centres[static_cast<size_t>(s)], radius, boxes[static_cast<size_t>(b)]));
             }
             for (int t = s + 1; t < sphereCount; ++t) {
-                const float gap = distance(centres[static_cast<size_t>(s)], centres[static_cast<size_t>(t)]) - 2 * radius;
+                const float gap =
+                    distance(centres[static_cast<size_t>(s)], centres[static_cast<size_t>(t)]) - 2 * radius;
                 check(key, static_cast<uint64_t>(1000 + t), gap);
             }
         }
     }
 }
 
-} // namespace
-} // namespace host
+}  // namespace
+}  // namespace host

@@ -46,5 +46,5 @@ TEST(PhysicsLayersTest, CollisionMatrixIsSymmetricAndOpenByDefault) {
     EXPECT_TRUE(layers.collides(2, 30));
 }
 
-} // namespace
-} // namespace host
+}  // namespace
+}  // namespace host

@@ -32,9 +32,9 @@ Rigidbody& ball(PhysicsScene& world, Vec3 position) {
 TEST(PhysicsModuleBodiesTest, ADynamicBodyFallsUnderGravityAndMovesItsObject) {
     const struct {
         const char* name;
-        std::optional<Vec3> gravity; // module setting once the body is simulated; the default when empty
+        std::optional<Vec3> gravity;  // module setting once the body is simulated; the default when empty
         bool useGravity;
-        float g; // expected downward acceleration
+        float g;  // expected downward acceleration
     } cases[] = {
         {"default gravity", std::nullopt, true, 9.81f},
         {"stronger gravity", Vec3{0.0f, -19.62f, 0.0f}, true, 19.62f},
@@ -87,7 +87,7 @@ TEST(PhysicsModuleBodiesTest, AKinematicBodyFollowsItsTransformAndPushesDynamicO
         pusher.transform().translate({0.05f, 0.0f, 0.0f}, host::Space::World);
         world.step();
     }
-    expectNear(pusher.transform().position(), {0.5f, 0.0f, 0.0f}, 1e-5f); // the simulation leaves it alone
+    expectNear(pusher.transform().position(), {0.5f, 0.0f, 0.0f}, 1e-5f);  // the simulation leaves it alone
     const std::optional<host::RaycastHit> hit = world.physics->raycast({0.25f, 5.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, 10.0f);
     ASSERT_TRUE(hit);
     EXPECT_EQ(&hit->collider->gameObject(), &pusher) << "its collider is where its transform is";
@@ -120,7 +120,7 @@ TEST(PhysicsModuleBodiesTest, AnExplosionChangesVelocityByItsFalloffAndTheModifi
         const char* name;
         Vec3 centre;
         float upwardsModifier;
-        Vec3 expected; // change of velocity of a body at the origin, force 10, radius 6
+        Vec3 expected;  // change of velocity of a body at the origin, force 10, radius 6
     } cases[] = {
         {"halfway out", {0.0f, 0.0f, -3.0f}, 0.0f, {0.0f, 0.0f, 5.0f}},
         {"lifted", {0.0f, 0.0f, -3.0f}, 3.0f, Vec3{0.0f, 1.0f, 1.0f}.normalized() * 5.0f},
@@ -139,7 +139,7 @@ TEST(PhysicsModuleBodiesTest, AnExplosionChangesVelocityByItsFalloffAndTheModifi
         Rigidbody& heavy = ball(world, Vec3::zero());
         heavy.mass = 50.0f;
         heavy.addExplosionForce(10.0f, c.centre, 6.0f, c.upwardsModifier);
-        expectNear(heavy.velocity(), c.expected, 1e-4f); // simulated, the mass does not matter either
+        expectNear(heavy.velocity(), c.expected, 1e-4f);  // simulated, the mass does not matter either
     }
 }
 
@@ -169,5 +169,5 @@ TEST(PhysicsModuleBodiesTest, SwitchingToKinematicStopsTheFall) {
     EXPECT_LT(body.transform().position().y, y);
 }
 
-} // namespace
-} // namespace physicstest
+}  // namespace
+}  // namespace physicstest

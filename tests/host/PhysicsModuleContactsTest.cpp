@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "PhysicsModuleScene.h"
-#include "host/physics/BoxCollider.h"
 #include "host/navigation/NavAgent.h"
+#include "host/physics/BoxCollider.h"
 #include "host/physics/SphereCollider.h"
 
 namespace physicstest {
@@ -23,7 +23,7 @@ TEST(PhysicsModuleContactsTest, TriggerEntersStaysAndExitsAcrossStepsOnBothSides
     GameObject& ball = world.kinematicTrigger("ball", {-3.0f, 0.0f, 0.0f});
 
     struct Step {
-        float x; // the box spans x in [-0.5, 0.5], the ball's radius is 0.5
+        float x;  // the box spans x in [-0.5, 0.5], the ball's radius is 0.5
         Messages expected;
     };
     const Step steps[] = {
@@ -60,7 +60,7 @@ class MarkedBody : public host::ComponentOf<MarkedBody>, public host::BodyMarker
 TEST(PhysicsModuleContactsTest, OnlyPairsOfDifferentBodiesWithAtLeastOneBodyAreReported) {
     const struct {
         const char* name;
-        std::function<void(PhysicsScene&)> build; // two overlapping triggers "a" and "b"
+        std::function<void(PhysicsScene&)> build;  // two overlapping triggers "a" and "b"
         bool reported;
     } cases[] = {
         {"each on its own rigid body",
@@ -117,8 +117,7 @@ TEST(PhysicsModuleContactsTest, OnlyPairsOfDifferentBodiesWithAtLeastOneBodyAreR
         SCOPED_TRACE(c.name);
         PhysicsScene world;
         c.build(world);
-        const Messages expected =
-            c.reported ? Messages{"a enter b", "b enter a"} : Messages{};
+        const Messages expected = c.reported ? Messages{"a enter b", "b enter a"} : Messages{};
         EXPECT_EQ(world.step(), expected);
     }
 }
@@ -157,7 +156,7 @@ TEST(PhysicsModuleContactsTest, ContactsEndWithoutExitWhenAColliderStopsTakingPa
     const struct {
         const char* name;
         std::function<void(PhysicsScene&, GameObject& ball)> end;
-        bool comesBack; // entered again once undone
+        bool comesBack;  // entered again once undone
         std::function<void(PhysicsScene&, GameObject& ball)> undo;
     } cases[] = {
         {"collider disabled", [](PhysicsScene&, GameObject& b) { b.getComponent<host::Collider>()->setEnabled(false); },
@@ -173,8 +172,7 @@ TEST(PhysicsModuleContactsTest, ContactsEndWithoutExitWhenAColliderStopsTakingPa
          },
          true, [](PhysicsScene&, GameObject& b) { b.setLayer(0); }},
         {"object destroyed", [](PhysicsScene& w, GameObject& b) { w.scene().destroy(b); }, false, nullptr},
-        {"ancestor destroyed", [](PhysicsScene& w, GameObject& b) { w.scene().destroy(*b.parent()); }, false,
-         nullptr},
+        {"ancestor destroyed", [](PhysicsScene& w, GameObject& b) { w.scene().destroy(*b.parent()); }, false, nullptr},
         {"collider destroyed",
          [](PhysicsScene& w, GameObject& b) { w.scene().destroy(*b.getComponent<host::Collider>()); }, false, nullptr},
     };
@@ -209,13 +207,15 @@ TEST(PhysicsModuleContactsTest, AColliderSwitchedOffOrRemovedDuringTheMessagesGe
     const struct {
         const char* name;
         std::function<void(host::Collider& own, host::Collider& other)> action;
-        Messages expected; // each object acts on its enter before its log sees it
+        Messages expected;  // each object acts on its enter before its log sees it
     } cases[] = {
         {"disables the other collider", [](host::Collider&, host::Collider& other) { other.setEnabled(false); }, {}},
         {"deactivates the other object",
-         [](host::Collider&, host::Collider& other) { other.gameObject().setActive(false); }, {}},
+         [](host::Collider&, host::Collider& other) { other.gameObject().setActive(false); },
+         {}},
         {"removes the other object at once",
-         [](host::Collider&, host::Collider& other) { other.scene().destroyNow(other.gameObject()); }, {}},
+         [](host::Collider&, host::Collider& other) { other.scene().destroyNow(other.gameObject()); },
+         {}},
         {"disables its own collider", [](host::Collider& own, host::Collider&) { own.setEnabled(false); }, {}},
         {"destroys the other object at the end of the frame",
          [](host::Collider&, host::Collider& other) { other.scene().destroy(other.gameObject()); },
@@ -230,7 +230,7 @@ TEST(PhysicsModuleContactsTest, AColliderSwitchedOffOrRemovedDuringTheMessagesGe
         GameObject& ball = world.object("ball", {0.5f, 0.0f, 0.0f});
         ball.addComponent<host::Rigidbody>().setKinematic(true);
         ball.addComponent<host::SphereCollider>().setTrigger(true);
-        for (GameObject* side : {&box, &ball}) { // whichever hears of the contact first acts
+        for (GameObject* side : {&box, &ball}) {  // whichever hears of the contact first acts
             side->addComponent<OnEnter>().action = c.action;
             side->addComponent<ContactLog>().log = &world.messages;
         }
@@ -257,7 +257,7 @@ TEST(PhysicsModuleContactsTest, MessagesComeInTheSameOrderEveryRunWithExitsFirst
         return sent;
     };
     const Messages first = run();
-    EXPECT_EQ(first.size(), 6u + 10u); // three pairs enter; then two exits, two enters and the stay of a with b
+    EXPECT_EQ(first.size(), 6u + 10u);  // three pairs enter; then two exits, two enters and the stay of a with b
     EXPECT_EQ(run(), first);
 }
 
@@ -312,10 +312,22 @@ TEST(PhysicsModuleContactsTest, ScalingAnObjectOrResizingItsBoxReachesFurther) {
         const char* name;
         std::function<void(GameObject& trigger)> grow;
     } cases[] = {
-        {"object scaled up", [](GameObject& t) { t.transform().setLocalScale({4.0f, 4.0f, 4.0f}); }},
-        {"parent scaled up", [](GameObject& t) { t.parent()->transform().setLocalScale({4.0f, 4.0f, 4.0f}); }},
-        {"box made larger", [](GameObject& t) { t.getComponent<host::BoxCollider>()->setSize({4.0f, 4.0f, 4.0f}); }},
-        {"box centre moved", [](GameObject& t) { t.getComponent<host::BoxCollider>()->setCenter({1.5f, 0.0f, 0.0f}); }},
+        {"object scaled up",
+         [](GameObject& t) {
+             t.transform().setLocalScale({4.0f, 4.0f, 4.0f});
+         }},
+        {"parent scaled up",
+         [](GameObject& t) {
+             t.parent()->transform().setLocalScale({4.0f, 4.0f, 4.0f});
+         }},
+        {"box made larger",
+         [](GameObject& t) {
+             t.getComponent<host::BoxCollider>()->setSize({4.0f, 4.0f, 4.0f});
+         }},
+        {"box centre moved",
+         [](GameObject& t) {
+             t.getComponent<host::BoxCollider>()->setCenter({1.5f, 0.0f, 0.0f});
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -333,5 +345,5 @@ TEST(PhysicsModuleContactsTest, ScalingAnObjectOrResizingItsBoxReachesFurther) {
     }
 }
 
-} // namespace
-} // namespace physicstest
+}  // namespace
+}  // namespace physicstest

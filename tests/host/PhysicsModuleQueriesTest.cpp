@@ -42,7 +42,7 @@ TEST(PhysicsModuleQueriesTest, RaycastFindsTheNearestColliderOnTheMaskedLayers) 
         const char* name;
         uint32_t mask;
         bool hitTriggers;
-        const char* expected; // nullptr: nothing
+        const char* expected;  // nullptr: nothing
         float distance;
     } cases[] = {
         {"everything", PhysicsLayers::allLayers, true, "range", 1.5f},
@@ -107,7 +107,7 @@ host::CharacterMover& character(PhysicsScene& world, Vec3 feet) {
 TEST(PhysicsModuleQueriesTest, ACharacterStandsOnStaticGroundAndSlidesAlongAWall) {
     PhysicsScene world;
     world.staticBox("ground", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
-    world.staticBox("wall", {2.0f, 1.0f, 0.0f}, {1.0f, 2.0f, 20.0f}); // its face at x = 1.5
+    world.staticBox("wall", {2.0f, 1.0f, 0.0f}, {1.0f, 2.0f, 20.0f});  // its face at x = 1.5
     host::CharacterMover& mover = character(world, {0.0f, 0.2f, 0.0f});
     EXPECT_FALSE(mover.isGrounded());
 
@@ -136,5 +136,5 @@ TEST(PhysicsModuleQueriesTest, WithoutAPhysicsModuleACharacterMovesByTheWholeDis
     EXPECT_FALSE(mover.isGrounded());
 }
 
-} // namespace
-} // namespace physicstest
+}  // namespace
+}  // namespace physicstest

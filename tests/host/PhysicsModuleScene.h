@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
 #include "host/physics/BoxCollider.h"
 #include "host/physics/CharacterMover.h"
 #include "host/physics/Collider.h"
-#include "host/core/Engine.h"
-#include "host/core/GameObject.h"
 #include "host/physics/PhysicsModule.h"
 #include "host/physics/Rigidbody.h"
 #include "host/physics/SphereCollider.h"
@@ -89,4 +89,4 @@ struct PhysicsScene {
     std::vector<std::string> messages;
 };
 
-} // namespace physicstest
+}  // namespace physicstest

@@ -48,8 +48,8 @@ TEST_F(PhysicsQueriesTest, RaycastFindsTheNearestColliderItMayHit) {
         {"other way", {-1, 0, 0}, 100.0f, PhysicsLayers::allLayers, true, std::nullopt, 0.0f},
     };
     for (const Case& c : cases) {
-        const std::optional<RayHit> hit = world.raycast(Vec3::zero(), c.direction, c.maxDistance, c.layerMask,
-                                                        c.hitTriggers);
+        const std::optional<RayHit> hit =
+            world.raycast(Vec3::zero(), c.direction, c.maxDistance, c.layerMask, c.hitTriggers);
         ASSERT_EQ(hit.has_value(), c.expectedKey.has_value()) << c.name;
         if (!hit) continue;
         EXPECT_EQ(hit->userData, *c.expectedKey) << c.name;
@@ -87,8 +87,7 @@ TEST_F(PhysicsQueriesTest, DisabledAndRemovedCollidersAreNeverFound) {
     EXPECT_EQ(world.overlapSphere({6.0f, 0.0f, 0.0f}, 1.0f, PhysicsLayers::allLayers, true), std::vector<uint64_t>{});
 
     world.setEnabled(farBox, true);
-    EXPECT_EQ(world.overlapSphere({6.0f, 0.0f, 0.0f}, 1.0f, PhysicsLayers::allLayers, true),
-              std::vector<uint64_t>{3});
+    EXPECT_EQ(world.overlapSphere({6.0f, 0.0f, 0.0f}, 1.0f, PhysicsLayers::allLayers, true), std::vector<uint64_t>{3});
 
     world.removeCollider(farBox);
     EXPECT_FALSE(world.contains(farBox));
@@ -110,20 +109,30 @@ TEST(PhysicsShapeSizeTest, SizesFollowTheScale) {
         const char* name;
         ColliderDesc desc;
         Vec3 scale;
-        Vec3 expected; // half size along x and y
+        Vec3 expected;  // half size along x and y
     };
     const Case cases[] = {
         {"box", {.halfExtents = {0.5f, 1.0f, 1.5f}}, {2.0f, -1.0f, 1.0f}, {1.0f, 1.0f, 0.0f}},
-        {"sphere takes the largest axis", {.shape = ColliderShape::Sphere, .radius = 0.5f}, {1.0f, 3.0f, 0.5f},
+        {"sphere takes the largest axis",
+         {.shape = ColliderShape::Sphere, .radius = 0.5f},
+         {1.0f, 3.0f, 0.5f},
          {1.5f, 1.5f, 0.0f}},
-        {"capsule radius from x and z", {.shape = ColliderShape::Capsule, .radius = 0.5f, .height = 3.0f},
-         {1.0f, 1.0f, 2.0f}, {1.0f, 1.5f, 0.0f}},
-        {"capsule height from y", {.shape = ColliderShape::Capsule, .radius = 0.5f, .height = 2.0f},
-         {1.0f, 3.0f, 1.0f}, {0.5f, 3.0f, 0.0f}},
-        {"capsule shorter than its caps is a ball", {.shape = ColliderShape::Capsule, .radius = 1.0f, .height = 1.0f},
-         {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 0.0f}},
-        {"centre offset scales too", {.halfExtents = {0.5f, 0.5f, 0.5f}, .centre = {0.5f, 0.0f, 0.0f}},
-         {2.0f, 1.0f, 1.0f}, {2.0f, 0.5f, 0.0f}},
+        {"capsule radius from x and z",
+         {.shape = ColliderShape::Capsule, .radius = 0.5f, .height = 3.0f},
+         {1.0f, 1.0f, 2.0f},
+         {1.0f, 1.5f, 0.0f}},
+        {"capsule height from y",
+         {.shape = ColliderShape::Capsule, .radius = 0.5f, .height = 2.0f},
+         {1.0f, 3.0f, 1.0f},
+         {0.5f, 3.0f, 0.0f}},
+        {"capsule shorter than its caps is a ball",
+         {.shape = ColliderShape::Capsule, .radius = 1.0f, .height = 1.0f},
+         {1.0f, 1.0f, 1.0f},
+         {1.0f, 1.0f, 0.0f}},
+        {"centre offset scales too",
+         {.halfExtents = {0.5f, 0.5f, 0.5f}, .centre = {0.5f, 0.0f, 0.0f}},
+         {2.0f, 1.0f, 1.0f},
+         {2.0f, 0.5f, 0.0f}},
     };
     for (const Case& c : cases) {
         PhysicsWorld world;
@@ -147,5 +156,5 @@ TEST(PhysicsShapeSizeTest, BoxSizeCanBeSetAndRotationTurnsTheShape) {
     EXPECT_NEAR(extents.y, 2.0f, 2e-3f);
 }
 
-} // namespace
-} // namespace host
+}  // namespace
+}  // namespace host

@@ -23,7 +23,10 @@ struct PlacedShape {
 };
 
 ColliderDesc box(Vec3 position, Vec3 degrees, Vec3 halfExtents, bool isStatic = true) {
-    return {.halfExtents = halfExtents, .isStatic = isStatic, .userData = 1, .position = position,
+    return {.halfExtents = halfExtents,
+            .isStatic = isStatic,
+            .userData = 1,
+            .position = position,
             .rotation = Quat::fromEuler(degrees)};
 }
 
@@ -88,17 +91,31 @@ TEST(PhysicsRaycastSurfaceTest, ARayStartingOnOrJustOffASphereOrCapsuleFindsItAt
     };
     const Vec3 slanted = Vec3{1.0f, 2.0f, -0.5f}.normalized();
     const Case cases[] = {
-        {"sphere top", {.shape = ColliderShape::Sphere, .radius = 1.5f, .userData = 1, .position = {40, 0, 40}},
-         {40.0f, 1.5f, 40.0f}, Vec3::up()},
-        {"sphere slanted", {.shape = ColliderShape::Sphere, .radius = 1.5f, .userData = 1, .position = {40, 0, 40}},
-         Vec3{40.0f, 0.0f, 40.0f} + slanted * 1.5f, slanted},
-        {"capsule cap", {.shape = ColliderShape::Capsule, .radius = 0.5f, .height = 2.0f, .userData = 1,
-                         .position = {-3, 1, 7}}, {-3.0f, 2.0f, 7.0f}, Vec3::up()},
-        {"capsule side", {.shape = ColliderShape::Capsule, .radius = 0.5f, .height = 2.0f, .userData = 1,
-                          .position = {-3, 1, 7}}, {-3.0f, 1.3f, 6.5f}, {0.0f, 0.0f, -1.0f}},
-        {"lying capsule", {.shape = ColliderShape::Capsule, .radius = 0.5f, .height = 3.0f, .userData = 1,
-                           .position = {100, 0, -20}, .rotation = Quat::fromEuler({0, 0, 90})},
-         {100.8f, 0.5f, -20.0f}, Vec3::up()},
+        {"sphere top",
+         {.shape = ColliderShape::Sphere, .radius = 1.5f, .userData = 1, .position = {40, 0, 40}},
+         {40.0f, 1.5f, 40.0f},
+         Vec3::up()},
+        {"sphere slanted",
+         {.shape = ColliderShape::Sphere, .radius = 1.5f, .userData = 1, .position = {40, 0, 40}},
+         Vec3{40.0f, 0.0f, 40.0f} + slanted * 1.5f,
+         slanted},
+        {"capsule cap",
+         {.shape = ColliderShape::Capsule, .radius = 0.5f, .height = 2.0f, .userData = 1, .position = {-3, 1, 7}},
+         {-3.0f, 2.0f, 7.0f},
+         Vec3::up()},
+        {"capsule side",
+         {.shape = ColliderShape::Capsule, .radius = 0.5f, .height = 2.0f, .userData = 1, .position = {-3, 1, 7}},
+         {-3.0f, 1.3f, 6.5f},
+         {0.0f, 0.0f, -1.0f}},
+        {"lying capsule",
+         {.shape = ColliderShape::Capsule,
+          .radius = 0.5f,
+          .height = 3.0f,
+          .userData = 1,
+          .position = {100, 0, -20},
+          .rotation = Quat::fromEuler({0, 0, 90})},
+         {100.8f, 0.5f, -20.0f},
+         Vec3::up()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,5 +157,5 @@ TEST(PhysicsRaycastSurfaceTest, ARayStartingInsideHitsAtItsStartUnlessItIsLeavin
     }
 }
 
-} // namespace
-} // namespace host
+}  // namespace
+}  // namespace host

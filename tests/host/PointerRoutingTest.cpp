@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "UiTestScene.h"
-#include "host/input/InputModule.h"
 #include "host/core/SharedFields.h"
+#include "host/input/InputModule.h"
 
 using namespace host;
 using uitest::pointerLog;

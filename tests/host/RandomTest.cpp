@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -27,7 +27,7 @@ std::vector<float> mixedSequence(Random& random) {
     return values;
 }
 
-} // namespace
+}  // namespace
 
 TEST(RandomTest, SameSeedGivesSameSequence) {
     Random first(1234);
@@ -61,8 +61,12 @@ TEST(RandomTest, WholeNumbersStayInsideTheirRange) {
         int expectedHighest;
     };
     const std::vector<Case> cases = {
-        {0, 10, 0, 9},   {-5, 5, -5, 4},     {-10, -3, -10, -4},
-        {7, 8, 7, 7},    {5, 5, 5, 5},       {5, 3, 5, 5},
+        {0, 10, 0, 9},
+        {-5, 5, -5, 4},
+        {-10, -3, -10, -4},
+        {7, 8, 7, 7},
+        {5, 5, 5, 5},
+        {5, 3, 5, 5},
         {INT_MIN, INT_MAX, INT_MIN, INT_MAX - 1},
     };
     Random random(7);
@@ -95,9 +99,8 @@ TEST(RandomTest, FloatsStayInsideTheirClosedRange) {
         float highest;
     };
     const std::vector<Case> cases = {
-        {0.0f, 1.0f, 0.0f, 1.0f},          {-2.5f, -1.0f, -2.5f, -1.0f},
-        {3.0f, 3.0f, 3.0f, 3.0f},          {5.0f, 2.0f, 2.0f, 5.0f},
-        {-FLT_MAX, FLT_MAX, -FLT_MAX, FLT_MAX}, {1e-30f, 1e30f, 1e-30f, 1e30f},
+        {0.0f, 1.0f, 0.0f, 1.0f}, {-2.5f, -1.0f, -2.5f, -1.0f},           {3.0f, 3.0f, 3.0f, 3.0f},
+        {5.0f, 2.0f, 2.0f, 5.0f}, {-FLT_MAX, FLT_MAX, -FLT_MAX, FLT_MAX}, {1e-30f, 1e30f, 1e-30f, 1e30f},
     };
     Random random(11);
     for (const Case& c : cases) {

@@ -15,8 +15,9 @@ public:
             return;
         }
         std::error_code error;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                                                std::filesystem::perms::others_write,
+        std::filesystem::permissions(path_,
+                                     std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                         std::filesystem::perms::others_write,
                                      std::filesystem::perm_options::remove, error);
         applied_ = !error;
     }

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
@@ -28,7 +28,8 @@ host::Replay sampleReplay() {
     replay.header.screenWidth = 720;
     replay.header.screenHeight = 1280;
     replay.header.settings = {{"program", "crowd_headless"}, {"max-match-seconds", "0.1"}};
-    replay.header.store = {{storedKeys::level, 3}, {storedKeys::yearPoints, -2147483647 - 1}, {"odd key%\n\xc3\xa9", 2147483647}};
+    replay.header.store = {
+        {storedKeys::level, 3}, {storedKeys::yearPoints, -2147483647 - 1}, {"odd key%\n\xc3\xa9", 2147483647}};
     std::vector<host::ReplayFrame> frames(65, {1.0f / 60.0f, {}});
     frames[0].seconds = 0.0f;
     frames[1].seconds = 1e-7f;
@@ -177,8 +178,9 @@ TEST_F(ReplayFileTest, ADamagedOrForeignFileGetsOneMessageThatSaysWhatIsWrongAnd
         std::string message;
     } cases[] = {
         {"empty", "", "is empty: not a replay file"},
-        {"a PNG image", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", "is not a replay file: it looks like a PNG image (a replay "
-                                                       "file starts with the line 'crowd-replay 1')"},
+        {"a PNG image", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR",
+         "is not a replay file: it looks like a PNG image (a replay "
+         "file starts with the line 'crowd-replay 1')"},
         {"JSON", "  {\"layouts\": []}\n", "is not a replay file: it looks like JSON text"},
         {"another text", "hello\n", "is not a replay file: it looks like text of another kind"},
         {"a later version", replaced(file, "crowd-replay 1", "crowd-replay 2"),
@@ -186,19 +188,21 @@ TEST_F(ReplayFileTest, ADamagedOrForeignFileGetsOneMessageThatSaysWhatIsWrongAnd
         {"CR LF line ends", replaced(file, "crowd-replay 1\n", "crowd-replay 1\r\n"), "its lines end in CR LF"},
         {"cut in the middle", file.substr(0, file.size() / 2), "without its end line: it was cut short"},
         {"cut before the end line", file.substr(0, file.rfind("end ")), "without its end line: it was cut short"},
-        {"a flipped byte", flipped, "line 71 (byte " + std::to_string(file.find("\ncheck ") + 1) +
+        {"a flipped byte", flipped,
+         "line 71 (byte " + std::to_string(file.find("\ncheck ") + 1) +
              "): the checksum does not match lines 1 to 71: the file is damaged there"},
         {"a frame line too many", replaced(file, "\nf 64 ", "\nf 64 0\nf 64 "),
          "line 78 (byte " + std::to_string(file.rfind("end ") + 7) + "): the checksum does not match lines 72 to 78"},
         {"a frame count that does not fit", replaced(file, "\nend 65 ", "\nend 64 "),
-         "line 77 (byte " + std::to_string(file.rfind("end ")) + "): the end line counts 64 frames, but there are 65 "
-         "before it"},
+         "line 77 (byte " + std::to_string(file.rfind("end ")) +
+             "): the end line counts 64 frames, but there are 65 "
+             "before it"},
         {"a huge frame count", replaced(file, "\nend 65 ", "\nend 18446744073709551615 "),
          "the end line counts 18446744073709551615 frames, but there are 65 before it"},
         {"a frame count past any number", replaced(file, "\nend 65 ", "\nend 99999999999999999999999 "),
          "line 77 (byte " + std::to_string(file.rfind("end ")) + "): expected 'end <frames> <16 hex digits>'"},
-        {"more after the end", file + "f 66 0\n", "line 78 (byte " + std::to_string(file.size()) +
-                                                      "): there is more after the end line"},
+        {"more after the end", file + "f 66 0\n",
+         "line 78 (byte " + std::to_string(file.size()) + "): there is more after the end line"},
         {"a bad seed", resealed(replaced(file, "seed 4294967295", "seed 4294967296")),
          "line 3 (byte 40): expected 'seed <whole number from 0 to 4294967295>', got 'seed 4294967296'"},
         {"a frame out of order", resealed(replaced(file, "\nf 3 ", "\nf 33 ")), "expected frame 3, got '33'"},

@@ -6,16 +6,16 @@
 
 #include "DataFolderScratch.h"
 #include "common/StoredKeys.h"
-#include "host/core/Engine.h"
-#include "host/input/InputModule.h"
 #include "host/base/Random.h"
+#include "host/core/Engine.h"
+#include "host/core/SharedFields.h"
+#include "host/input/InputModule.h"
 #include "host/replay/ReplayPlayer.h"
 #include "host/replay/ReplayReader.h"
 #include "host/replay/ReplayRecorder.h"
-#include "host/view/Screen.h"
-#include "host/core/SharedFields.h"
 #include "host/services/SocialClient.h"
 #include "host/store/Store.h"
+#include "host/view/Screen.h"
 
 namespace {
 

@@ -46,9 +46,9 @@ TEST_F(SceneLifecycleTest, OneComponentMeetsItsHooksInOrder) {
     o.setActive(true);
     engine.scene().destroy(o);
     engine.runFrame();
-    const std::vector<std::string> expected = {
-        "a:created", "a:enabled", "a:first",    "a:update",  "a:late",    "a:physics",  "a:update", "a:late",
-        "a:disabled", "a:enabled", "a:physics", "a:update",  "a:late",    "a:disabled", "a:destroyed"};
+    const std::vector<std::string> expected = {"a:created", "a:enabled", "a:first", "a:update",   "a:late",
+                                               "a:physics", "a:update",  "a:late",  "a:disabled", "a:enabled",
+                                               "a:physics", "a:update",  "a:late",  "a:disabled", "a:destroyed"};
     EXPECT_EQ(calls, expected);
 }
 
@@ -66,10 +66,10 @@ TEST_F(SceneLifecycleTest, ABuiltSceneGetsItsCreatedHooksAfterTheWholeBuildInSce
     });
     engine.loadSceneNow(1);
     engine.runFrame();
-    const std::vector<std::string> expected = {
-        "built",        "root:created", "root:enabled", "child:created", "child:enabled", "second:created",
-        "second:enabled", "root:first",  "child:first",  "second:first",  "root:update",   "child:update",
-        "second:update", "root:late",    "child:late",   "second:late"};
+    const std::vector<std::string> expected = {"built",         "root:created",   "root:enabled",   "child:created",
+                                               "child:enabled", "second:created", "second:enabled", "root:first",
+                                               "child:first",   "second:first",   "root:update",    "child:update",
+                                               "second:update", "root:late",      "child:late",     "second:late"};
     EXPECT_EQ(calls, expected);
 }
 

@@ -20,9 +20,9 @@ using host::StoreBatch;
 namespace {
 
 // The keys that buying upgrades and earning gems set, over and over, with growing values.
-constexpr std::array<const char*, 7> gameKeys = {storedKeys::yearPoints, storedKeys::speed,    storedKeys::speedCost,
-                                                storedKeys::startYear,  storedKeys::yearCost, storedKeys::fireRate,
-                                                storedKeys::fireRateCost};
+constexpr std::array<const char*, 7> gameKeys = {storedKeys::yearPoints,  storedKeys::speed,    storedKeys::speedCost,
+                                                 storedKeys::startYear,   storedKeys::yearCost, storedKeys::fireRate,
+                                                 storedKeys::fireRateCost};
 
 // What the writer reports after each set has returned: the step it made and the last value it saved for each key.
 struct Saved {

@@ -47,7 +47,7 @@ std::string otherShapeBytes(const DataFolderScratch& scratch) {
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
 TEST(StoreTest, ValuesSurviveReopening) {
     const DataFolderScratch scratch;
@@ -135,8 +135,8 @@ TEST(StoreTest, DamagedFileIsReportedOnceAndKeptAsideWhenItIsOurs) {
     for (const Store::PathOrigin origin : {Store::PathOrigin::GameDefault, Store::PathOrigin::UserGiven}) {
         for (const Case& c : cases) {
             const bool isOurs = c.isSqlite || origin == Store::PathOrigin::GameDefault;
-            SCOPED_TRACE(std::string(c.description) + (origin == Store::PathOrigin::GameDefault ? ", default path"
-                                                                                                : ", named path"));
+            SCOPED_TRACE(std::string(c.description) +
+                         (origin == Store::PathOrigin::GameDefault ? ", default path" : ", named path"));
             const std::string path = scratch.file(std::string(c.description) + ".db");
             std::filesystem::remove(path + ".damaged-1");
             DataFolderScratch::write(path, c.bytes);
@@ -239,7 +239,7 @@ void storeRaw(const std::string& path, const std::string& key, const std::string
     sqlite3_close(database);
 }
 
-} // namespace
+}  // namespace
 
 // Values of another type are reported once at opening, with the key, and the game gets the sound value: the
 // nearest int for one out of range, rounded down for a fraction, its default for text. The file keeps them until
@@ -251,7 +251,7 @@ TEST(StoreTest, StoredValuesOfTheWrongTypeAreReportedWithTheValueTheGameUses) {
     struct Case {
         const char* key;
         const char* stored;
-        std::optional<int> used; // none: the key counts as missing
+        std::optional<int> used;  // none: the key counts as missing
         const char* reported;
     };
     const std::vector<Case> cases = {
@@ -260,8 +260,9 @@ TEST(StoreTest, StoredValuesOfTheWrongTypeAreReportedWithTheValueTheGameUses) {
         {"fraction", "12.75", 12, "holds 12.75, not a whole number; the game uses 12 (rounded down"},
         {"negative fraction", "-0.5", -1, "the game uses -1 (rounded down"},
         {"huge fraction", "1e300", INT_MAX, "the game uses 2147483647"},
-        {"above the range", "4294967296", INT_MAX, "holds 4294967296, beyond the whole numbers it keeps; the game "
-                                                   "uses 2147483647"},
+        {"above the range", "4294967296", INT_MAX,
+         "holds 4294967296, beyond the whole numbers it keeps; the game "
+         "uses 2147483647"},
         {"below the range", "-3000000000", INT_MIN, "the game uses -2147483648"},
     };
     for (const Case& c : cases) storeRaw(path, c.key, c.stored);
@@ -306,7 +307,7 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 // Sets that cannot be written (the disk is full) are kept: the game reads them back at once, the failure is reported
 // once, and the first set after the disk has room again writes every one of them, so that nothing is missing.

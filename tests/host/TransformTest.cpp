@@ -69,18 +69,51 @@ TEST(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
         const char* change;
         std::function<void()> make;
     } changes[] = {
-        {"local position", [&] { top.transform().setLocalPosition({4, 5, 6}); }},
-        {"local rotation", [&] { top.transform().setLocalRotation(Quat::fromEuler({0, 45, 0})); }},
-        {"local scale", [&] { top.transform().setLocalScale({2, 3, 0.5f}); }},
-        {"Euler angles", [&] { middle.transform().setLocalEulerAngles({5, 0, 90}); }},
-        {"world position", [&] { middle.transform().setPosition({1, 1, 1}); }},
-        {"world rotation", [&] { middle.transform().setRotation(Quat::fromEuler({0, 0, 30})); }},
-        {"rotate in place", [&] { top.transform().rotate({0, 15, 0}); }},
-        {"rotate in the world", [&] { middle.transform().rotate({15, 0, 0}, Space::World); }},
-        {"translate", [&] { top.transform().translate({0, 0, 2}); }},
-        {"look at", [&] { top.transform().lookAt({9, 0, 9}); }},
+        {"local position",
+         [&] {
+             top.transform().setLocalPosition({4, 5, 6});
+         }},
+        {"local rotation",
+         [&] {
+             top.transform().setLocalRotation(Quat::fromEuler({0, 45, 0}));
+         }},
+        {"local scale",
+         [&] {
+             top.transform().setLocalScale({2, 3, 0.5f});
+         }},
+        {"Euler angles",
+         [&] {
+             middle.transform().setLocalEulerAngles({5, 0, 90});
+         }},
+        {"world position",
+         [&] {
+             middle.transform().setPosition({1, 1, 1});
+         }},
+        {"world rotation",
+         [&] {
+             middle.transform().setRotation(Quat::fromEuler({0, 0, 30}));
+         }},
+        {"rotate in place",
+         [&] {
+             top.transform().rotate({0, 15, 0});
+         }},
+        {"rotate in the world",
+         [&] {
+             middle.transform().rotate({15, 0, 0}, Space::World);
+         }},
+        {"translate",
+         [&] {
+             top.transform().translate({0, 0, 2});
+         }},
+        {"look at",
+         [&] {
+             top.transform().lookAt({9, 0, 9});
+         }},
         {"new parent, pose kept", [&] { middle.setParent(&elsewhere); }},
-        {"moved under the new parent", [&] { elsewhere.transform().setLocalScale({1, 2, 1}); }},
+        {"moved under the new parent",
+         [&] {
+             elsewhere.transform().setLocalScale({1, 2, 1});
+         }},
         {"new parent, local values kept", [&] { middle.setParent(&top, false); }},
     };
     for (const auto& c : changes) {

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "host/view/Camera.h"
 #include "host/base/DevLogCapture.h"
 #include "host/core/Engine.h"
-#include "host/ui/ImmediateGui.h"
 #include "host/input/InputAction.h"
 #include "host/input/InputControls.h"
 #include "host/input/InputModule.h"
+#include "host/ui/ImmediateGui.h"
+#include "host/view/Camera.h"
 #include "host/view/Screen.h"
 
 using namespace host;

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "UiTestScene.h"
-#include "host/ui/Button.h"
-#include "host/input/InputModule.h"
 #include "host/core/SharedFields.h"
+#include "host/input/InputModule.h"
+#include "host/ui/Button.h"
 
 using namespace host;
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "host/core/Engine.h"
-#include "host/ui/ImmediateGui.h"
 #include "host/input/InputModule.h"
+#include "host/ui/ImmediateGui.h"
 
 using namespace host;
 
@@ -15,7 +15,7 @@ class FrameLabel : public ComponentOf<FrameLabel> {
 public:
     void OnDrawUI() override {
         ImmediateGui::of(engine()).label({30, 0, 2160, 76}, "frame " + std::to_string(time().frameCount),
-                            {76, Color::black(), TextAlignment::UpperLeft});
+                                         {76, Color::black(), TextAlignment::UpperLeft});
     }
 };
 

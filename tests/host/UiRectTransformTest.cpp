@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "UiTestScene.h"
-#include "host/view/Screen.h"
 #include "host/core/SharedFields.h"
+#include "host/view/Screen.h"
 
 using namespace host;
 
@@ -33,8 +33,13 @@ TEST_F(UiRectTransformTest, AnchorsPivotPositionAndSizePlaceARectangleInAFullScr
         Vec2 anchorMin, anchorMax, pivot, position, size;
         Rect expected;
     } cases[] = {
-        {"bottom-left anchors: the position is a screen position", {0, 0}, {0, 0}, {0.5f, 0.5f}, {540, 320},
-         {100, 100}, {490, 270, 100, 100}},
+        {"bottom-left anchors: the position is a screen position",
+         {0, 0},
+         {0, 0},
+         {0.5f, 0.5f},
+         {540, 320},
+         {100, 100},
+         {490, 270, 100, 100}},
         {"centred anchors", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {490, 910, 100, 100}},
         {"stretched with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}, {20, 20, 1040, 1880}},
         {"top-right corner", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 50}, {870, 1860, 200, 50}},

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "host/ui/Canvas.h"
 #include "host/core/Engine.h"
+#include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
 #include "host/ui/PointerEventData.h"
 #include "host/ui/PointerHandler.h"

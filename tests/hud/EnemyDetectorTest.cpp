@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "host/physics/BoxCollider.h"
 #include "host/base/DevLogCapture.h"
 #include "host/core/Engine.h"
 #include "host/core/SharedFields.h"
+#include "host/physics/BoxCollider.h"
 #include "hud/EnemyDetector.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include <string_view>
 
 #include "common/ColorSlots.h"
-#include "host/view/Camera.h"
-#include "host/ui/Canvas.h"
 #include "host/core/Engine.h"
+#include "host/core/SharedFields.h"
+#include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
 #include "host/ui/RectTransform.h"
-#include "host/core/SharedFields.h"
+#include "host/view/Camera.h"
 #include "hud/EnemyArrowHandler.h"
 #include "hud/EnemyLookAt.h"
 #include "hud/Window_QuestPointer.h"
@@ -78,7 +78,9 @@ protected:
     Vec2 pointerPosition(std::string_view color) {
         return pointerPicture(color).getComponent<host::RectTransform>()->screenPosition();
     }
-    host::GameObject& arrow(std::string_view color) { return *panel->find("Arrow Parents/Arrow " + std::string(color)); }
+    host::GameObject& arrow(std::string_view color) {
+        return *panel->find("Arrow Parents/Arrow " + std::string(color));
+    }
 
     host::Engine engine;
     host::GameObject* player = nullptr;

@@ -176,7 +176,11 @@ TEST_F(LeaderboardHandlerTest, FollowsYearChangesAndReadsADestroyedCrowdAsZero) 
 
     player.playerYearValue = 1300;
     board->RefreshTexts();
-    expectLines({"player overtakes", {}, 0, {"1. 1300 (YOU)", "2. 1200", "3. 900", ""}, {cyan, 1, 0, blank},
+    expectLines({"player overtakes",
+                 {},
+                 0,
+                 {"1. 1300 (YOU)", "2. 1200", "3. 900", ""},
+                 {cyan, 1, 0, blank},
                  {true, true, true, false}});
 
     engine.scene().destroy(green);
@@ -184,7 +188,11 @@ TEST_F(LeaderboardHandlerTest, FollowsYearChangesAndReadsADestroyedCrowdAsZero) 
     DevLogCapture log(engine.devLog());
     board->RefreshTexts();
     EXPECT_TRUE(log.contains("1 enemy null"));
-    expectLines({"green crowd destroyed", {}, 0, {"1. 1300 (YOU)", "2. 900", "", ""}, {cyan, 0, blank, blank},
+    expectLines({"green crowd destroyed",
+                 {},
+                 0,
+                 {"1. 1300 (YOU)", "2. 900", "", ""},
+                 {cyan, 0, blank, blank},
                  {true, true, false, false}});
 }
 

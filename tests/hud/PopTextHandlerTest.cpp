@@ -52,8 +52,8 @@ protected:
 
 TEST_F(PopTextHandlerTest, EachEventShowsItsOwnPopUpAndHidesTheOthers) {
     const std::vector<void (PopTextHandler::*)()> events = {
-        &PopTextHandler::LevelUp, &PopTextHandler::EnemyDestroyed, &PopTextHandler::FireRateUp,
-        &PopTextHandler::DamageIncreased, &PopTextHandler::YearUp, &PopTextHandler::SpeedUp};
+        &PopTextHandler::LevelUp,         &PopTextHandler::EnemyDestroyed, &PopTextHandler::FireRateUp,
+        &PopTextHandler::DamageIncreased, &PopTextHandler::YearUp,         &PopTextHandler::SpeedUp};
     for (int index = 0; index < 6; ++index) {
         std::invoke(events[index], handler);
         EXPECT_EQ(shown(), only(index)) << "event " << index;

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "host/view/AudioSource.h"
+#include "common/StoredKeys.h"
 #include "host/core/Engine.h"
 #include "host/core/SharedFields.h"
 #include "host/store/Store.h"
 #include "host/ui/Text.h"
+#include "host/view/AudioSource.h"
 #include "hud/FeedbackSounds.h"
 #include "hud/SoundSettings.h"
-#include "common/StoredKeys.h"
 
 using namespace host;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "host/core/Engine.h"
-#include "host/ui/RectTransform.h"
 #include "host/core/SharedFields.h"
+#include "host/ui/RectTransform.h"
 #include "hud/UIArrowRestricter.h"
 
 namespace {

@@ -33,18 +33,18 @@ TEST_P(PointerBorder, OutsideTheInnerPartThePointerSitsOnTheBorderInsideItIsHidd
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Markers, PointerBorder,
-    ::testing::Values(BorderCase{"OnTheLeftMargin", {-7.5f, 0.0f, 10.0f}, true, {100.0f, 400.0f}},
-                      BorderCase{"OnTheRightMargin", {7.5f, 0.0f, 10.0f}, true, {700.0f, 400.0f}},
-                      BorderCase{"OnTheBottomMargin", {0.0f, -7.5f, 10.0f}, true, {400.0f, 100.0f}},
-                      BorderCase{"OnTheTopMargin", {0.0f, 7.5f, 10.0f}, true, {400.0f, 700.0f}},
-                      BorderCase{"JustInside", {-7.4f, 7.4f, 10.0f}, false, {}},
-                      BorderCase{"FarRight", {1000.0f, 0.0f, 10.0f}, true, {700.0f, 400.0f}},
-                      // Seen mirrored at the centre; lowered by 10 x (1 + 10) and projected again it lies far
-                      // beyond the top.
-                      BorderCase{"BehindTheCamera", {0.0f, 0.0f, -10.0f}, true, {400.0f, 700.0f}}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Markers, PointerBorder,
+                         ::testing::Values(BorderCase{"OnTheLeftMargin", {-7.5f, 0.0f, 10.0f}, true, {100.0f, 400.0f}},
+                                           BorderCase{"OnTheRightMargin", {7.5f, 0.0f, 10.0f}, true, {700.0f, 400.0f}},
+                                           BorderCase{
+                                               "OnTheBottomMargin", {0.0f, -7.5f, 10.0f}, true, {400.0f, 100.0f}},
+                                           BorderCase{"OnTheTopMargin", {0.0f, 7.5f, 10.0f}, true, {400.0f, 700.0f}},
+                                           BorderCase{"JustInside", {-7.4f, 7.4f, 10.0f}, false, {}},
+                                           BorderCase{"FarRight", {1000.0f, 0.0f, 10.0f}, true, {700.0f, 400.0f}},
+                                           // Seen mirrored at the centre; lowered by 10 x (1 + 10) and projected again
+                                           // it lies far beyond the top.
+                                           BorderCase{"BehindTheCamera", {0.0f, 0.0f, -10.0f}, true, {400.0f, 700.0f}}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PointerBorderCases, TheMarginMarkersProjectExactlyOntoTheMargin) {
     host::SharedFields::resetAll();

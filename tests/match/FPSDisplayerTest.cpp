@@ -4,10 +4,10 @@
 #include <string>
 
 #include "host/core/Engine.h"
-#include "host/ui/ImmediateGui.h"
-#include "host/input/InputModule.h"
-#include "host/view/Screen.h"
 #include "host/core/Shared.h"
+#include "host/input/InputModule.h"
+#include "host/ui/ImmediateGui.h"
+#include "host/view/Screen.h"
 #include "match/FPSDisplayer.h"
 
 namespace {
@@ -54,15 +54,14 @@ TEST_P(FPSDisplayerTest, LabelsTheSmoothedRealFrameTimeAndRate) {
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, FPSDisplayerTest,
-    ::testing::Values(
-        Case{"steady60", 1.0f / 60, 200, 1.0f, 1080, 1920, "16.7 ms (60 fps)", {30, 0, 2160, 76}, 76},
-        Case{"steady30", 1.0f / 30, 200, 1.0f, 1080, 1920, "33.3 ms (30 fps)", {30, 0, 2160, 76}, 76},
-        // A tenth of the first frame time: the average starts from 0.
-        Case{"firstFrame", 1.0f / 60, 1, 1.0f, 1080, 1920, "1.7 ms (600 fps)", {30, 0, 2160, 76}, 76},
-        // Real time is measured while the game stands still.
-        Case{"paused", 1.0f / 60, 200, 0.0f, 1080, 1920, "16.7 ms (60 fps)", {30, 0, 2160, 76}, 76},
-        // Whole-number division: 1280 x 4 / 100 = 51.
-        Case{"smallScreen", 1.0f / 60, 200, 1.0f, 720, 1280, "16.7 ms (60 fps)", {30, 0, 1440, 51}, 51}),
+    ::testing::Values(Case{"steady60", 1.0f / 60, 200, 1.0f, 1080, 1920, "16.7 ms (60 fps)", {30, 0, 2160, 76}, 76},
+                      Case{"steady30", 1.0f / 30, 200, 1.0f, 1080, 1920, "33.3 ms (30 fps)", {30, 0, 2160, 76}, 76},
+                      // A tenth of the first frame time: the average starts from 0.
+                      Case{"firstFrame", 1.0f / 60, 1, 1.0f, 1080, 1920, "1.7 ms (600 fps)", {30, 0, 2160, 76}, 76},
+                      // Real time is measured while the game stands still.
+                      Case{"paused", 1.0f / 60, 200, 0.0f, 1080, 1920, "16.7 ms (60 fps)", {30, 0, 2160, 76}, 76},
+                      // Whole-number division: 1280 x 4 / 100 = 51.
+                      Case{"smallScreen", 1.0f / 60, 200, 1.0f, 720, 1280, "16.7 ms (60 fps)", {30, 0, 1440, 51}, 51}),
     [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include "host/base/DevLogCapture.h"
 #include "host/core/Engine.h"
+#include "host/core/Shared.h"
 #include "host/services/RecordingAnalytics.h"
 #include "host/services/RecordingSocial.h"
-#include "host/core/Shared.h"
 #include "match/GameManager.h"
 #include "match/MatchScene.h"
 #include "match/SDKInit.h"
@@ -23,7 +23,9 @@ protected:
         engine.scenes().add(0, [](host::Scene& scene) { scene.createObject("SDK").addComponent<SDKInit>(); });
         engine.scenes().add(1, [](host::Scene& scene) { match_scene::build(scene, match_scene::Layout{}); });
     }
-    virtual host::RecordingSocial::Completion completion() const { return host::RecordingSocial::Completion::Immediate; }
+    virtual host::RecordingSocial::Completion completion() const {
+        return host::RecordingSocial::Completion::Immediate;
+    }
 
     // Boots and runs until the game scene has loaded.
     void bootIntoTheGame() {
@@ -109,9 +111,8 @@ TEST_F(SDKInitTest, WhileTheSdkHidesTheGameTimeStandsStill) {
 
 // A launch into the gun arena goes through the boot scene too; the boot scene loaded again leads into the game.
 TEST_F(SDKInitTest, ALaunchIntoTheArenaStartsTheServicesAndARestartLeadsIntoTheGame) {
-    engine.scenes().add(0, [](host::Scene& scene) {
-        scene.createObject("SDK").addComponent<SDKInit>().launchSceneIndex = 2;
-    });
+    engine.scenes().add(
+        0, [](host::Scene& scene) { scene.createObject("SDK").addComponent<SDKInit>().launchSceneIndex = 2; });
     engine.scenes().add(2, [](host::Scene& scene) { scene.createObject("Arena"); });
     engine.loadSceneNow(0);
     engine.runFrames(4);

@@ -80,7 +80,7 @@ struct TurnCase {
     float target;
     float velocity;
     float deltaTime;
-    float expectedLow;   // the turn ends within [low, high]
+    float expectedLow;  // the turn ends within [low, high]
     float expectedHigh;
 };
 
@@ -99,11 +99,11 @@ TEST_P(SmoothDampAngleTest, TurnsTheShortWayAndNeverPastTheGoal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Turns, SmoothDampAngleTest,
-    ::testing::Values(TurnCase{350.0f, 10.0f, 0.0f, 1.0f / 64, 350.0f, 370.0f},   // up through 360
-                      TurnCase{10.0f, 350.0f, 0.0f, 1.0f / 64, -10.0f, 10.0f},    // down through 0
-                      TurnCase{0.0f, 190.0f, 0.0f, 1.0f / 64, -170.0f, 0.0f},     // 190 is closer going down
-                      TurnCase{0.0f, 10.0f, 5000.0f, 0.1f, 10.0f, 10.0f},         // overshoot going up
-                      TurnCase{0.0f, -10.0f, -5000.0f, 0.1f, -10.0f, -10.0f}));   // overshoot going down
+    ::testing::Values(TurnCase{350.0f, 10.0f, 0.0f, 1.0f / 64, 350.0f, 370.0f},  // up through 360
+                      TurnCase{10.0f, 350.0f, 0.0f, 1.0f / 64, -10.0f, 10.0f},   // down through 0
+                      TurnCase{0.0f, 190.0f, 0.0f, 1.0f / 64, -170.0f, 0.0f},    // 190 is closer going down
+                      TurnCase{0.0f, 10.0f, 5000.0f, 0.1f, 10.0f, 10.0f},        // overshoot going up
+                      TurnCase{0.0f, -10.0f, -5000.0f, 0.1f, -10.0f, -10.0f}));  // overshoot going down
 
 TEST(SmoothDampAngle, ASmallStepMovesPartOfTheWayAndCarriesAVelocity) {
     float velocity = 0.0f;

@@ -5,16 +5,16 @@
 
 #include <string>
 
-#include "host/ui/Canvas.h"
-#include "host/physics/CharacterMover.h"
 #include "host/core/Engine.h"
-#include "host/ui/Image.h"
+#include "host/core/SharedFields.h"
 #include "host/input/InputAction.h"
 #include "host/input/InputControls.h"
 #include "host/input/InputModule.h"
-#include "host/ui/RectTransform.h"
-#include "host/core/SharedFields.h"
+#include "host/physics/CharacterMover.h"
 #include "host/store/Store.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Image.h"
+#include "host/ui/RectTransform.h"
 #include "match/GameManager.h"
 #include "movement/CustomStick.h"
 #include "movement/JoystickPositioner.h"

@@ -36,23 +36,59 @@ TEST(BattlePlannerTest, ChoosesWhereToGoFromWhatItSees) {
         std::optional<Vec3> course;
         bool fleeing = false;
     } cases[] = {
-        {"to the nearest camp", [] { auto s = arena(); s.camps = {{30, 0, 0}, {0, 0, -20}}; return s; }(),
+        {"to the nearest camp",
+         [] {
+             auto s = arena();
+             s.camps = {{30, 0, 0}, {0, 0, -20}};
+             return s;
+         }(),
          Vec3{0, 0, -1}},
         {"to a fight it wins before a camp as near",
-         [] { auto s = arena(); s.camps = {{-10, 0, 0}}; s.rivals = {weakRival}; return s; }(), Vec3{0, 0, 1}},
+         [] {
+             auto s = arena();
+             s.camps = {{-10, 0, 0}};
+             s.rivals = {weakRival};
+             return s;
+         }(),
+         Vec3{0, 0, 1}},
         {"away from a rival it would lose to",
-         [] { auto s = arena(); s.camps = {{20, 0, 0}}; s.rivals = {strongRival}; return s; }(), Vec3{-1, 0, 0},
-         true},
+         [] {
+             auto s = arena();
+             s.camps = {{20, 0, 0}};
+             s.rivals = {strongRival};
+             return s;
+         }(),
+         Vec3{-1, 0, 0}, true},
         {"away from two rivals it would beat one by one but not together",
-         [] { auto s = arena(); s.player = crowd(100, 500); s.camps = {{20, 0, 0}};
-              s.rivals = {{{5, 0, 0}, crowd(100, 200)}, {{0, 0, 5}, crowd(100, 200)}}; return s; }(),
+         [] {
+             auto s = arena();
+             s.player = crowd(100, 500);
+             s.camps = {{20, 0, 0}};
+             s.rivals = {{{5, 0, 0}, crowd(100, 200)}, {{0, 0, 5}, crowd(100, 200)}};
+             return s;
+         }(),
          Vec3{-1, 0, -1}.normalized(), true},
         {"to the weakest rival once nothing else is left",
-         [] { auto s = arena(); s.rivals = {strongRival, {{0, 0, -30}, crowd(900, 1500)}}; return s; }(),
+         [] {
+             auto s = arena();
+             s.rivals = {strongRival, {{0, 0, -30}, crowd(900, 1500)}};
+             return s;
+         }(),
          Vec3{0, 0, -1}},
-        {"standing in a camp until it breaks", [] { auto s = arena(); s.camps = {{0.5f, 0, 0}}; return s; }(),
+        {"standing in a camp until it breaks",
+         [] {
+             auto s = arena();
+             s.camps = {{0.5f, 0, 0}};
+             return s;
+         }(),
          std::nullopt},
-        {"nowhere without its crowd", [] { auto s = arena(); s.hasPlayer = false; s.camps = {{9, 0, 0}}; return s; }(),
+        {"nowhere without its crowd",
+         [] {
+             auto s = arena();
+             s.hasPlayer = false;
+             s.camps = {{9, 0, 0}};
+             return s;
+         }(),
          std::nullopt},
     };
     for (const auto& c : cases) {

@@ -116,8 +116,8 @@ TEST(HeadlessKillTest, KilledAtRandomMomentsAndStartedAgainTheGameKeepsAWholeSto
         RunningProgram program(folder.path(), {"--matches", "1000"}, output);
         ASSERT_TRUE(program.isRunning());
         killed_child::sleepBetween(chooser, std::chrono::milliseconds(50), std::chrono::milliseconds(1500));
-        ASSERT_TRUE(killed_child::wasKilled(program.kill()))
-            << "it ended before it was killed:\n" << DataFolderScratch::read(output);
+        ASSERT_TRUE(killed_child::wasKilled(program.kill())) << "it ended before it was killed:\n"
+                                                             << DataFolderScratch::read(output);
         expectNothingLost();
     }
 
@@ -153,8 +153,8 @@ TEST(HeadlessKillTest, KilledWhileRecordingThePartialFileHoldsEveryFrameUpToItsL
                std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         killed_child::sleepBetween(chooser, std::chrono::milliseconds(0), std::chrono::milliseconds(1200));
-        ASSERT_TRUE(killed_child::wasKilled(program.kill()))
-            << "it ended before it was killed:\n" << DataFolderScratch::read(output);
+        ASSERT_TRUE(killed_child::wasKilled(program.kill())) << "it ended before it was killed:\n"
+                                                             << DataFolderScratch::read(output);
 
         EXPECT_FALSE(std::filesystem::exists(file));
         const std::string kept = DataFolderScratch::read(partial);

@@ -66,9 +66,7 @@ TEST(HeadlessProgramTest, PlaysAMatchWithTheEventLogOnTheStandardOutput) {
 }
 
 // The output without the summary line, whose wall time differs from run to run.
-std::string withoutSummary(const std::string& output) {
-    return output.substr(0, output.find("crowd_headless: "));
-}
+std::string withoutSummary(const std::string& output) { return output.substr(0, output.find("crowd_headless: ")); }
 
 TEST(HeadlessProgramTest, PlaysARecordedRunBackAndRefusesAReplayFileThatIsNoneWithExitCode3) {
     DataFolderScratch folder;
@@ -85,8 +83,9 @@ TEST(HeadlessProgramTest, PlaysARecordedRunBackAndRefusesAReplayFileThatIsNoneWi
     const std::string missing = (folder.path() / "no-content").string();
     const Finished withoutContent = runProgram("--event-log - --replay '" + file + "' --content '" + missing + "'");
     EXPECT_EQ(withoutContent.exitCode, 1);
-    EXPECT_EQ(withoutContent.output, missing + ": at $: expected a level data folder, found one that cannot be read "
-                                               "(No such file or directory)\n");
+    EXPECT_EQ(withoutContent.output, missing +
+                                         ": at $: expected a level data folder, found one that cannot be read "
+                                         "(No such file or directory)\n");
 
     DataFolderScratch::write(file, "\x89PNG\r\n\x1a\n");
     const Finished foreign = runProgram("--replay '" + file + "'");
@@ -122,8 +121,9 @@ TEST(HeadlessProgramTest, StoreAndEventLogProblemsAreSaidOnceAndTheMatchIsPlayed
     };
     std::vector<Case> cases = {
         {"--store names a file that is not a store", "--store '" + notes.string() + "'",
-         "Store file '" + notes.string() + "' is not a SQLite database; it is left untouched; started an empty "
-                                           "store in memory",
+         "Store file '" + notes.string() +
+             "' is not a SQLite database; it is left untouched; started an empty "
+             "store in memory",
          0},
         {"--event-log names a folder", "--store :memory: --event-log '" + folder.path().string() + "'",
          "Event log '" + folder.path().string() + "' cannot be opened (Is a directory)", 1},
@@ -168,10 +168,10 @@ TEST(HeadlessProgramTest, TheTableOfAReplayedRunHoldsTheRecordedMatches) {
     DataFolderScratch folder;
     const std::string file = (folder.path() / "run.replay").string();
     const std::string table = (folder.path() / "run.csv").string();
-    ASSERT_EQ(runProgram("--store :memory: --event-log /dev/null --bot passive --max-match-seconds 2 --record '" +
-                         file + "'")
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        runProgram("--store :memory: --event-log /dev/null --bot passive --max-match-seconds 2 --record '" + file + "'")
+            .exitCode,
+        0);
 
     const Finished replayed = runProgram("--event-log /dev/null --replay '" + file + "' --csv '" + table + "'");
 
@@ -182,8 +182,8 @@ TEST(HeadlessProgramTest, TheTableOfAReplayedRunHoldsTheRecordedMatches) {
 
 TEST(HeadlessProgramTest, ASweepPrintsTheSameLinesAndRowsWhateverTheWorkersAndEachPlayerPlaysItsOwnSeed) {
     DataFolderScratch folder;
-    const std::string sweep = "--players 3 --matches 2 --seed 7 --max-match-seconds 15 --data-folder '" +
-                              folder.path().string() + "'";
+    const std::string sweep =
+        "--players 3 --matches 2 --seed 7 --max-match-seconds 15 --data-folder '" + folder.path().string() + "'";
     const std::string oneWorkerTable = (folder.path() / "one.csv").string();
     const std::string threeWorkersTable = (folder.path() / "three.csv").string();
     const Finished oneWorker = runProgram(sweep + " --jobs 1 --csv '" + oneWorkerTable + "'");

@@ -1,27 +1,27 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 #include <functional>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "common/StoredKeys.h"
 #include <nlohmann/json.hpp>
+#include "common/StoredKeys.h"
 #include "content/GameRecording.h"
 #include "content/GameSetup.h"
 #include "host/DataFolderScratch.h"
-#include "host/core/Engine.h"
-#include "host/input/InputModule.h"
 #include "host/base/Random.h"
+#include "host/core/Engine.h"
+#include "host/core/SharedFields.h"
+#include "host/input/InputModule.h"
 #include "host/replay/ReplayError.h"
 #include "host/replay/ReplayReader.h"
 #include "host/replay/ReplayRecorder.h"
 #include "host/replay/ReplayWriter.h"
-#include "host/core/SharedFields.h"
 #include "host/services/SocialClient.h"
 #include "host/store/Store.h"
 #include "sim/HeadlessRunner.h"
@@ -154,8 +154,7 @@ TEST_F(ReplayRunTest, AWindowSessionPlaysToItsLastFrameWithTheMatchCutOffAsATime
     double stoodStill = 0.0;  // real time while the window was hidden
     {
         host::SharedFields::resetAll();
-        HeadlessServices services((session / "events.jsonl").string(), ":memory:",
-                                  host::Store::PathOrigin::UserGiven);
+        HeadlessServices services((session / "events.jsonl").string(), ":memory:", host::Store::PathOrigin::UserGiven);
         host::Engine engine;
         services.installInto(engine, std::cerr);
         engine.random().seed(11);
@@ -218,8 +217,8 @@ TEST_F(ReplayRunTest, AReplayThatDriftsFromItsRecordingIsRefusedAtTheFrameWhereI
     {
         host::ReplayWriter writer(file, recorded.header);
         for (std::size_t i = 0; i < recorded.frames.size(); ++i)
-            writer.write({recorded.frames.seconds(i), i == endScreenTap ? std::vector<host::ReplayEvent>{}
-                                                                        : recorded.frames[i].events});
+            writer.write({recorded.frames.seconds(i),
+                          i == endScreenTap ? std::vector<host::ReplayEvent>{} : recorded.frames[i].events});
         writer.finish();
     }
     const std::string message = refusal(content.string());

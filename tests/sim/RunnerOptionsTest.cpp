@@ -10,10 +10,28 @@
 namespace {
 
 TEST(RunnerOptionsTest, ReadsEveryOption) {
-    const RunnerOptions options = RunnerOptions::parse(
-        {"--matches", "12", "--seed", "4294967295", "--data-folder", "data", "--event-log", "-", "--store", ":memory:",
-         "--content", "levels", "--max-match-seconds", "90.5", "--level", "3", "--bot", "passive", "--arena",
-         "--stats", "--record", "run.replay"});
+    const RunnerOptions options = RunnerOptions::parse({"--matches",
+                                                        "12",
+                                                        "--seed",
+                                                        "4294967295",
+                                                        "--data-folder",
+                                                        "data",
+                                                        "--event-log",
+                                                        "-",
+                                                        "--store",
+                                                        ":memory:",
+                                                        "--content",
+                                                        "levels",
+                                                        "--max-match-seconds",
+                                                        "90.5",
+                                                        "--level",
+                                                        "3",
+                                                        "--bot",
+                                                        "passive",
+                                                        "--arena",
+                                                        "--stats",
+                                                        "--record",
+                                                        "run.replay"});
 
     EXPECT_EQ(options.matches, 12);
     EXPECT_EQ(options.seed, 4294967295u);
@@ -106,8 +124,14 @@ TEST(RunnerOptionsTest, ABadArgumentGivesOneMessageNamingTheOptionAndWhatItExpec
 // before or after it: among them --store, since a replay plays into a store that keeps nothing.
 TEST(RunnerOptionsTest, WhatAReplaySetsItselfIsRefusedBesideIt) {
     const std::vector<std::vector<std::string_view>> setByTheReplay = {
-        {"--matches", "2"}, {"--seed", "3"},         {"--store", "progress.sqlite"}, {"--max-match-seconds", "5"},
-        {"--level", "2"},   {"--bot", "passive"},    {"--arena"},                    {"--stats"},
+        {"--matches", "2"},
+        {"--seed", "3"},
+        {"--store", "progress.sqlite"},
+        {"--max-match-seconds", "5"},
+        {"--level", "2"},
+        {"--bot", "passive"},
+        {"--arena"},
+        {"--stats"},
         {"--record", "again.replay"},
     };
     for (const std::vector<std::string_view>& option : setByTheReplay) {

@@ -111,8 +111,10 @@ private:
             _exit(1);  // work runs until it is killed
         }
         close(fds[1]);
-        if (pid < 0) close(fds[0]);
-        else reportsFd = fds[0];
+        if (pid < 0)
+            close(fds[0]);
+        else
+            reportsFd = fds[0];
         return pid;
     }
 

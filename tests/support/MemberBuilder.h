@@ -11,8 +11,8 @@
 #include "common/MemberPaths.h"
 #include "common/Vec3.h"
 #include "host/core/GameObject.h"
-#include "host/physics/Rigidbody.h"
 #include "host/core/Scene.h"
+#include "host/physics/Rigidbody.h"
 
 namespace member_builder {
 

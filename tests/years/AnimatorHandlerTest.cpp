@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "host/view/Animator.h"
-#include "host/core/Engine.h"
 #include "host/base/Random.h"
+#include "host/core/Engine.h"
 #include "host/core/SharedFields.h"
+#include "host/view/Animator.h"
 #include "movement/PlayerController.h"
 #include "years/AnimatorHandler.h"
 #include "years/EnemyAnimatorHandler.h"
@@ -150,8 +150,8 @@ TEST(MemberWalkingTest, MembersWalkFromACrowdSpeedOfOneTenth) {
     host::GameObject& member = engine.scene().createObject("Animator", &crowd);
     auto& animator = member.addComponent<host::Animator>();
     member.addComponent<AnimatorHandler>();
-    for (const auto& [speed, walks] : {std::pair{0.1f, true}, std::pair{0.09f, false}, std::pair{1.0f, true},
-                                       std::pair{0.0f, false}}) {
+    for (const auto& [speed, walks] :
+         {std::pair{0.1f, true}, std::pair{0.09f, false}, std::pair{1.0f, true}, std::pair{0.0f, false}}) {
         controller.direction = {speed, 0.0f, 0.0f};
         engine.runFrame();
         EXPECT_EQ(animator.getBool("isWalking"), walks) << speed;

@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "common/EraTable.h"
-#include "host/view/Animator.h"
 #include "host/core/Engine.h"
-#include "host/view/ParticleEffect.h"
 #include "host/core/SharedFields.h"
+#include "host/view/Animator.h"
+#include "host/view/ParticleEffect.h"
 #include "hud/PopTextHandler.h"
 #include "hud/VFXHandler.h"
 #include "match/GameManager.h"

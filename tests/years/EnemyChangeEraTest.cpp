@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "common/EraTable.h"
-#include "host/view/Animator.h"
 #include "host/core/Engine.h"
 #include "host/core/SharedFields.h"
+#include "host/view/Animator.h"
 #include "support/MemberBuilder.h"
 #include "years/EnemyAnimatorHandler.h"
 #include "years/EnemyChangeEra.h"

@@ -21,7 +21,7 @@ std::optional<std::filesystem::path> environmentPath(const char* name) {
     return std::filesystem::path(value);
 }
 
-} // namespace
+}  // namespace
 
 std::filesystem::path DataFolder::resolve(std::string_view explicitPath) {
     if (!explicitPath.empty()) {
@@ -49,4 +49,4 @@ bool DataFolder::create(const std::filesystem::path& folder, const DevLog* log) 
     return true;
 }
 
-} // namespace host
+}  // namespace host

@@ -17,4 +17,4 @@ public:
     static bool create(const std::filesystem::path& folder, const DevLog* log = nullptr);
 };
 
-} // namespace host
+}  // namespace host

@@ -10,8 +10,6 @@ void DevLog::write(std::string_view line) const {
     }
 }
 
-void DevLog::setSink(Sink sink) {
-    sink_ = std::move(sink);
-}
+void DevLog::setSink(Sink sink) { sink_ = std::move(sink); }
 
-} // namespace host
+}  // namespace host

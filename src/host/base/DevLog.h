@@ -22,4 +22,4 @@ private:
     Sink sink_;
 };
 
-} // namespace host
+}  // namespace host

@@ -20,9 +20,9 @@ public:
     bool contains(std::string_view text) const;
 
 private:
-    DevLog& log_;                    // the log captured
-    DevLog::Sink previous_;          // the sink to restore on destruction
-    std::vector<std::string> lines_; // captured lines, oldest first
+    DevLog& log_;                     // the log captured
+    DevLog::Sink previous_;           // the sink to restore on destruction
+    std::vector<std::string> lines_;  // captured lines, oldest first
 };
 
-} // namespace host
+}  // namespace host

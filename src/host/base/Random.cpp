@@ -7,9 +7,7 @@ namespace host {
 
 namespace {
 
-constexpr uint32_t rotateLeft(uint32_t bits, int count) {
-    return (bits << count) | (bits >> (32 - count));
-}
+constexpr uint32_t rotateLeft(uint32_t bits, int count) { return (bits << count) | (bits >> (32 - count)); }
 
 // One splitmix64 step: spreads a small seed over well-mixed 64-bit words.
 constexpr uint64_t splitMix64(uint64_t& counter) {
@@ -20,13 +18,11 @@ constexpr uint64_t splitMix64(uint64_t& counter) {
     return mixed ^ (mixed >> 31);
 }
 
-constexpr float kLargest24BitValue = 16777215.0f; // 2^24 - 1, exact in a float
+constexpr float kLargest24BitValue = 16777215.0f;  // 2^24 - 1, exact in a float
 
-} // namespace
+}  // namespace
 
-Random::Random(uint32_t seedValue) {
-    seed(seedValue);
-}
+Random::Random(uint32_t seedValue) { seed(seedValue); }
 
 // Two consecutive splitmix64 outputs are never both zero, so the state is never all zero.
 void Random::seed(uint32_t seedValue) {
@@ -67,9 +63,7 @@ int Random::range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<int64_t>(below(span)));
 }
 
-float Random::value() {
-    return static_cast<float>(nextBits() >> 8) / kLargest24BitValue;
-}
+float Random::value() { return static_cast<float>(nextBits() >> 8) / kLargest24BitValue; }
 
 // Worked in double so that even the widest float range cannot overflow; the product and the sum are separate
 // statements so that no compiler fuses them into one multiply-add, which would change results between builds.
@@ -94,4 +88,4 @@ Vec3 Random::insideUnitSphere() {
     }
 }
 
-} // namespace host
+}  // namespace host

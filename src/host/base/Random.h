@@ -29,7 +29,7 @@ private:
     // Uniform whole number in [0, bound), bound > 0.
     uint32_t below(uint32_t bound);
 
-    std::array<uint32_t, 4> state_{}; // xoshiro128** state, never all zero
+    std::array<uint32_t, 4> state_{};  // xoshiro128** state, never all zero
 };
 
-} // namespace host
+}  // namespace host

@@ -9,8 +9,8 @@ namespace host {
 // the same slot. A default id names nothing and tests false. `Tag` keeps the ids of different tables apart.
 template <class Tag>
 struct SlotId {
-    uint32_t index = 0;      // slot in the table
-    uint32_t generation = 0; // 0 is never the generation of a live entry
+    uint32_t index = 0;       // slot in the table
+    uint32_t generation = 0;  // 0 is never the generation of a live entry
 
     explicit operator bool() const { return generation != 0; }
     // One number for the id, unique while the entry lives: for maps keyed by entries.

@@ -89,8 +89,8 @@ public:
 
 private:
     struct Slot {
-        std::optional<Value> value; // empty while the slot is free
-        uint32_t generation = 1;    // moved on each time the slot is freed
+        std::optional<Value> value;  // empty while the slot is free
+        uint32_t generation = 1;     // moved on each time the slot is freed
     };
 
     uint32_t takeFreeSlot() {
@@ -104,7 +104,7 @@ private:
     }
 
     std::vector<Slot> slots_;
-    std::vector<uint32_t> free_; // indices of free slots, reused last freed first
+    std::vector<uint32_t> free_;  // indices of free slots, reused last freed first
     std::size_t live_ = 0;
 };
 

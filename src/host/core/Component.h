@@ -81,7 +81,8 @@ public:
     template <class T>
     void invoke(void (T::*operation)(), float seconds) {
         T* self = static_cast<T*>(this);
-        scheduleDelayedCall(operationKey(operation), [self, operation] { (self->*operation)(); }, seconds);
+        scheduleDelayedCall(
+            operationKey(operation), [self, operation] { (self->*operation)(); }, seconds);
     }
     template <class T>
     bool isInvoking(void (T::*operation)()) const {
@@ -119,12 +120,12 @@ private:
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
-    bool created_ = false;      // OnCreated has run
-    bool isLive_ = false;       // OnEnabled has run without a matching OnDisabled
-    bool started_ = false;      // OnFirstFrame has run
+    bool created_ = false;  // OnCreated has run
+    bool isLive_ = false;   // OnEnabled has run without a matching OnDisabled
+    bool started_ = false;  // OnFirstFrame has run
     bool pendingDestroy_ = false;
-    uint64_t order_ = 0;        // position in the scene's update order, fixed when created
-    std::size_t indexSlot_ = 0; // place in the scene index's list of its type
+    uint64_t order_ = 0;         // position in the scene's update order, fixed when created
+    std::size_t indexSlot_ = 0;  // place in the scene index's list of its type
 };
 
 // CRTP helper: `class Foo : public host::ComponentOf<Foo>`. Copies by the copy constructor and works out
@@ -165,7 +166,10 @@ private:
 
 // A class derived through a ComponentOf layer of its own, so that asType answers for it.
 template <class T>
-concept KeyedComponent = requires { typename T::KeyedClass; } && std::is_same_v<typename T::KeyedClass, T>;
+concept KeyedComponent = requires {
+    typename T::KeyedClass;
+}
+&&std::is_same_v<typename T::KeyedClass, T>;
 
 // `component` as a T, or null: asType for keyed component classes, dynamic_cast for any other class (a base
 // without a ComponentOf layer of its own, or an interface such as PointerHandler).

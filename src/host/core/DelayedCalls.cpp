@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "host/core/FrameTime.h"
-#include "host/core/HandleTable.h"
 #include "host/core/HandleOwner.h"
+#include "host/core/HandleTable.h"
 
 namespace host {
 
-void DelayedCalls::schedule(Handle owner, std::string key, std::function<void()> call, double dueTime,
-                            uint64_t frame) {
+void DelayedCalls::schedule(Handle owner, std::string key, std::function<void()> call, double dueTime, uint64_t frame) {
     calls_.push_back({owner, std::move(key), std::move(call), dueTime, frame});
 }
 
@@ -29,9 +28,8 @@ void DelayedCalls::cancelAllOf(Handle owner) {
 }
 
 std::size_t DelayedCalls::pendingCount() const {
-    return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(), [this](const Call& c) {
-        return !c.cancelled && owners_->resolve(c.owner);
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        calls_.begin(), calls_.end(), [this](const Call& c) { return !c.cancelled && owners_->resolve(c.owner); }));
 }
 
 void DelayedCalls::runDue(double now, uint64_t frame) {
@@ -47,8 +45,7 @@ void DelayedCalls::runDue(double now, uint64_t frame) {
         const std::function<void()> run = std::move(calls_[i].run);
         run();
     }
-    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.cancelled; }),
-                 calls_.end());
+    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.cancelled; }), calls_.end());
 }
 
 }  // namespace host

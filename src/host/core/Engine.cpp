@@ -17,8 +17,9 @@ void Engine::advanceTime(float realDeltaSeconds) {
     const float real = fixedFrameTime_ ? *fixedFrameTime_ : std::max(realDeltaSeconds, 0.0f);
     time_.unscaledDeltaTime = real;
     time_.deltaTime = std::min(real, FrameTime::maximumDeltaTime) * time_.timeScale;
-    time_.smoothDeltaTime = time_.frameCount == 0 ? time_.deltaTime
-                                                  : time_.smoothDeltaTime + (time_.deltaTime - time_.smoothDeltaTime) * 0.2f;
+    time_.smoothDeltaTime = time_.frameCount == 0
+                                ? time_.deltaTime
+                                : time_.smoothDeltaTime + (time_.deltaTime - time_.smoothDeltaTime) * 0.2f;
     time_.time += time_.deltaTime;
     time_.unscaledTime += real;
     ++time_.frameCount;

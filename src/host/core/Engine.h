@@ -5,11 +5,11 @@
 
 #include "host/base/DevLog.h"
 #include "host/core/EngineModule.h"
-#include "host/services/EngineServices.h"
 #include "host/core/FrameTime.h"
 #include "host/core/HandleTable.h"
 #include "host/core/Scene.h"
 #include "host/core/SceneRegistry.h"
+#include "host/services/EngineServices.h"
 
 namespace host {
 

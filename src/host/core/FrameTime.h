@@ -15,9 +15,9 @@ struct FrameTime {
     float unscaledDeltaTime = 0.0f;  // real frame time
     float smoothDeltaTime = 0.0f;    // scaled frame time smoothed over recent frames
     float timeScale = 1.0f;
-    double time = 0.0;               // scaled seconds since the engine started
+    double time = 0.0;  // scaled seconds since the engine started
     double unscaledTime = 0.0;
-    uint64_t frameCount = 0;         // frames begun so far; the current frame's number
+    uint64_t frameCount = 0;  // frames begun so far; the current frame's number
 };
 
 }  // namespace host

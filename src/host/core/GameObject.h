@@ -92,8 +92,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Transform transform_;
-    std::size_t tagSlot_ = 0;                // place in the scene index's list of its tag
-    mutable std::size_t siblingHint_ = 0;    // where siblingIndex found this object last
+    std::size_t tagSlot_ = 0;              // place in the scene index's list of its tag
+    mutable std::size_t siblingHint_ = 0;  // where siblingIndex found this object last
 };
 
 // The child named `name` of an object that may be missing; null when the object or the child is.

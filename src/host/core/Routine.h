@@ -22,8 +22,8 @@ class Routine {
 public:
     struct promise_type {
         WaitKind waitKind = WaitKind::None;
-        double waitUntilTime = 0.0;    // for WaitSeconds
-        uint64_t waitUntilFrame = 0;   // for WaitSeconds and WaitFrames: never before this frame
+        double waitUntilTime = 0.0;   // for WaitSeconds
+        uint64_t waitUntilFrame = 0;  // for WaitSeconds and WaitFrames: never before this frame
         float requestedSeconds = 0.0f;
         int requestedFrames = 0;
 

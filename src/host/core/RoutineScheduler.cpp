@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "host/core/FrameTime.h"
-#include "host/core/HandleTable.h"
 #include "host/core/HandleOwner.h"
+#include "host/core/HandleTable.h"
 
 namespace host {
 
@@ -28,8 +28,7 @@ bool RoutineScheduler::step(Routine::Handle coroutine, double now, uint64_t fram
             promise.waitUntilFrame = frame + static_cast<uint64_t>(std::max(promise.requestedFrames, 1));
             break;
         case WaitKind::EndOfFrame:
-        case WaitKind::None:
-            break;
+        case WaitKind::None: break;
     }
     return true;
 }
@@ -105,8 +104,9 @@ void RoutineScheduler::resumeWhere(bool endOfFrame, double now, uint64_t frame) 
 
 void RoutineScheduler::removeFinished() {
     if (resumeDepth_ > 0) return;  // compaction waits until no resume is in progress
-    running_.erase(std::remove_if(running_.begin(), running_.end(), [](const Running& r) { return !r.coroutine || r.stopped; }),
-                   running_.end());
+    running_.erase(
+        std::remove_if(running_.begin(), running_.end(), [](const Running& r) { return !r.coroutine || r.stopped; }),
+        running_.end());
 }
 
 }  // namespace host

@@ -23,8 +23,9 @@ class InputControls;
 // Disabled actions fire nothing and read as released and zero; disabling one in progress ends it silently.
 //
 // Lifetime: an enabled action is listed in the EnabledInputActions of its engine's input module, which the module
-// walks; the action takes itself off in its destructor. Copies take the kind, binding and interaction only: a copied component
-// starts with its actions disabled and without listeners (a listener calls into the component that attached it).
+// walks; the action takes itself off in its destructor. Copies take the kind, binding and interaction only: a copied
+// component starts with its actions disabled and without listeners (a listener calls into the component that attached
+// it).
 class InputAction {
 public:
     enum class Kind { Button, Value2D };

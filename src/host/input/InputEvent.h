@@ -9,8 +9,8 @@ struct InputEvent {
     enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
 
     Type type = Type::PointerDown;
-    Vec2 position;      // pointer events: logical screen pixels, origin bottom-left
-    Key key = Key::A;   // key events
+    Vec2 position;     // pointer events: logical screen pixels, origin bottom-left
+    Key key = Key::A;  // key events
 
     bool operator==(const InputEvent&) const = default;
 };

@@ -43,12 +43,8 @@ void InputModule::apply(const InputEvent& event) {
             controls_.setTouch(false, event.position);
             events_.pointerUp(scene, event.position);
             break;
-        case InputEvent::Type::KeyDown:
-            controls_.keyboard().press(event.key);
-            break;
-        case InputEvent::Type::KeyUp:
-            controls_.keyboard().release(event.key);
-            break;
+        case InputEvent::Type::KeyDown: controls_.keyboard().press(event.key); break;
+        case InputEvent::Type::KeyUp: controls_.keyboard().release(event.key); break;
     }
 }
 

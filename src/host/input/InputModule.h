@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "common/Vec2.h"
-#include "host/input/EnabledInputActions.h"
 #include "host/core/EngineModule.h"
-#include "host/ui/EventSystem.h"
-#include "host/input/InputEvent.h"
+#include "host/input/EnabledInputActions.h"
 #include "host/input/InputControls.h"
+#include "host/input/InputEvent.h"
 #include "host/input/Keyboard.h"
+#include "host/ui/EventSystem.h"
 
 namespace host {
 

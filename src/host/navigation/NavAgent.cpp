@@ -18,7 +18,7 @@ Answer askCrowd(const NavigationModule* navigation, const NavAgent& agent, Quest
     return id ? question(*navigation->crowd(), id) : otherwise;
 }
 
-} // namespace
+}  // namespace
 
 NavigationModule* NavAgent::navigation() const { return engine().module<NavigationModule>(); }
 
@@ -53,18 +53,18 @@ Vec3 NavAgent::destination() const {
 }
 
 Vec3 NavAgent::velocity() const {
-    return askCrowd(navigation(), *this, [](const NavCrowd& crowd, NavAgentId id) { return crowd.velocity(id); },
-                    Vec3::zero());
+    return askCrowd(
+        navigation(), *this, [](const NavCrowd& crowd, NavAgentId id) { return crowd.velocity(id); }, Vec3::zero());
 }
 
 bool NavAgent::hasPath() const {
-    return askCrowd(navigation(), *this, [](const NavCrowd& crowd, NavAgentId id) { return crowd.hasPath(id); },
-                    false);
+    return askCrowd(
+        navigation(), *this, [](const NavCrowd& crowd, NavAgentId id) { return crowd.hasPath(id); }, false);
 }
 
 float NavAgent::remainingDistance() const {
-    return askCrowd(navigation(), *this,
-                    [](const NavCrowd& crowd, NavAgentId id) { return crowd.remainingDistance(id); }, 0.0f);
+    return askCrowd(
+        navigation(), *this, [](const NavCrowd& crowd, NavAgentId id) { return crowd.remainingDistance(id); }, 0.0f);
 }
 
 bool NavAgent::isOnNavMesh() const {
@@ -72,4 +72,4 @@ bool NavAgent::isOnNavMesh() const {
     return module && module->crowdId(*this);
 }
 
-} // namespace host
+}  // namespace host

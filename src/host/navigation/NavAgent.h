@@ -12,12 +12,12 @@ class NavigationModule;
 // game. While it is active and enabled it belongs to the engine's NavigationModule; without a mesh it stays put.
 class NavAgent : public ComponentOf<NavAgent>, public BodyMarker {
 public:
-    float speed = NavAgentParams{}.speed;               // top speed, units per second
-    float acceleration = NavAgentParams{}.acceleration; // units per second squared
-    float angularSpeed = 120.0f; // degrees per second; kept for content, the agent does not turn its object
-    float radius = NavAgentParams{}.radius;             // kept clear of other agents
+    float speed = NavAgentParams{}.speed;                // top speed, units per second
+    float acceleration = NavAgentParams{}.acceleration;  // units per second squared
+    float angularSpeed = 120.0f;             // degrees per second; kept for content, the agent does not turn its object
+    float radius = NavAgentParams{}.radius;  // kept clear of other agents
     float height = NavAgentParams{}.height;
-    float stoppingDistance = NavAgentParams{}.stoppingDistance; // it stops once its path end is this close
+    float stoppingDistance = NavAgentParams{}.stoppingDistance;  // it stops once its path end is this close
 
     // Sends the agent to the mesh point nearest to `target`. False, leaving its movement as it was, when the agent
     // is not on a mesh or no mesh lies near the target. A destination it is walking to, or already stands at (within
@@ -46,4 +46,4 @@ private:
     NavigationModule* navigation() const;
 };
 
-} // namespace host
+}  // namespace host

@@ -1,8 +1,8 @@
 #include "host/navigation/NavMeshSource.h"
 
 #include "host/core/Engine.h"
-#include "host/navigation/NavigationModule.h"
 #include "host/core/Transform.h"
+#include "host/navigation/NavigationModule.h"
 
 #include <cmath>
 
@@ -30,4 +30,4 @@ void NavMeshSource::OnDisabled() {
     if (NavigationModule* navigation = engine().module<NavigationModule>()) navigation->removeSource(*this);
 }
 
-} // namespace host
+}  // namespace host

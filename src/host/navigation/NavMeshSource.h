@@ -11,7 +11,7 @@ class NavMeshSource : public ComponentOf<NavMeshSource> {
 public:
     enum class Kind { Ground, Obstacle };
 
-    Kind kind = Kind::Ground; // ground is walked on; an obstacle blocks agents wherever it stands
+    Kind kind = Kind::Ground;  // ground is walked on; an obstacle blocks agents wherever it stands
 
     NavMeshGeometry::Box worldBox() const;
     // Adds the box to `geometry` as ground or obstacle, by kind.
@@ -21,4 +21,4 @@ public:
     void OnDisabled() override;
 };
 
-} // namespace host
+}  // namespace host

@@ -29,7 +29,7 @@ std::string agentName(const NavAgent& agent) { return "'" + agent.gameObject().n
 
 bool sameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
 
-} // namespace
+}  // namespace
 
 NavigationModule::NavigationModule(Engine& engine, NavMeshSettings settings)
     : log_(&engine.devLog()), settings_(settings) {}
@@ -142,10 +142,10 @@ bool NavigationModule::setDestination(const NavAgent& agent, Vec3 target) {
     const std::optional<Vec3> point = nearestToAsked(*member, target);
     if (!point) return false;
     const bool walking = crowd_->hasPath(member->id);
-    const bool standsThere = !walking && distance(crowd_->position(member->id), *point) <=
-                                             agent.stoppingDistance + arrivalTolerance;
-    const bool walksThere = walking && member->destination &&
-                            distance(*member->destination, *point) <= sameDestinationTolerance;
+    const bool standsThere =
+        !walking && distance(crowd_->position(member->id), *point) <= agent.stoppingDistance + arrivalTolerance;
+    const bool walksThere =
+        walking && member->destination && distance(*member->destination, *point) <= sameDestinationTolerance;
     if (!standsThere && !walksThere && !crowd_->setDestination(member->id, *point)) return false;
     member->destination = point;
     return true;
@@ -220,4 +220,4 @@ void NavigationModule::placeObject(Member& member, NavAgent& agent) {
     member.placed = transform.position();
 }
 
-} // namespace host
+}  // namespace host

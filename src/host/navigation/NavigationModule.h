@@ -1,12 +1,12 @@
 #pragma once
 #include "common/Vec3.h"
-#include "host/core/EngineModule.h"
 #include "host/base/Handle.h"
+#include "host/core/EngineModule.h"
+#include "host/core/Ref.h"
 #include "host/navigation/mesh/NavAgentId.h"
 #include "host/navigation/mesh/NavCrowd.h"
 #include "host/navigation/mesh/NavMesh.h"
 #include "host/navigation/mesh/NavMeshSettings.h"
-#include "host/core/Ref.h"
 
 #include <map>
 #include <memory>
@@ -63,10 +63,10 @@ private:
     // An agent of the scene and its place in the crowd.
     struct Member {
         Ref<NavAgent> agent;
-        NavAgentId id;                   // false while there is no mesh or the object is off it
-        Vec3 placed;                     // the object's position when the module last placed it or followed it
-        std::optional<Vec3> destination; // mesh point of the last accepted destination
-        bool reportedOffMesh = false;    // the developer log has been told it could not join
+        NavAgentId id;                    // false while there is no mesh or the object is off it
+        Vec3 placed;                      // the object's position when the module last placed it or followed it
+        std::optional<Vec3> destination;  // mesh point of the last accepted destination
+        bool reportedOffMesh = false;     // the developer log has been told it could not join
         // The last destination asked for, as given, and its nearest mesh point (none: off the mesh): the game asks
         // for the same one frame after frame, and the look-up is made again only when it changes.
         struct Asked {
@@ -92,10 +92,10 @@ private:
     DevLog* log_;
     NavMeshSettings settings_;
     NavMesh mesh_;
-    std::unique_ptr<NavCrowd> crowd_; // over mesh_, while it is built
+    std::unique_ptr<NavCrowd> crowd_;  // over mesh_, while it is built
     std::vector<Ref<NavMeshSource>> sources_;
-    std::map<Handle, Member> members_; // by the agent component's handle
-    bool reportedNoMesh_ = false;      // the developer log has been told there is no mesh
+    std::map<Handle, Member> members_;  // by the agent component's handle
+    bool reportedNoMesh_ = false;       // the developer log has been told there is no mesh
 };
 
-} // namespace host
+}  // namespace host

@@ -13,4 +13,4 @@ void BoxCollider::describeShape(ColliderDesc& desc) const {
     desc.halfExtents = size_ * 0.5f;
 }
 
-} // namespace host
+}  // namespace host

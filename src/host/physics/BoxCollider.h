@@ -17,4 +17,4 @@ private:
     Vec3 size_ = Vec3::one();
 };
 
-} // namespace host
+}  // namespace host

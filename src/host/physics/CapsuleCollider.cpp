@@ -20,4 +20,4 @@ void CapsuleCollider::describeShape(ColliderDesc& desc) const {
     desc.height = height_;
 }
 
-} // namespace host
+}  // namespace host

@@ -19,4 +19,4 @@ private:
     float height_ = 2.0f;
 };
 
-} // namespace host
+}  // namespace host

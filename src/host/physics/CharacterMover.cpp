@@ -1,7 +1,7 @@
 #include "host/physics/CharacterMover.h"
 
-#include "host/physics/PhysicsModule.h"
 #include "host/core/Transform.h"
+#include "host/physics/PhysicsModule.h"
 
 namespace host {
 
@@ -49,4 +49,4 @@ void CharacterMover::OnDestroyed() {
     if (PhysicsModule* module = PhysicsModule::of(*this)) module->bodiesChanged();
 }
 
-} // namespace host
+}  // namespace host

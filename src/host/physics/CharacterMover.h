@@ -31,4 +31,4 @@ private:
     bool grounded_ = false;
 };
 
-} // namespace host
+}  // namespace host

@@ -16,7 +16,7 @@ bool isBody(const GameObject& object) {
     });
 }
 
-} // namespace
+}  // namespace
 
 Collider::Collider(const Collider& other)
     : Component(other), isTrigger_(other.isTrigger_), isStatic_(other.isStatic_), center_(other.center_) {}
@@ -75,4 +75,4 @@ void Collider::OnDisabled() {
 
 void Collider::OnDestroyed() { OnDisabled(); }
 
-} // namespace host
+}  // namespace host

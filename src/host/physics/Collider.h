@@ -2,9 +2,9 @@
 #include <cstdint>
 
 #include "common/Vec3.h"
-#include "host/physics/world/ColliderDesc.h"
 #include "host/core/Component.h"
 #include "host/core/Ref.h"
+#include "host/physics/world/ColliderDesc.h"
 
 namespace host {
 
@@ -12,9 +12,9 @@ class Rigidbody;
 
 // Base of the colliders: a shape on its object, sized by the object's scale, that takes part in the scene's physics
 // while it is active and enabled (the enabled switch is the component's own). It belongs to the nearest body at or
-// above its object (a component marked by BodyMarker: rigid body, character mover, navigation agent); two colliders of one body never touch, and a pair where
-// neither has a body is not reported. Contact messages go to the components of its own object.
-// The physics layer is the object's layer (GameObject::layer()).
+// above its object (a component marked by BodyMarker: rigid body, character mover, navigation agent); two colliders of
+// one body never touch, and a pair where neither has a body is not reported. Contact messages go to the components of
+// its own object. The physics layer is the object's layer (GameObject::layer()).
 class Collider : public Component {
 public:
     bool isTrigger() const { return isTrigger_; }
@@ -53,4 +53,4 @@ private:
     Vec3 center_{};
 };
 
-} // namespace host
+}  // namespace host

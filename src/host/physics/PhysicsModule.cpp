@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "common/Quat.h"
-#include "host/physics/CharacterMover.h"
-#include "host/physics/Collider.h"
+#include "host/base/SlotTable.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
-#include "host/base/SlotTable.h"
-#include "host/physics/world/PhysicsWorld.h"
+#include "host/physics/CharacterMover.h"
+#include "host/physics/Collider.h"
 #include "host/physics/Rigidbody.h"
+#include "host/physics/world/PhysicsWorld.h"
 
 namespace host {
 
@@ -51,7 +51,7 @@ bool isStaticKey(uint64_t key) { return ((key >> 32) & 1u) != 0; }
 
 using ContactMessage = void (Component::*)(Collider&);
 
-} // namespace
+}  // namespace
 
 class PhysicsModule::Impl {
 public:
@@ -200,17 +200,17 @@ private:
     struct Entry {
         Ref<Collider> collider;
         ColliderId id;
-        uint32_t body = 0;   // key of the body it belongs to, as told to the world
-        int layer = 0;       // as told to the world
-        Placement placed;    // as told to the world
-        Handle rigidbody;    // the Rigidbody it is the simulated shape of, if any
+        uint32_t body = 0;  // key of the body it belongs to, as told to the world
+        int layer = 0;      // as told to the world
+        Placement placed;   // as told to the world
+        Handle rigidbody;   // the Rigidbody it is the simulated shape of, if any
     };
     using EntryTable = SlotTable<Entry, EntryId>;
     // A registered rigid body and its simulation.
     struct Simulated {
         Ref<Rigidbody> rigidbody;
-        uint64_t shapeKey = 0; // key of the collider the simulation moves, while simulated
-        BodyId id;             // false while not simulated
+        uint64_t shapeKey = 0;  // key of the collider the simulation moves, while simulated
+        BodyId id;              // false while not simulated
     };
 
     EntryTable& table(bool isStatic) { return isStatic ? statics_ : movers_; }
@@ -348,7 +348,7 @@ private:
     // Exits go first, so that a volume trading one contact for another sees the old one leave before the new one
     // arrives.
     void dispatch(const ContactEvents& events) {
-        const ContactEvents step = events; // handlers may change the world
+        const ContactEvents step = events;  // handlers may change the world
         deliverAll(step.triggerExit, &Component::OnTriggerExit);
         deliverAll(step.triggerEnter, &Component::OnTriggerEnter);
         deliverAll(step.triggerStay, &Component::OnTriggerStay);
@@ -383,11 +383,11 @@ private:
     }
 
     std::unique_ptr<PhysicsWorld> world_;
-    EntryTable movers_;                       // moving colliders
-    EntryTable statics_;                      // static colliders
-    std::map<Handle, uint64_t> keys_;         // key of each registered collider, by component handle
-    std::map<Handle, Simulated> rigidbodies_; // registered rigid bodies, by component handle
-    bool bodiesChanged_ = false;              // colliders must look for their bodies again
+    EntryTable movers_;                        // moving colliders
+    EntryTable statics_;                       // static colliders
+    std::map<Handle, uint64_t> keys_;          // key of each registered collider, by component handle
+    std::map<Handle, Simulated> rigidbodies_;  // registered rigid bodies, by component handle
+    bool bodiesChanged_ = false;               // colliders must look for their bodies again
 };
 
 PhysicsModule::PhysicsModule() : impl_(std::make_unique<Impl>()) {}
@@ -441,4 +441,4 @@ std::optional<CharacterMove> PhysicsModule::moveCharacter(CharacterMover& mover,
     return impl_->moveCharacter(mover, displacement);
 }
 
-} // namespace host
+}  // namespace host

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "common/Vec3.h"
-#include "host/physics/world/CharacterMove.h"
 #include "host/core/EngineModule.h"
+#include "host/core/Ref.h"
+#include "host/physics/world/CharacterMove.h"
 #include "host/physics/world/PhysicsId.h"
 #include "host/physics/world/PhysicsLayers.h"
-#include "host/core/Ref.h"
 
 namespace host {
 
@@ -92,4 +92,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-} // namespace host
+}  // namespace host

@@ -1,9 +1,9 @@
 #include "host/physics/Rigidbody.h"
 
-#include "host/physics/world/ExplosionPush.h"
-#include "host/physics/PhysicsModule.h"
-#include "host/physics/world/PhysicsWorld.h"
 #include "host/core/Transform.h"
+#include "host/physics/PhysicsModule.h"
+#include "host/physics/world/ExplosionPush.h"
+#include "host/physics/world/PhysicsWorld.h"
 
 namespace host {
 
@@ -35,8 +35,7 @@ void Rigidbody::setVelocity(Vec3 velocity) {
 
 Vec3 Rigidbody::angularVelocity() const {
     const PhysicsModule* module = simulation();
-    return module ? module->world().angularVelocity(module->simulatedBody(*this))
-                  : angularVelocity_;
+    return module ? module->world().angularVelocity(module->simulatedBody(*this)) : angularVelocity_;
 }
 
 void Rigidbody::setAngularVelocity(Vec3 radiansPerSecond) {
@@ -72,4 +71,4 @@ void Rigidbody::OnDestroyed() {
     }
 }
 
-} // namespace host
+}  // namespace host

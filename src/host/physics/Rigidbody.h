@@ -41,8 +41,8 @@ private:
     PhysicsModule* simulation() const;
 
     bool kinematic_ = false;
-    Vec3 velocity_;        // kept while the body is not simulated
-    Vec3 angularVelocity_; // kept while the body is not simulated
+    Vec3 velocity_;         // kept while the body is not simulated
+    Vec3 angularVelocity_;  // kept while the body is not simulated
 };
 
-} // namespace host
+}  // namespace host

@@ -13,4 +13,4 @@ void SphereCollider::describeShape(ColliderDesc& desc) const {
     desc.radius = radius_;
 }
 
-} // namespace host
+}  // namespace host

@@ -16,4 +16,4 @@ private:
     float radius_ = 0.5f;
 };
 
-} // namespace host
+}  // namespace host

@@ -1,7 +1,7 @@
 #pragma once
-#include "host/replay/ReplayFrames.h"
-#include "host/replay/ReplayFrame.h"
 #include <vector>
+#include "host/replay/ReplayFrame.h"
+#include "host/replay/ReplayFrames.h"
 #include "host/replay/ReplayHeader.h"
 
 namespace host {

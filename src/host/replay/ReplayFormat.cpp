@@ -10,9 +10,9 @@ namespace {
 
 // In the order of Key.
 constexpr std::array<std::string_view, 35> keyNames{
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R",
-    "S", "T", "U", "V", "W", "X", "Y", "Z", "Space", "Enter", "Escape", "Tab", "Backspace", "Left", "Right", "Up",
-    "Down"};
+    "A", "B", "C",     "D",     "E",      "F",   "G",         "H",    "I",     "J",  "K",   "L",
+    "M", "N", "O",     "P",     "Q",      "R",   "S",         "T",    "U",     "V",  "W",   "X",
+    "Y", "Z", "Space", "Enter", "Escape", "Tab", "Backspace", "Left", "Right", "Up", "Down"};
 static_assert(keyNames.size() == static_cast<std::size_t>(Key::Down) + 1, "a name for every key");
 
 constexpr std::string_view hexDigits = "0123456789abcdef";
@@ -54,19 +54,19 @@ std::optional<ScreenResize> sizeIn(std::string_view text) {
 
 std::string_view pointerWord(InputEvent::Type type) {
     switch (type) {
-    case InputEvent::Type::PointerDown: return "down";
-    case InputEvent::Type::PointerMove: return "move";
-    default: return "up";
+        case InputEvent::Type::PointerDown: return "down";
+        case InputEvent::Type::PointerMove: return "move";
+        default: return "up";
     }
 }
 
 std::string inputToken(const InputEvent& event) {
     switch (event.type) {
-    case InputEvent::Type::KeyDown: return "key-down:" + std::string(ReplayFormat::nameOf(event.key));
-    case InputEvent::Type::KeyUp: return "key-up:" + std::string(ReplayFormat::nameOf(event.key));
-    default:
-        return std::string(pointerWord(event.type)) + ":" + ReplayFormat::number(event.position.x) + "," +
-               ReplayFormat::number(event.position.y);
+        case InputEvent::Type::KeyDown: return "key-down:" + std::string(ReplayFormat::nameOf(event.key));
+        case InputEvent::Type::KeyUp: return "key-up:" + std::string(ReplayFormat::nameOf(event.key));
+        default:
+            return std::string(pointerWord(event.type)) + ":" + ReplayFormat::number(event.position.x) + "," +
+                   ReplayFormat::number(event.position.y);
     }
 }
 

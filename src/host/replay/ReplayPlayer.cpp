@@ -1,11 +1,11 @@
 #include "host/replay/ReplayPlayer.h"
 
+#include "host/base/Random.h"
 #include "host/core/Engine.h"
 #include "host/input/InputModule.h"
-#include "host/base/Random.h"
-#include "host/view/Screen.h"
 #include "host/services/SocialClient.h"
 #include "host/store/Store.h"
+#include "host/view/Screen.h"
 
 namespace host {
 

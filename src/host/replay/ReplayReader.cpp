@@ -30,8 +30,8 @@ constexpr bool skipsChecksums = false;
 // One line of the file, without its line break.
 struct Line {
     std::string_view text;
-    int number = 0;           // from 1
-    std::size_t offset = 0;   // of its first byte
+    int number = 0;          // from 1
+    std::size_t offset = 0;  // of its first byte
     bool hasLineBreak = true;
 };
 
@@ -101,7 +101,9 @@ std::string_view kindOf(std::string_view bytes) {
     if (bytes.starts_with(std::string_view("SQLite format 3\0", 16))) return "a SQLite database";
     if (bytes.starts_with("\x1f\x8b")) return "a gzip archive";
     if (bytes.starts_with("PK\x03\x04")) return "a ZIP archive";
-    if (bytes.starts_with("\x7f" "ELF")) return "a program";
+    if (bytes.starts_with("\x7f"
+                          "ELF"))
+        return "a program";
     const std::size_t first = bytes.find_first_not_of(" \t\r\n");
     if (first != std::string_view::npos && (bytes[first] == '{' || bytes[first] == '[')) return "JSON text";
     for (const char character : bytes.substr(0, 512)) {
@@ -118,8 +120,9 @@ void checkMagic(std::string_view bytes, std::string_view file) {
     if (first.starts_with(std::string(ReplayFormat::magicWord) + " ")) {
         const std::string_view version = first.substr(ReplayFormat::magicWord.size() + 1);
         if (version == std::to_string(ReplayFormat::version) + "\r")
-            throw ReplayError(file, "its lines end in CR LF, so it has been changed since it was written (by a text "
-                                    "editor or a copy in text mode?)");
+            throw ReplayError(file,
+                              "its lines end in CR LF, so it has been changed since it was written (by a text "
+                              "editor or a copy in text mode?)");
         throw ReplayError(file, "is a replay of format version " + shownText(version) +
                                     "; this program reads version " + std::to_string(ReplayFormat::version));
     }
@@ -170,9 +173,9 @@ private:
         const std::optional<uint64_t> count = ReplayFormat::wholeIn(wordAt(words, 1));
         const std::optional<uint64_t> checksum = ReplayFormat::hexIn(wordAt(words, 2));
         if (words.size() != 3 || !count || !checksum)
-            throw ReplayError(file_, line.number, line.offset,
-                              "expected '" + std::string(word) + " <frames> <16 hex digits>', got " +
-                                  shownText(line.text));
+            throw ReplayError(
+                file_, line.number, line.offset,
+                "expected '" + std::string(word) + " <frames> <16 hex digits>', got " + shownText(line.text));
         if (*checksum != hash_.value() && !skipsChecksums)
             throw ReplayError(file_, line.number, line.offset,
                               "the checksum does not match lines " + std::to_string(sealedUpTo_ + 1) + " to " +
@@ -188,7 +191,7 @@ private:
     Fnv1a hash_;
     uint64_t frames_ = 0;
     uint64_t events_ = 0;  // the words after the time of the frame lines, in all
-    int sealedUpTo_ = 0;  // the line of the last check, 0 before the first
+    int sealedUpTo_ = 0;   // the line of the last check, 0 before the first
     bool ended_ = false;
 };
 

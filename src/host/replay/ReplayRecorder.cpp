@@ -4,8 +4,8 @@
 
 #include "host/core/Engine.h"
 #include "host/input/InputModule.h"
-#include "host/view/Screen.h"
 #include "host/store/Store.h"
+#include "host/view/Screen.h"
 
 namespace host {
 

@@ -39,8 +39,8 @@ private:
     Engine& engine_;
     InputModule& input_;
     ReplayWriter writer_;
-    ReplayFrame frame_;      // the coming frame's events so far
-    ScreenResize screen_;    // the logical screen's size as last recorded
+    ReplayFrame frame_;                     // the coming frame's events so far
+    ScreenResize screen_;                   // the logical screen's size as last recorded
     std::vector<ReplayEvent> inputEvents_;  // the events the input stage applied this frame
 };
 

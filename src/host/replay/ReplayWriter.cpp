@@ -20,13 +20,13 @@ std::string systemError() { return std::strerror(errno); }
 std::string otherKindAt(const std::filesystem::path& path) {
     std::error_code ignored;
     switch (std::filesystem::symlink_status(path, ignored).type()) {
-    case std::filesystem::file_type::not_found:
-    case std::filesystem::file_type::regular: return "";
-    case std::filesystem::file_type::symlink: return "a symbolic link";
-    case std::filesystem::file_type::directory: return "a folder";
-    case std::filesystem::file_type::character:
-    case std::filesystem::file_type::block: return "a device";
-    default: return "not a regular file";
+        case std::filesystem::file_type::not_found:
+        case std::filesystem::file_type::regular: return "";
+        case std::filesystem::file_type::symlink: return "a symbolic link";
+        case std::filesystem::file_type::directory: return "a folder";
+        case std::filesystem::file_type::character:
+        case std::filesystem::file_type::block: return "a device";
+        default: return "not a regular file";
     }
 }
 

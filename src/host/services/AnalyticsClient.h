@@ -17,4 +17,4 @@ public:
                                   std::optional<int> score) = 0;
 };
 
-} // namespace host
+}  // namespace host

@@ -12,4 +12,4 @@ public:
     virtual void trackEvent(const std::string& name, const std::map<std::string, std::string>& values) = 0;
 };
 
-} // namespace host
+}  // namespace host

@@ -12,4 +12,4 @@ void DeviceClient::setVSyncCount(int count) {
     vSyncCountSet(count);
 }
 
-} // namespace host
+}  // namespace host

@@ -26,4 +26,4 @@ private:
     std::optional<int> vSyncCount_;
 };
 
-} // namespace host
+}  // namespace host

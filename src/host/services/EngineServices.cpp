@@ -1,10 +1,10 @@
 #include "host/services/EngineServices.h"
 
+#include "host/base/Random.h"
 #include "host/services/AnalyticsClient.h"
 #include "host/services/AttributionClient.h"
 #include "host/services/DeviceClient.h"
 #include "host/services/HapticsClient.h"
-#include "host/base/Random.h"
 #include "host/services/RecordingAnalytics.h"
 #include "host/services/RecordingAttribution.h"
 #include "host/services/RecordingDevice.h"

@@ -14,14 +14,14 @@ namespace {
 
 void appendEscapedChar(std::string& out, char character) {
     switch (character) {
-    case '"': out += "\\\""; return;
-    case '\\': out += "\\\\"; return;
-    case '\n': out += "\\n"; return;
-    case '\r': out += "\\r"; return;
-    case '\t': out += "\\t"; return;
-    case '\b': out += "\\b"; return;
-    case '\f': out += "\\f"; return;
-    default: break;
+        case '"': out += "\\\""; return;
+        case '\\': out += "\\\\"; return;
+        case '\n': out += "\\n"; return;
+        case '\r': out += "\\r"; return;
+        case '\t': out += "\\t"; return;
+        case '\b': out += "\\b"; return;
+        case '\f': out += "\\f"; return;
+        default: break;
     }
     const auto byte = static_cast<unsigned char>(character);
     if (byte < 0x20) {
@@ -76,7 +76,7 @@ void appendMember(std::string& out, std::string_view key, const EventLog::Value&
     }
 }
 
-} // namespace
+}  // namespace
 
 EventLog::EventLog(std::string path, Clock clock) : path_(std::move(path)), clock_(std::move(clock)) {}
 
@@ -99,7 +99,7 @@ bool EventLog::ensureOpen() {
         return true;
     }
     const std::filesystem::path path(path_);
-    std::error_code ignored; // a missing folder shows up as the open failure below
+    std::error_code ignored;  // a missing folder shows up as the open failure below
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), ignored);
     }
@@ -137,4 +137,4 @@ void EventLog::reportProblemsTo(ProblemSink sink) {
     if (sink_ && problem_) sink_(*problem_);
 }
 
-} // namespace host
+}  // namespace host

@@ -53,11 +53,11 @@ private:
         }
     };
 
-    std::string path_;                         // the log file; empty when disabled
-    Clock clock_;                              // game time for "t"; empty to leave "t" out
-    std::unique_ptr<std::FILE, CloseFile> file_; // open once the first event arrives
-    std::optional<std::string> problem_;       // why the file cannot be written; later events are dropped
-    ProblemSink sink_;                         // where the failure is reported, if anywhere
+    std::string path_;                            // the log file; empty when disabled
+    Clock clock_;                                 // game time for "t"; empty to leave "t" out
+    std::unique_ptr<std::FILE, CloseFile> file_;  // open once the first event arrives
+    std::optional<std::string> problem_;          // why the file cannot be written; later events are dropped
+    ProblemSink sink_;                            // where the failure is reported, if anywhere
 };
 
-} // namespace host
+}  // namespace host

@@ -8,20 +8,18 @@ namespace {
 
 const char* statusName(ProgressionStatus status) {
     switch (status) {
-    case ProgressionStatus::Start: return "start";
-    case ProgressionStatus::Complete: return "complete";
-    case ProgressionStatus::Fail: return "fail";
+        case ProgressionStatus::Start: return "start";
+        case ProgressionStatus::Complete: return "complete";
+        case ProgressionStatus::Fail: return "fail";
     }
     return "unknown";
 }
 
-} // namespace
+}  // namespace
 
 EventLogAnalytics::EventLogAnalytics(EventLog& log) : log_(log) {}
 
-void EventLogAnalytics::initialize() {
-    log_.append("analytics", "initialize", {});
-}
+void EventLogAnalytics::initialize() { log_.append("analytics", "initialize", {}); }
 
 void EventLogAnalytics::progressionEvent(ProgressionStatus status, const std::string& progression,
                                          std::optional<int> score) {
@@ -32,4 +30,4 @@ void EventLogAnalytics::progressionEvent(ProgressionStatus status, const std::st
     log_.append("analytics", "progression", fields);
 }
 
-} // namespace host
+}  // namespace host

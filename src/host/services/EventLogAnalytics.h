@@ -19,4 +19,4 @@ private:
     EventLog& log_;
 };
 
-} // namespace host
+}  // namespace host

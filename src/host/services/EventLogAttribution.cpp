@@ -10,4 +10,4 @@ void EventLogAttribution::trackEvent(const std::string& name, const std::map<std
     log_.append("attribution", name, {values.begin(), values.end()});
 }
 
-} // namespace host
+}  // namespace host

@@ -8,13 +8,13 @@ namespace {
 
 const char* presetName(HapticPreset preset) {
     switch (preset) {
-    case HapticPreset::LightImpact: return "light_impact";
-    case HapticPreset::HeavyImpact: return "heavy_impact";
+        case HapticPreset::LightImpact: return "light_impact";
+        case HapticPreset::HeavyImpact: return "heavy_impact";
     }
     return "unknown";
 }
 
-} // namespace
+}  // namespace
 
 EventLogHaptics::EventLogHaptics(EventLog& log, bool supported) : HapticsClient(supported), log_(log) {}
 
@@ -24,4 +24,4 @@ void EventLogHaptics::play(HapticPreset preset) {
     }
 }
 
-} // namespace host
+}  // namespace host

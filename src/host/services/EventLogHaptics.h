@@ -18,4 +18,4 @@ private:
     EventLog& log_;
 };
 
-} // namespace host
+}  // namespace host

@@ -6,13 +6,11 @@ namespace host {
 
 EventLogSocial::EventLogSocial(EventLog& log) : log_(log) {}
 
-void EventLogSocial::activateApp() {
-    log_.append("social", "activate_app", {});
-}
+void EventLogSocial::activateApp() { log_.append("social", "activate_app", {}); }
 
 void EventLogSocial::startInitialization() {
     log_.append("social", "initialize", {});
     completeInitialization();
 }
 
-} // namespace host
+}  // namespace host

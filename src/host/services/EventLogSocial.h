@@ -20,4 +20,4 @@ private:
     EventLog& log_;
 };
 
-} // namespace host
+}  // namespace host

@@ -5,4 +5,4 @@ namespace host {
 // The haptic patterns the game plays.
 enum class HapticPreset { LightImpact, HeavyImpact };
 
-} // namespace host
+}  // namespace host

@@ -16,4 +16,4 @@ private:
     bool supported_;
 };
 
-} // namespace host
+}  // namespace host

@@ -5,4 +5,4 @@ namespace host {
 // Stage of a level reported to analytics.
 enum class ProgressionStatus { Start, Complete, Fail };
 
-} // namespace host
+}  // namespace host

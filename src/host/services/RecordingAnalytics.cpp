@@ -2,13 +2,11 @@
 
 namespace host {
 
-void RecordingAnalytics::initialize() {
-    ++initializeCount_;
-}
+void RecordingAnalytics::initialize() { ++initializeCount_; }
 
 void RecordingAnalytics::progressionEvent(ProgressionStatus status, const std::string& progression,
                                           std::optional<int> score) {
     progressions_.push_back({status, progression, score});
 }
 
-} // namespace host
+}  // namespace host

@@ -23,7 +23,7 @@ public:
 
 private:
     int initializeCount_ = 0;
-    std::vector<Progression> progressions_; // oldest first
+    std::vector<Progression> progressions_;  // oldest first
 };
 
-} // namespace host
+}  // namespace host

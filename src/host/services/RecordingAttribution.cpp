@@ -6,4 +6,4 @@ void RecordingAttribution::trackEvent(const std::string& name, const std::map<st
     events_.push_back({name, values});
 }
 
-} // namespace host
+}  // namespace host

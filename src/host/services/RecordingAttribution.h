@@ -19,7 +19,7 @@ public:
     const std::vector<TrackedEvent>& events() const { return events_; }
 
 private:
-    std::vector<TrackedEvent> events_; // oldest first
+    std::vector<TrackedEvent> events_;  // oldest first
 };
 
-} // namespace host
+}  // namespace host

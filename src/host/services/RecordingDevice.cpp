@@ -2,8 +2,6 @@
 
 namespace host {
 
-void RecordingDevice::vibrate() {
-    ++vibrationCount_;
-}
+void RecordingDevice::vibrate() { ++vibrationCount_; }
 
-} // namespace host
+}  // namespace host

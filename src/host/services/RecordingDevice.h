@@ -14,4 +14,4 @@ private:
     int vibrationCount_ = 0;
 };
 
-} // namespace host
+}  // namespace host

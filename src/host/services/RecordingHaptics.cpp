@@ -4,8 +4,6 @@ namespace host {
 
 RecordingHaptics::RecordingHaptics(bool supported) : HapticsClient(supported) {}
 
-void RecordingHaptics::play(HapticPreset preset) {
-    played_.push_back(preset);
-}
+void RecordingHaptics::play(HapticPreset preset) { played_.push_back(preset); }
 
-} // namespace host
+}  // namespace host

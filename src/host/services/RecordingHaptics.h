@@ -15,7 +15,7 @@ public:
     const std::vector<HapticPreset>& played() const { return played_; }
 
 private:
-    std::vector<HapticPreset> played_; // oldest first
+    std::vector<HapticPreset> played_;  // oldest first
 };
 
-} // namespace host
+}  // namespace host

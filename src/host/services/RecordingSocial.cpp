@@ -4,9 +4,7 @@ namespace host {
 
 RecordingSocial::RecordingSocial(Completion completion) : completion_(completion) {}
 
-void RecordingSocial::activateApp() {
-    ++activateAppCount_;
-}
+void RecordingSocial::activateApp() { ++activateAppCount_; }
 
 void RecordingSocial::startInitialization() {
     ++initializeCount_;
@@ -15,4 +13,4 @@ void RecordingSocial::startInitialization() {
     }
 }
 
-} // namespace host
+}  // namespace host

@@ -26,4 +26,4 @@ private:
     int activateAppCount_ = 0;
 };
 
-} // namespace host
+}  // namespace host

@@ -29,4 +29,4 @@ void SocialClient::failInitialization() {
     }
 }
 
-} // namespace host
+}  // namespace host

@@ -36,4 +36,4 @@ private:
     VisibilityCallback onVisibilityChanged_;
 };
 
-} // namespace host
+}  // namespace host

@@ -29,7 +29,7 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* statem
 
 // Why a file cannot serve as the store.
 struct Refusal {
-    std::string reason;         // what is wrong, completing "Store file '<path>' ..."
+    std::string reason;  // what is wrong, completing "Store file '<path>' ..."
     // False when the file must stay where it is: in use, read-only or not a regular file.
     bool fileMayBeMoved = true;
 };
@@ -37,11 +37,11 @@ struct Refusal {
 Refusal sqliteRefusal(sqlite3* database, int code) {
     const std::string detail = database != nullptr ? sqlite3_errmsg(database) : sqlite3_errstr(code);
     switch (code & 0xFF) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: return {"is in use by another program (" + detail + ")", false};
-    case SQLITE_NOTADB: return {"is not a SQLite database (" + detail + ")"};
-    case SQLITE_CORRUPT: return {"is damaged (" + detail + ")"};
-    default: return {"cannot be opened (" + detail + ")"};
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return {"is in use by another program (" + detail + ")", false};
+        case SQLITE_NOTADB: return {"is not a SQLite database (" + detail + ")"};
+        case SQLITE_CORRUPT: return {"is damaged (" + detail + ")"};
+        default: return {"cannot be opened (" + detail + ")"};
     }
 }
 
@@ -158,11 +158,11 @@ bool pathExists(const std::string& path) {
     return path != kMemoryPath && fs::exists(fs::symlink_status(path, ignored));
 }
 
-} // namespace
+}  // namespace
 
 struct Store::Connection {
     Database database;
-    Statement upsert; // sets key ?1 to value ?2
+    Statement upsert;  // sets key ?1 to value ?2
 
     // Opens `path` as the store; on failure says why and stays closed.
     std::optional<Refusal> open(const std::string& path, bool foreignFileMayBeMoved) {
@@ -200,9 +200,10 @@ private:
         if (auto refusal = writeRefusal()) {
             return refusal;
         }
-        return prepare("INSERT INTO store(key, value) VALUES(?1, ?2) "
-                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                       upsert);
+        return prepare(
+            "INSERT INTO store(key, value) VALUES(?1, ?2) "
+            "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+            upsert);
     }
 
     static std::optional<Refusal> folderRefusal(const fs::path& folder) {
@@ -211,9 +212,9 @@ private:
             fs::create_directories(folder, error);
         }
         if (error) {
-            return Refusal{"cannot be made: its folder '" + folder.string() + "' cannot be created (" +
-                               error.message() + ")",
-                           false};
+            return Refusal{
+                "cannot be made: its folder '" + folder.string() + "' cannot be created (" + error.message() + ")",
+                false};
         }
         return std::nullopt;
     }
@@ -222,7 +223,7 @@ private:
     std::optional<Refusal> openDatabase(const std::string& path) {
         sqlite3* raw = nullptr;
         const int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        database.reset(raw); // a handle comes back even on failure and must be closed
+        database.reset(raw);  // a handle comes back even on failure and must be closed
         if (code != SQLITE_OK) {
             return sqliteRefusal(raw, code);
         }
@@ -240,9 +241,10 @@ private:
         if (auto refusal = firstText(database.get(), "PRAGMA user_version", version)) {
             return refusal;
         }
-        const std::string probe = "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS store("
-                                  "key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL); PRAGMA user_version = " +
-                                  std::to_string(std::atoll(version.c_str())) + "; COMMIT";
+        const std::string probe =
+            "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS store("
+            "key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL); PRAGMA user_version = " +
+            std::to_string(std::atoll(version.c_str())) + "; COMMIT";
         const int code = sqlite3_exec(database.get(), probe.c_str(), nullptr, nullptr, nullptr);
         if (code == SQLITE_OK) {
             return std::nullopt;
@@ -269,37 +271,37 @@ namespace {
 
 // The value of a stored column as the game will use it, and what to report when it is not a plain int.
 struct StoredValue {
-    std::optional<int> value;   // missing when the game is to use its default
-    std::string problem;        // empty when the column held an int
+    std::optional<int> value;  // missing when the game is to use its default
+    std::string problem;       // empty when the column held an int
 };
 
 StoredValue storedValueOf(sqlite3_stmt* row, int column) {
     constexpr auto lowest = static_cast<double>(std::numeric_limits<int>::min());
     constexpr auto highest = static_cast<double>(std::numeric_limits<int>::max());
     switch (sqlite3_column_type(row, column)) {
-    case SQLITE_INTEGER: {
-        const sqlite3_int64 stored = sqlite3_column_int64(row, column);
-        const auto clamped = static_cast<int>(std::clamp<sqlite3_int64>(
-            stored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-        if (clamped == stored) {
-            return {clamped, ""};
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 stored = sqlite3_column_int64(row, column);
+            const auto clamped = static_cast<int>(
+                std::clamp<sqlite3_int64>(stored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+            if (clamped == stored) {
+                return {clamped, ""};
+            }
+            return {clamped, "holds " + std::to_string(stored) + ", beyond the whole numbers it keeps; the game uses " +
+                                 std::to_string(clamped) + ", the nearest one"};
         }
-        return {clamped, "holds " + std::to_string(stored) + ", beyond the whole numbers it keeps; the game uses " +
-                             std::to_string(clamped) + ", the nearest one"};
-    }
-    case SQLITE_FLOAT: {
-        const double stored = sqlite3_column_double(row, column);
-        const auto used = static_cast<int>(std::clamp(std::floor(stored), lowest, highest));
-        const auto* shown = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-        return {used, "holds " + std::string(shown != nullptr ? shown : "a fraction") +
-                          ", not a whole number; the game uses " + std::to_string(used) +
-                          " (rounded down, within the whole numbers it keeps)"};
-    }
-    default: return {std::nullopt, "holds no number; the game uses its default value for it"};
+        case SQLITE_FLOAT: {
+            const double stored = sqlite3_column_double(row, column);
+            const auto used = static_cast<int>(std::clamp(std::floor(stored), lowest, highest));
+            const auto* shown = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+            return {used, "holds " + std::string(shown != nullptr ? shown : "a fraction") +
+                              ", not a whole number; the game uses " + std::to_string(used) +
+                              " (rounded down, within the whole numbers it keeps)"};
+        }
+        default: return {std::nullopt, "holds no number; the game uses its default value for it"};
     }
 }
 
-} // namespace
+}  // namespace
 
 Store::Store(const std::string& path, PathOrigin origin) : path_(path), connection_(std::make_unique<Connection>()) {
     const bool fileExisted = pathExists(path);
@@ -311,7 +313,7 @@ Store::Store(const std::string& path, PathOrigin origin) : path_(path), connecti
 
 Store::~Store() {
     if (connection_ && connection_->database) {
-        sink_ = nullptr; // too late to tell anyone
+        sink_ = nullptr;  // too late to tell anyone
         saveUnsaved();
     }
 }
@@ -362,8 +364,8 @@ void Store::loadValues() {
         }
     }
     if (code != SQLITE_DONE) {
-        report("Store file '" + path_ + "': cannot read its values (" +
-               sqlite3_errmsg(connection_->database.get()) + "); the game uses its default values.");
+        report("Store file '" + path_ + "': cannot read its values (" + sqlite3_errmsg(connection_->database.get()) +
+               "); the game uses its default values.");
     }
 }
 
@@ -380,17 +382,11 @@ int Store::getInt(const std::string& key, int defaultValue) const {
     return found != values_.end() ? found->second : defaultValue;
 }
 
-bool Store::hasKey(const std::string& key) const {
-    return values_.contains(key);
-}
+bool Store::hasKey(const std::string& key) const { return values_.contains(key); }
 
-std::vector<std::pair<std::string, int>> Store::entries() const {
-    return {values_.begin(), values_.end()};
-}
+std::vector<std::pair<std::string, int>> Store::entries() const { return {values_.begin(), values_.end()}; }
 
-void Store::beginBatch() {
-    ++batchDepth_;
-}
+void Store::beginBatch() { ++batchDepth_; }
 
 void Store::endBatch() {
     if (batchDepth_ > 0 && --batchDepth_ == 0) {
@@ -420,7 +416,7 @@ bool Store::saveUnsaved() {
     sqlite3_stmt* upsert = connection_->upsert.get();
     bool saved = sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
     for (auto waiting = unsaved_.begin(); saved && waiting != unsaved_.end(); ++waiting) {
-        const std::string& key = waiting->first; // bound without a copy: reset before the key can change
+        const std::string& key = waiting->first;  // bound without a copy: reset before the key can change
         sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), nullptr);
         sqlite3_bind_int(upsert, 2, waiting->second);
         saved = sqlite3_step(upsert) == SQLITE_DONE;
@@ -461,4 +457,4 @@ void Store::report(std::string message) {
     }
 }
 
-} // namespace host
+}  // namespace host

@@ -76,15 +76,15 @@ private:
     bool saveUnsaved();
     void report(std::string message);
 
-    std::string path_;                                       // the store file, or ":memory:"
-    std::unique_ptr<Connection> connection_;                 // the open database and its prepared statements
-    std::map<std::string, int, std::less<>> values_;         // every value, as the game sees it
-    std::vector<std::pair<std::string, int>> unsaved_;       // sets not committed yet, each key once, first first
-    std::optional<std::string> openProblem_;                 // the message reported at opening, if any
-    std::vector<std::string> problems_;                      // every message reported
-    ProblemSink sink_;                                       // where new problems go, if anywhere
-    int batchDepth_ = 0;                                     // batches open; sets wait for the outermost one to end
-    bool savingFails_ = false;                               // the last commit failed (reported once until one works)
+    std::string path_;                                  // the store file, or ":memory:"
+    std::unique_ptr<Connection> connection_;            // the open database and its prepared statements
+    std::map<std::string, int, std::less<>> values_;    // every value, as the game sees it
+    std::vector<std::pair<std::string, int>> unsaved_;  // sets not committed yet, each key once, first first
+    std::optional<std::string> openProblem_;            // the message reported at opening, if any
+    std::vector<std::string> problems_;                 // every message reported
+    ProblemSink sink_;                                  // where new problems go, if anywhere
+    int batchDepth_ = 0;                                // batches open; sets wait for the outermost one to end
+    bool savingFails_ = false;                          // the last commit failed (reported once until one works)
 };
 
-} // namespace host
+}  // namespace host

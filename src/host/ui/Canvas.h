@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "host/view/Camera.h"
-#include "host/core/Component.h"
 #include "host/base/Rect.h"
+#include "host/core/Component.h"
 #include "host/core/Ref.h"
+#include "host/view/Camera.h"
 
 namespace host {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "common/Vec2.h"
 #include "host/core/GameObject.h"
+#include "host/core/Ref.h"
 #include "host/ui/PointerEventData.h"
 #include "host/ui/PointerHandler.h"
-#include "host/core/Ref.h"
 
 namespace host {
 

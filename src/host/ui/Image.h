@@ -1,7 +1,7 @@
 #pragma once
 #include "common/Color.h"
-#include "host/core/Component.h"
 #include "host/base/Margins.h"
+#include "host/core/Component.h"
 
 namespace host {
 

@@ -1,6 +1,6 @@
 #include "host/ui/ImmediateGui.h"
-#include "host/core/Engine.h"
 #include <memory>
+#include "host/core/Engine.h"
 
 namespace host {
 

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "host/base/Rect.h"
 #include "host/core/EngineModule.h"
 #include "host/ui/LabelStyle.h"
-#include "host/base/Rect.h"
 
 namespace host {
 

@@ -1,7 +1,7 @@
 #include "host/ui/RectTransform.h"
 
-#include "host/ui/Canvas.h"
 #include "host/core/GameObject.h"
+#include "host/ui/Canvas.h"
 #include "host/view/Screen.h"
 
 namespace host {

@@ -1,7 +1,7 @@
 #pragma once
 #include "common/Vec2.h"
-#include "host/core/Component.h"
 #include "host/base/Rect.h"
+#include "host/core/Component.h"
 
 namespace host {
 

@@ -1,11 +1,11 @@
 #include "host/ui/UiRaycaster.h"
 
-#include "host/ui/Canvas.h"
 #include "host/core/GameObject.h"
+#include "host/core/Scene.h"
+#include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
 #include "host/ui/PointerHandler.h"
 #include "host/ui/RectTransform.h"
-#include "host/core/Scene.h"
 
 namespace host {
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "host/view/AudioClip.h"
 #include "host/core/Component.h"
+#include "host/view/AudioClip.h"
 
 namespace host {
 

@@ -40,8 +40,6 @@ Mat4 Camera::viewMatrix() const {
            Mat4::translation(-transform().position());
 }
 
-Mat4 Camera::projectionMatrix() const {
-    return Mat4::perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
-}
+Mat4 Camera::projectionMatrix() const { return Mat4::perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane); }
 
 }  // namespace host

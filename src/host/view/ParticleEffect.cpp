@@ -9,8 +9,6 @@ void ParticleEffect::play() {
     lastPlayTime_ = time().time;
 }
 
-bool ParticleEffect::isPlaying() const {
-    return lastPlayTime_ >= 0.0 && time().time - lastPlayTime_ < duration;
-}
+bool ParticleEffect::isPlaying() const { return lastPlayTime_ >= 0.0 && time().time - lastPlayTime_ < duration; }
 
 }  // namespace host

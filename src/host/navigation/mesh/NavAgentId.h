@@ -7,4 +7,4 @@ namespace host {
 // slot, and a default id names no agent.
 using NavAgentId = SlotId<struct NavAgentTag>;
 
-} // namespace host
+}  // namespace host

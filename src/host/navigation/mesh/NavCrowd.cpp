@@ -1,7 +1,7 @@
 #include "host/navigation/mesh/NavCrowd.h"
 
-#include "host/base/SlotTable.h"
 #include "host/base/DevLog.h"
+#include "host/base/SlotTable.h"
 
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
@@ -25,7 +25,7 @@ using Owned = std::unique_ptr<T, void (*)(T*)>;
 constexpr float tunedAgentRadius = 3.0f;
 // DetourCrowd slows agents down into the path end and never quite reaches it; this close counts as arrived.
 constexpr float arrivalTolerance = 0.05f;
-constexpr int maxStraightPathPoints = 256; // as long as a crowd agent's corridor can be
+constexpr int maxStraightPathPoints = 256;  // as long as a crowd agent's corridor can be
 
 // A point put onto the mesh, with the polygon it lies on.
 struct MeshPoint {
@@ -53,7 +53,7 @@ bool isMovingToTarget(unsigned char targetState) {
 // True once the end of the agent's full path is among its next corners and within the stopping distance.
 bool reachedPathEnd(const dtCrowdAgent& agent, float stoppingDistance) {
     if (agent.targetState != DT_CROWDAGENT_TARGET_VALID) return false;
-    if (agent.ncorners == 0) return true; // the crowd drops corners it already stands on
+    if (agent.ncorners == 0) return true;  // the crowd drops corners it already stands on
     if ((agent.cornerFlags[agent.ncorners - 1] & DT_STRAIGHTPATH_END) == 0) return false;
     return pathLength(toVec3(agent.npos), agent.cornerVerts, agent.ncorners) <=
            std::max(stoppingDistance, arrivalTolerance);
@@ -80,17 +80,17 @@ void capSpeed(float* velocity, float maxSpeed) {
     std::for_each(velocity, velocity + 3, [scale](float& v) { v *= scale; });
 }
 
-} // namespace
+}  // namespace
 
 struct NavCrowd::Impl {
     // One agent in the crowd.
     struct Place {
-        int detourIndex = -1; // the agent's index in the DetourCrowd
+        int detourIndex = -1;  // the agent's index in the DetourCrowd
         float stoppingDistance = 0.0f;
     };
 
-    std::vector<unsigned char> tile;                    // this crowd's copy of the mesh data (Detour links into it)
-    Owned<dtNavMesh> mesh{dtAllocNavMesh(), dtFreeNavMesh}; // declared before the crowd, which uses it
+    std::vector<unsigned char> tile;  // this crowd's copy of the mesh data (Detour links into it)
+    Owned<dtNavMesh> mesh{dtAllocNavMesh(), dtFreeNavMesh};  // declared before the crowd, which uses it
     Owned<dtCrowd> crowd{dtAllocCrowd(), dtFreeCrowd};
     float searchExtents[3] = {};
     SlotTable<Place, NavAgentId> places;
@@ -98,7 +98,8 @@ struct NavCrowd::Impl {
     std::string error;
 
     Impl(const std::vector<unsigned char>& tileData, int maxAgentCount, Vec3 extents)
-        : tile(tileData), searchExtents{extents.x, extents.y, extents.z},
+        : tile(tileData),
+          searchExtents{extents.x, extents.y, extents.z},
           maxAgents(static_cast<std::size_t>(maxAgentCount)) {
         if (!mesh || !crowd || dtStatusFailed(mesh->init(tile.data(), static_cast<int>(tile.size()), 0)) ||
             !crowd->init(maxAgentCount, tunedAgentRadius, mesh.get())) {
@@ -166,7 +167,7 @@ NavAgentId NavCrowd::addAgent(Vec3 position, const NavAgentParams& params) {
     if (!start) return impl_->refuse("no navigation mesh near the start position");
     const dtCrowdAgentParams detourParams = toDetour(params);
     const int detourIndex = impl_->crowd->addAgent(start->position, &detourParams);
-    assert(detourIndex >= 0); // the crowd has room for as many agents as are allowed here
+    assert(detourIndex >= 0);  // the crowd has room for as many agents as are allowed here
     return impl_->places.insert({detourIndex, params.stoppingDistance});
 }
 
@@ -228,4 +229,4 @@ void NavCrowd::update(float dt) {
     impl_->places.forEach([this](const Impl::Place& place) { impl_->stopIfArrived(place); });
 }
 
-} // namespace host
+}  // namespace host

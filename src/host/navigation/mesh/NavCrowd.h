@@ -21,8 +21,7 @@ public:
 
     // A crowd over its own copy of `mesh`, which must be built; rebuilding or destroying the mesh later leaves
     // the crowd as it is (make a new crowd for a new mesh).
-    explicit NavCrowd(const NavMesh& mesh, int maxAgents = defaultMaxAgents,
-                      Vec3 searchExtents = defaultSearchExtents);
+    explicit NavCrowd(const NavMesh& mesh, int maxAgents = defaultMaxAgents, Vec3 searchExtents = defaultSearchExtents);
     ~NavCrowd();
     NavCrowd(NavCrowd&&) noexcept;
     NavCrowd& operator=(NavCrowd&&) noexcept;
@@ -63,4 +62,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-} // namespace host
+}  // namespace host

@@ -21,15 +21,15 @@ namespace {
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
-constexpr int maxGridCellsPerSide = 4096; // keeps the voxel grid and the 16-bit mesh coordinates in bounds
-constexpr unsigned short walkableFlag = 1; // every polygon may be walked; Detour's filters skip polygons without flags
+constexpr int maxGridCellsPerSide = 4096;   // keeps the voxel grid and the 16-bit mesh coordinates in bounds
+constexpr unsigned short walkableFlag = 1;  // every polygon may be walked; Detour's filters skip polygons without flags
 constexpr int queryNodePoolSize = 512;
 
 // Recast's region and contour tuning, in world units so that it does not change with the cell size.
 constexpr float maxEdgeLength = 12.0f;
-constexpr float minRegionSide = 4.0f;   // walkable islands narrower than this square are dropped
-constexpr float mergeRegionSide = 10.0f; // regions smaller than this square are merged into neighbours
-constexpr float maxContourError = 1.3f;  // in cells
+constexpr float minRegionSide = 4.0f;     // walkable islands narrower than this square are dropped
+constexpr float mergeRegionSide = 10.0f;  // regions smaller than this square are merged into neighbours
+constexpr float maxContourError = 1.3f;   // in cells
 
 std::string settingsProblem(const NavMeshSettings& settings) {
     const std::pair<bool, std::string_view> checks[] = {
@@ -210,14 +210,14 @@ std::string cachedOrBuiltTile(const NavMeshGeometry& geometry, const NavMeshSett
     return problem;
 }
 
-} // namespace
+}  // namespace
 
 // A loaded copy of the tile (Detour writes its links into the data it loads) and the query that reads it.
 struct NavMesh::Query {
     std::vector<unsigned char> tile;
     Owned<dtNavMesh> mesh{dtAllocNavMesh(), dtFreeNavMesh};
     Owned<dtNavMeshQuery> query{dtAllocNavMeshQuery(), dtFreeNavMeshQuery};
-    dtQueryFilter filter; // accepts every polygon
+    dtQueryFilter filter;  // accepts every polygon
 
     explicit Query(const std::vector<unsigned char>& tileData) : tile(tileData) {
         if (!mesh || !query || dtStatusFailed(mesh->init(tile.data(), static_cast<int>(tile.size()), 0)) ||
@@ -259,4 +259,4 @@ std::optional<Vec3> NavMesh::nearestPoint(Vec3 point, Vec3 searchExtents) const 
     return Vec3{nearest[0], nearest[1], nearest[2]};
 }
 
-} // namespace host
+}  // namespace host

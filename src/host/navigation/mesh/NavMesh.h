@@ -30,13 +30,13 @@ public:
     std::optional<Vec3> nearestPoint(Vec3 point, Vec3 searchExtents) const;
 
 private:
-    friend class NavCrowd; // each crowd loads its own copy of tileData_
+    friend class NavCrowd;  // each crowd loads its own copy of tileData_
 
     struct Query;
 
-    std::vector<unsigned char> tileData_; // the built mesh as one serialized Detour tile; empty when unbuilt
-    std::unique_ptr<Query> query_;        // a loaded copy of the tile with its point query, for nearestPoint
-    std::string error_;                   // why the last build failed
+    std::vector<unsigned char> tileData_;  // the built mesh as one serialized Detour tile; empty when unbuilt
+    std::unique_ptr<Query> query_;         // a loaded copy of the tile with its point query, for nearestPoint
+    std::string error_;                    // why the last build failed
 };
 
-} // namespace host
+}  // namespace host

@@ -16,7 +16,7 @@ Vec3 unitAxis(int axis) {
     return axes[static_cast<std::size_t>(axis)];
 }
 
-} // namespace
+}  // namespace
 
 void NavMeshGeometry::addGround(const Box& box) { appendBox(box, groundIndices_); }
 
@@ -33,8 +33,8 @@ void NavMeshGeometry::appendBox(const Box& box, std::vector<int>& indices) {
             const Vec3 faceCenter = unitAxis(axis) * (side * component(box.halfExtents, axis));
             const Vec3 sideV = v * side;  // swapping the winding for the face on the negative side
             const int first = static_cast<int>(vertices_.size());
-            for (const Vec3 corner : {faceCenter - u - sideV, faceCenter + u - sideV, faceCenter + u + sideV,
-                                      faceCenter - u + sideV}) {
+            for (const Vec3 corner :
+                 {faceCenter - u - sideV, faceCenter + u - sideV, faceCenter + u + sideV, faceCenter - u + sideV}) {
                 vertices_.push_back(box.center + box.rotation * corner);
             }
             for (const int offset : {0, 1, 2, 0, 2, 3}) {
@@ -44,4 +44,4 @@ void NavMeshGeometry::appendBox(const Box& box, std::vector<int>& indices) {
     }
 }
 
-} // namespace host
+}  // namespace host

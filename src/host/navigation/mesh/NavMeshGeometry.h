@@ -29,9 +29,9 @@ public:
 private:
     void appendBox(const Box& box, std::vector<int>& indices);
 
-    std::vector<Vec3> vertices_;       // corners of every triangle added so far
-    std::vector<int> groundIndices_;   // walkable triangles, three vertex indices each
-    std::vector<int> obstacleIndices_; // blocking triangles, three vertex indices each
+    std::vector<Vec3> vertices_;        // corners of every triangle added so far
+    std::vector<int> groundIndices_;    // walkable triangles, three vertex indices each
+    std::vector<int> obstacleIndices_;  // blocking triangles, three vertex indices each
 };
 
-} // namespace host
+}  // namespace host

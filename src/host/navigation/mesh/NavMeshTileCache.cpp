@@ -52,7 +52,7 @@ Kept& kept() {
     return instance;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<NavMeshTileCache::Tile> NavMeshTileCache::find(const NavMeshGeometry& geometry,
                                                              const NavMeshSettings& settings) {
@@ -80,4 +80,4 @@ void NavMeshTileCache::clear() {
     cache.entries.clear();
 }
 
-} // namespace host
+}  // namespace host

@@ -25,4 +25,4 @@ public:
     static void clear();
 };
 
-} // namespace host
+}  // namespace host

@@ -10,4 +10,4 @@ struct BodyPose {
     Quat rotation;
 };
 
-} // namespace host
+}  // namespace host

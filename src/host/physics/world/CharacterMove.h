@@ -5,8 +5,8 @@ namespace host {
 
 // Outcome of moving a character collider.
 struct CharacterMove {
-    Vec3 position;         // new position of the collider's object
-    bool grounded = false; // standing on ground (surface normal mostly up) just below
+    Vec3 position;          // new position of the collider's object
+    bool grounded = false;  // standing on ground (surface normal mostly up) just below
 };
 
-} // namespace host
+}  // namespace host

@@ -19,9 +19,10 @@ struct ColliderBox {
     ColliderBox moved(Vec3 by) const { return {min + by, max + by}; }
     // The box covering this one all along `motion`.
     ColliderBox sweptBy(Vec3 motion) const {
-        return {{std::min(min.x, min.x + motion.x), std::min(min.y, min.y + motion.y), std::min(min.z, min.z + motion.z)},
-                {std::max(max.x, max.x + motion.x), std::max(max.y, max.y + motion.y), std::max(max.z, max.z + motion.z)}};
+        return {
+            {std::min(min.x, min.x + motion.x), std::min(min.y, min.y + motion.y), std::min(min.z, min.z + motion.z)},
+            {std::max(max.x, max.x + motion.x), std::max(max.y, max.y + motion.y), std::max(max.z, max.z + motion.z)}};
     }
 };
 
-} // namespace host
+}  // namespace host

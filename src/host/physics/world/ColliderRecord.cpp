@@ -34,18 +34,17 @@ std::unique_ptr<btCollisionShape> makeCapsule(float radius, float height) {
 std::unique_ptr<btCollisionShape> makeShape(const ColliderDesc& desc) {
     const Vec3 scale = absolute(desc.scale);
     switch (desc.shape) {
-    case ColliderShape::Box:
-        return makeBox(scaled(absolute(desc.halfExtents), scale));
-    case ColliderShape::Sphere:
-        return std::make_unique<btSphereShape>(desc.radius * std::max({scale.x, scale.y, scale.z}));
-    case ColliderShape::Capsule:
-        return makeCapsule(desc.radius * std::max(scale.x, scale.z), desc.height * scale.y);
+        case ColliderShape::Box: return makeBox(scaled(absolute(desc.halfExtents), scale));
+        case ColliderShape::Sphere:
+            return std::make_unique<btSphereShape>(desc.radius * std::max({scale.x, scale.y, scale.z}));
+        case ColliderShape::Capsule:
+            return makeCapsule(desc.radius * std::max(scale.x, scale.z), desc.height * scale.y);
     }
     assert(false && "unknown collider shape");
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 ColliderRecord::ColliderRecord(const ColliderDesc& desc, uint32_t slot)
     : settings_(desc), shape_(makeShape(desc)), object_(std::make_unique<btCollisionObject>()) {
@@ -178,7 +177,7 @@ void ColliderRecord::applyMassProperties() {
     if (mass > 0.0f) shape_->calculateLocalInertia(mass, inertia);
     body.setMassProps(mass, inertia);
     body.updateInertiaTensor();
-    applyCollisionFlags(); // setMassProps marks a massless body static
+    applyCollisionFlags();  // setMassProps marks a massless body static
 }
 
 void ColliderRecord::replaceObject(std::unique_ptr<btCollisionObject> replacement) {
@@ -188,4 +187,4 @@ void ColliderRecord::replaceObject(std::unique_ptr<btCollisionObject> replacemen
     object_ = std::move(replacement);
 }
 
-} // namespace host
+}  // namespace host

@@ -65,11 +65,11 @@ private:
     // Replaces the collision object by `replacement`, keeping transform, slot and flags.
     void replaceObject(std::unique_ptr<btCollisionObject> replacement);
 
-    ColliderDesc settings_;                     // as last set by the caller
-    float mass_ = 0.0f;                         // mass of the rigid body when dynamic
-    bool kinematic_ = false;                    // rigid body follows setPose instead of the simulation
-    std::unique_ptr<btCollisionShape> shape_;   // sized for the current scale
-    std::unique_ptr<btCollisionObject> object_; // plain object, or btRigidBody while simulated
+    ColliderDesc settings_;                      // as last set by the caller
+    float mass_ = 0.0f;                          // mass of the rigid body when dynamic
+    bool kinematic_ = false;                     // rigid body follows setPose instead of the simulation
+    std::unique_ptr<btCollisionShape> shape_;    // sized for the current scale
+    std::unique_ptr<btCollisionObject> object_;  // plain object, or btRigidBody while simulated
 };
 
-} // namespace host
+}  // namespace host

@@ -24,4 +24,4 @@ struct ContactEvents {
     std::vector<ContactEvent> collisionEnter;
 };
 
-} // namespace host
+}  // namespace host

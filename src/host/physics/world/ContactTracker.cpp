@@ -12,7 +12,7 @@ bool slotOrder(const ContactTracker::Pair& a, const ContactTracker::Pair& b) {
     return std::tie(a.slotA, a.slotB) < std::tie(b.slotA, b.slotB);
 }
 
-} // namespace
+}  // namespace
 
 const ContactEvents& ContactTracker::update(std::vector<Pair> touching, const SeparationCheck& drewApart) {
     for (std::vector<ContactEvent>* list : eventLists()) list->clear();
@@ -28,7 +28,7 @@ const ContactEvents& ContactTracker::update(std::vector<Pair> touching, const Se
             ++before;
             stay(*now++);
         } else {
-            ++before; // a collider of the old pair restarted: it ended silently
+            ++before;  // a collider of the old pair restarted: it ended silently
             enter(*now++);
         }
     }
@@ -53,4 +53,4 @@ std::array<std::vector<ContactEvent>*, 4> ContactTracker::eventLists() {
     return {&events_.triggerEnter, &events_.triggerStay, &events_.triggerExit, &events_.collisionEnter};
 }
 
-} // namespace host
+}  // namespace host

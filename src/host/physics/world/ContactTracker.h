@@ -14,11 +14,11 @@ namespace host {
 class ContactTracker {
 public:
     struct Pair {
-        uint32_t slotA = 0; // the smaller slot
+        uint32_t slotA = 0;  // the smaller slot
         uint32_t slotB = 0;
         uint64_t epochA = 0;
         uint64_t epochB = 0;
-        ContactEvent event; // what the messages report
+        ContactEvent event;  // what the messages report
 
         bool involvesTrigger() const { return event.firstIsTrigger || event.secondIsTrigger; }
         // Same colliders, neither restarted since.
@@ -37,8 +37,8 @@ private:
     void leave(const Pair& pair, const SeparationCheck& drewApart);
     std::array<std::vector<ContactEvent>*, 4> eventLists();
 
-    std::vector<Pair> previous_; // last step's touching pairs, sorted by slots
-    ContactEvents events_;       // messages of the last update
+    std::vector<Pair> previous_;  // last step's touching pairs, sorted by slots
+    ContactEvents events_;        // messages of the last update
 };
 
-} // namespace host
+}  // namespace host

@@ -13,4 +13,4 @@ Vec3 explosionPush(Vec3 bodyCentre, float force, Vec3 centre, float radius, floa
     return direction * (force * falloff);
 }
 
-} // namespace host
+}  // namespace host

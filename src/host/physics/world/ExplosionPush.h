@@ -8,4 +8,4 @@ namespace host {
 // everywhere at full force). A body at the centre itself is pushed straight up.
 Vec3 explosionPush(Vec3 bodyCentre, float force, Vec3 centre, float radius, float upwardsModifier);
 
-} // namespace host
+}  // namespace host

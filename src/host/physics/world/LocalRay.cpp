@@ -63,9 +63,9 @@ std::optional<LocalRay::Span> LocalRay::throughSphereAt(Vec3 centre, float radiu
 // body to the last exit.
 std::optional<LocalRay::Span> LocalRay::throughCapsule(float radius, float halfHeight) const {
     std::optional<Span> whole;
-    for (const std::optional<Span>& part : {throughSphereAt({0.0f, halfHeight, 0.0f}, radius),
-                                            throughSphereAt({0.0f, -halfHeight, 0.0f}, radius),
-                                            throughCapsuleBody(radius, halfHeight)}) {
+    for (const std::optional<Span>& part :
+         {throughSphereAt({0.0f, halfHeight, 0.0f}, radius), throughSphereAt({0.0f, -halfHeight, 0.0f}, radius),
+          throughCapsuleBody(radius, halfHeight)}) {
         if (!part) continue;
         if (!whole) {
             whole = part;

@@ -36,4 +36,4 @@ private:
     Vec3 direction_;
 };
 
-} // namespace host
+}  // namespace host

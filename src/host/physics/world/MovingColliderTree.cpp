@@ -41,7 +41,7 @@ private:
     const MovingColliderTree::SlotVisitor& visit_;
 };
 
-} // namespace
+}  // namespace
 
 MovingColliderTree::MovingColliderTree() : tree_(std::make_unique<btDbvt>()) {}
 
@@ -97,4 +97,4 @@ void MovingColliderTree::forEachOnRay(Vec3 from, Vec3 to, const SlotVisitor& vis
     btDbvt::rayTest(tree_->m_root, toBullet(from), toBullet(to), collector);
 }
 
-} // namespace host
+}  // namespace host

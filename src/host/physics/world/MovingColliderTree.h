@@ -41,12 +41,12 @@ public:
 
 private:
     struct Entry {
-        btDbvtNode* leaf = nullptr; // null while the slot is not in the tree
-        ColliderBox box;            // the collider's own box
+        btDbvtNode* leaf = nullptr;  // null while the slot is not in the tree
+        ColliderBox box;             // the collider's own box
     };
 
     std::unique_ptr<btDbvt> tree_;
-    std::vector<Entry> entries_; // by collider slot
+    std::vector<Entry> entries_;  // by collider slot
 };
 
-} // namespace host
+}  // namespace host

@@ -14,4 +14,4 @@ Vec3 fromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
 Quat fromBullet(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 
-} // namespace host
+}  // namespace host

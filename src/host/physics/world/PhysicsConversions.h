@@ -15,4 +15,4 @@ btTransform toBullet(Vec3 origin, Quat rotation);
 Vec3 fromBullet(const btVector3& v);
 Quat fromBullet(const btQuaternion& q);
 
-} // namespace host
+}  // namespace host

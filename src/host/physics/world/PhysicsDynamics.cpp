@@ -11,13 +11,13 @@ namespace {
 
 constexpr Vec3 defaultGravity{0.0f, -9.81f, 0.0f};
 
-} // namespace
+}  // namespace
 
 PhysicsDynamics::PhysicsDynamics(PhysicsNarrowphase& narrowphase)
     : broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(&narrowphase.dynamicsDispatcher(), broadphase_.get(), solver_.get(),
-                                                       &narrowphase.configuration())) {
+      world_(std::make_unique<btDiscreteDynamicsWorld>(&narrowphase.dynamicsDispatcher(), broadphase_.get(),
+                                                       solver_.get(), &narrowphase.configuration())) {
     // Sleeping static objects keep their boxes; the world refreshes them itself when they are placed.
     world_->setForceUpdateAllAabbs(false);
     setGravity(defaultGravity);
@@ -59,4 +59,4 @@ Vec3 PhysicsDynamics::gravity() const { return fromBullet(world_->getGravity());
 
 void PhysicsDynamics::step(float dt) { world_->stepSimulation(dt, 0); }
 
-} // namespace host
+}  // namespace host

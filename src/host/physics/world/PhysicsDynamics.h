@@ -38,4 +38,4 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
 };
 
-} // namespace host
+}  // namespace host

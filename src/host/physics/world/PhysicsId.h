@@ -7,4 +7,4 @@ namespace host {
 using ColliderId = SlotId<struct ColliderIdTag>;
 using BodyId = SlotId<struct BodyIdTag>;
 
-} // namespace host
+}  // namespace host

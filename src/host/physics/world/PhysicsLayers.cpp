@@ -61,4 +61,4 @@ void PhysicsLayers::checkIndex(int layer) {
     (void)layer;
 }
 
-} // namespace host
+}  // namespace host

@@ -34,8 +34,8 @@ public:
 private:
     static void checkIndex(int layer);
 
-    std::array<std::string, count> names_;  // one name per layer, empty when unnamed
-    std::array<uint32_t, count> collidesWith_; // row per layer: bit b set when it collides with layer b
+    std::array<std::string, count> names_;      // one name per layer, empty when unnamed
+    std::array<uint32_t, count> collidesWith_;  // row per layer: bit b set when it collides with layer b
 };
 
-} // namespace host
+}  // namespace host

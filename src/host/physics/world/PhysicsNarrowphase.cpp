@@ -3,8 +3,8 @@
 #include <cassert>
 #include <utility>
 
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
 
 #include "host/physics/world/LocalRay.h"
@@ -28,7 +28,7 @@ public:
     }
 
 private:
-    PhysicsNarrowphase::PairRule rule_; // whether two objects may collide physically
+    PhysicsNarrowphase::PairRule rule_;  // whether two objects may collide physically
 };
 
 // Notes whether any contact point between two shapes lies within the reach.
@@ -45,8 +45,8 @@ public:
     bool reached() const { return reached_; }
 
 private:
-    float reach_;          // largest distance that still counts
-    bool reached_ = false; // a contact point within reach was found
+    float reach_;           // largest distance that still counts
+    bool reached_ = false;  // a contact point within reach was found
 };
 
 bool isSphereOrBox(const btCollisionObject& object) {
@@ -57,17 +57,14 @@ bool isSphereOrBox(const btCollisionObject& object) {
 // The stretch of `ray`, given in the shape's frame, inside the shape.
 std::optional<LocalRay::Span> spanThrough(const btCollisionShape& shape, const LocalRay& ray) {
     switch (shape.getShapeType()) {
-    case BOX_SHAPE_PROXYTYPE:
-        return ray.throughBox(fromBullet(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin()));
-    case SPHERE_SHAPE_PROXYTYPE:
-        return ray.throughSphere(static_cast<const btSphereShape&>(shape).getRadius());
-    case CAPSULE_SHAPE_PROXYTYPE: {
-        const auto& capsule = static_cast<const btCapsuleShape&>(shape);
-        return ray.throughCapsule(capsule.getRadius(), capsule.getHalfHeight());
-    }
-    default:
-        assert(false && "physics colliders are boxes, spheres or capsules");
-        return std::nullopt;
+        case BOX_SHAPE_PROXYTYPE:
+            return ray.throughBox(fromBullet(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin()));
+        case SPHERE_SHAPE_PROXYTYPE: return ray.throughSphere(static_cast<const btSphereShape&>(shape).getRadius());
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            return ray.throughCapsule(capsule.getRadius(), capsule.getHalfHeight());
+        }
+        default: assert(false && "physics colliders are boxes, spheres or capsules"); return std::nullopt;
     }
 }
 
@@ -76,7 +73,7 @@ const btConvexShape& convexShapeOf(const btCollisionObject& object) {
     return *static_cast<const btConvexShape*>(object.getCollisionShape());
 }
 
-} // namespace
+}  // namespace
 
 PhysicsNarrowphase::PhysicsNarrowphase(PairRule allowsResponse)
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
@@ -138,12 +135,11 @@ std::optional<RayHit> PhysicsNarrowphase::castShape(const btCollisionObject& cas
     const btTransform start(rotation, toBullet(from));
     const btTransform end(rotation, toBullet(from + motion));
     btCollisionWorld::ClosestConvexResultCallback result(start.getOrigin(), end.getOrigin());
-    btCollisionWorld::objectQuerySingle(&convexShapeOf(caster), start, end,
-                                        const_cast<btCollisionObject*>(&target), target.getCollisionShape(),
-                                        target.getWorldTransform(), result, 0.0f);
+    btCollisionWorld::objectQuerySingle(&convexShapeOf(caster), start, end, const_cast<btCollisionObject*>(&target),
+                                        target.getCollisionShape(), target.getWorldTransform(), result, 0.0f);
     if (!result.hasHit()) return std::nullopt;
     return RayHit{0, fromBullet(result.m_hitPointWorld), fromBullet(result.m_hitNormalWorld.normalized()),
                   result.m_closestHitFraction * motion.length()};
 }
 
-} // namespace host
+}  // namespace host

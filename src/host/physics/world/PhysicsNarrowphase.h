@@ -52,7 +52,7 @@ private:
     // Closed-form sphere-box test that touch tests use in place of the general convex one.
     std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox_;
     std::unique_ptr<btCollisionAlgorithmCreateFunc> boxSphere_;
-    std::unique_ptr<btCollisionDispatcher> touchDispatcher_; // dispatcher of the touch tests
+    std::unique_ptr<btCollisionDispatcher> touchDispatcher_;  // dispatcher of the touch tests
 };
 
-} // namespace host
+}  // namespace host

@@ -55,11 +55,10 @@ void PhysicsTrees::forEachOnRay(Vec3 from, Vec3 to, const SlotVisitor& visit) co
 
 void PhysicsTrees::findNeighbours(uint32_t movingSlot, Neighbours& neighbours) const {
     neighbours.statics.clear();
-    static_.forEachInBox(moving_.leafBox(movingSlot).grown(reach_),
-                         [&](uint32_t staticSlot) {
-                             neighbours.statics.push_back({staticSlot, static_.colliderBox(staticSlot)});
-                         });
+    static_.forEachInBox(moving_.leafBox(movingSlot).grown(reach_), [&](uint32_t staticSlot) {
+        neighbours.statics.push_back({staticSlot, static_.colliderBox(staticSlot)});
+    });
     neighbours.staticRevision = staticRevision_;
 }
 
-} // namespace host
+}  // namespace host

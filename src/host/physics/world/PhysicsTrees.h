@@ -39,7 +39,7 @@ private:
     // Statics near a moving collider's leaf, with their boxes at hand.
     struct Neighbours {
         std::vector<Neighbour> statics;
-        uint64_t staticRevision = 0; // of the statics when found; 0 = to be found
+        uint64_t staticRevision = 0;  // of the statics when found; 0 = to be found
     };
 
     void changeStatics() { ++staticRevision_; }
@@ -48,8 +48,8 @@ private:
     float reach_;
     StaticColliderTree static_;
     MovingColliderTree moving_;
-    std::vector<Neighbours> neighbours_; // by moving collider slot
-    uint64_t staticRevision_ = 1;        // counts changes to the statics
+    std::vector<Neighbours> neighbours_;  // by moving collider slot
+    uint64_t staticRevision_ = 1;         // counts changes to the statics
 };
 
-} // namespace host
+}  // namespace host

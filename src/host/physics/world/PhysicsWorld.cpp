@@ -6,29 +6,29 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "host/base/SlotTable.h"
 #include "host/physics/world/ColliderRecord.h"
 #include "host/physics/world/ContactTracker.h"
 #include "host/physics/world/ExplosionPush.h"
 #include "host/physics/world/PhysicsConversions.h"
 #include "host/physics/world/PhysicsDynamics.h"
 #include "host/physics/world/PhysicsNarrowphase.h"
-#include "host/base/SlotTable.h"
 #include "host/physics/world/PhysicsTrees.h"
 
 namespace host {
 
 namespace {
 
-constexpr int slideIterations = 4;      // sweeps per character move
-constexpr float skinWidth = 0.005f;     // gap a character keeps to what it slides along
-constexpr float groundProbe = 0.05f;    // how far below a character ground still counts
-constexpr float groundNormalY = 0.7f;   // steepest ground: smallest upward part of its normal
-constexpr float leavingSurface = 1e-3f; // hits whose normal does not face the motion by this much are passed by
-constexpr float minMotion = 1e-5f;      // shorter moves are not swept
+constexpr int slideIterations = 4;       // sweeps per character move
+constexpr float skinWidth = 0.005f;      // gap a character keeps to what it slides along
+constexpr float groundProbe = 0.05f;     // how far below a character ground still counts
+constexpr float groundNormalY = 0.7f;    // steepest ground: smallest upward part of its normal
+constexpr float leavingSurface = 1e-3f;  // hits whose normal does not face the motion by this much are passed by
+constexpr float minMotion = 1e-5f;       // shorter moves are not swept
 
 bool sharesBody(const ColliderDesc& a, const ColliderDesc& b) { return a.body != 0 && a.body == b.body; }
 
-} // namespace
+}  // namespace
 
 class PhysicsWorld::Impl {
 public:
@@ -102,7 +102,8 @@ public:
     const ContactEvents& updateContacts() {
         std::vector<ContactTracker::Pair> touching;
         trees_.forEachCandidatePair([&](uint32_t slotA, uint32_t slotB) { addIfTouching(slotA, slotB, touching); });
-        return tracker_.update(std::move(touching), [this](const ContactTracker::Pair& pair) { return drewApart(pair); });
+        return tracker_.update(std::move(touching),
+                               [this](const ContactTracker::Pair& pair) { return drewApart(pair); });
     }
 
     std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
@@ -164,7 +165,9 @@ private:
         return colliders_.at(static_cast<uint32_t>(object.getUserIndex()));
     }
 
-    static uint32_t slotOf(const ColliderRecord& record) { return static_cast<uint32_t>(record.object().getUserIndex()); }
+    static uint32_t slotOf(const ColliderRecord& record) {
+        return static_cast<uint32_t>(record.object().getUserIndex());
+    }
 
     // Triggers only take part in the simulation as bodies of their own.
     static bool belongsInDynamics(const ColliderRecord& record) {
@@ -208,7 +211,8 @@ private:
 
     static ContactTracker::Pair touchingPair(uint32_t slotA, const ColliderRecord& a, uint32_t slotB,
                                              const ColliderRecord& b) {
-        ContactEvent event{a.settings().userData, b.settings().userData, a.settings().isTrigger, b.settings().isTrigger};
+        ContactEvent event{a.settings().userData, b.settings().userData, a.settings().isTrigger,
+                           b.settings().isTrigger};
         if (event.second < event.first) {
             std::swap(event.first, event.second);
             std::swap(event.firstIsTrigger, event.secondIsTrigger);
@@ -248,13 +252,13 @@ private:
     }
 
     PhysicsLayers layers_;
-    PhysicsNarrowphase narrowphase_;                        // exact pair tests; its dispatcher serves the dynamics
+    PhysicsNarrowphase narrowphase_;                   // exact pair tests; its dispatcher serves the dynamics
     SlotTable<ColliderRecord, ColliderId> colliders_;  // outlives the dynamics world that holds their objects
     SlotTable<ColliderId, BodyId> bodies_;             // the collider of each rigid body
-    PhysicsTrees trees_{contactOffset};                     // static and moving trees over enabled colliders
-    PhysicsDynamics dynamics_;                              // the rigid-body simulation
-    ContactTracker tracker_;                                // last step's pairs and this step's messages
-    uint64_t lastContactEpoch_ = 0;                         // source of fresh contact epochs
+    PhysicsTrees trees_{contactOffset};                // static and moving trees over enabled colliders
+    PhysicsDynamics dynamics_;                         // the rigid-body simulation
+    ContactTracker tracker_;                           // last step's pairs and this step's messages
+    uint64_t lastContactEpoch_ = 0;                    // source of fresh contact epochs
 };
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
@@ -392,4 +396,4 @@ BodyPose PhysicsWorld::bodyPose(BodyId id) const {
     return {record.position(), record.rotation()};
 }
 
-} // namespace host
+}  // namespace host

@@ -102,4 +102,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-} // namespace host
+}  // namespace host

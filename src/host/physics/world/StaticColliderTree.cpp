@@ -25,7 +25,7 @@ private:
     const StaticColliderTree::SlotVisitor& visit_;
 };
 
-} // namespace
+}  // namespace
 
 StaticColliderTree::StaticColliderTree() = default;
 StaticColliderTree::~StaticColliderTree() = default;
@@ -95,4 +95,4 @@ void StaticColliderTree::build() const {
     bvh_->buildInternal();
 }
 
-} // namespace host
+}  // namespace host

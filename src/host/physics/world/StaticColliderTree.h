@@ -42,10 +42,10 @@ private:
     const btQuantizedBvh* currentTree() const;
     void build() const;
 
-    std::vector<Entry> entries_;                  // boxes by collider slot
-    mutable std::unique_ptr<btQuantizedBvh> bvh_; // built from entries_; null while empty
-    mutable std::vector<uint32_t> leafSlots_;     // collider slot of each leaf of bvh_
-    mutable bool stale_ = false;                  // entries_ changed since bvh_ was built
+    std::vector<Entry> entries_;                   // boxes by collider slot
+    mutable std::unique_ptr<btQuantizedBvh> bvh_;  // built from entries_; null while empty
+    mutable std::vector<uint32_t> leafSlots_;      // collider slot of each leaf of bvh_
+    mutable bool stale_ = false;                   // entries_ changed since bvh_ was built
 };
 
-} // namespace host
+}  // namespace host
