@@ -9,12 +9,8 @@ if [[ ${1:-} == --fix ]]; then
   clang-format -i "${files[@]}"
   exit 0
 fi
-unformatted=()
-for file in "${files[@]}"; do
-  clang-format --dry-run -Werror "$file" 2>/dev/null || unformatted+=("$file")
-done
-if ((${#unformatted[@]} > 0)); then
-  printf 'check_format: not formatted: %s\n' "${unformatted[@]}"
+if ! report=$(clang-format --dry-run -Werror "${files[@]}" 2>&1); then
+  echo "$report" | sed -nE 's/^([^:]+):[0-9]+:[0-9]+: error: code should be clang-formatted.*/check_format: not formatted: \1/p' | sort -u
   echo "check_format: run scripts/check_format.sh --fix"
   exit 1
 fi

@@ -10,7 +10,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev
   xvfb xauth
   gnuplot-nox
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs the whole test suite twice: a normal build and one under AddressSanitizer and
+# Checks the include lines against the layering and the formatting rule, then builds and runs the whole test
+# suite twice: a normal build and one under AddressSanitizer and
 # UndefinedBehaviorSanitizer; checks that both builds play the same seed alike; then fuzzes the level-data and
 # replay readers for a bounded time (skipped without clang).
 # Installs what is missing first. Any failure fails the command.
@@ -8,8 +9,9 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
 
-echo "== include lines against the layering =="
+echo "== include lines against the layering, and the formatting rule =="
 scripts/check_layers.sh
+scripts/check_format.sh
 
 run_suite() {
   local dir=$1; shift
