@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
+#include "app/FloorCover.h"
 #include "app/MeshGeometry.h"
 #include "app/ViewFrustum.h"
 
@@ -10,8 +12,14 @@ namespace {
 
 constexpr float fogStart = 70.0f;
 constexpr float fogEnd = 260.0f;
-constexpr float shadowHeight = 0.02f;   // just above a floor at height 0
-constexpr float shadowDarkness = 0.5f;  // the most a shadow takes from the colour
+constexpr float shadowHeight = 0.02f;                    // just above a floor at height 0
+constexpr float shadowDarkness = 0.5f;                   // the most a shadow takes from the colour
+constexpr Vec3 towardLight{0.3294f, 0.8471f, -0.4235f};  // (0.35, 0.9, -0.45) made unit length
+// Shares of a surface's colour lit by the ambience, by the sky (fully when facing up) and by the sun (fully when
+// facing it).
+constexpr float ambientLight = 0.36f;
+constexpr float skyLight = 0.22f;
+constexpr float sunLight = 0.55f;
 // Radius of a ball around each shape at scale 1, by shape: cube, sphere, capsule, cylinder, plane, cone, gem and
 // the two checkers.
 constexpr float boundingRadius[] = {0.867f, 0.5f, 1.0f, 1.119f, 7.072f, 0.708f, 0.708f, 0.708f, 0.708f};
@@ -23,6 +31,7 @@ layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform vec3 uTowardLight;
+uniform vec3 uLight;
 uniform vec3 uCamera;
 uniform vec3 uSky;
 uniform vec2 uFog;
@@ -38,7 +47,7 @@ void main() {
     vec3 n = normalize(mat3(aModel) * (aNormal / max(squaredScale, vec3(1e-8))));
     float diffuse = max(dot(n, uTowardLight), 0.0);
     float skyShare = 0.5 + 0.5 * n.y;
-    vec3 lit = aColor.rgb * (0.36 + 0.22 * skyShare + 0.55 * diffuse);
+    vec3 lit = aColor.rgb * (uLight.x + uLight.y * skyShare + uLight.z * diffuse);
     float fog = smoothstep(uFog.x, uFog.y, distance(world.xyz, uCamera));
     vColor = vec4(mix(lit, uSky, fog), aColor.a * uAlphaScale);
     gl_Position = uViewProjection * world;
@@ -94,10 +103,10 @@ void uploadStream(GLuint buffer, const void* data, std::size_t bytes) {
 
 const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(bytes)); }
 
-void clearToSky(int width, int height) {
+void clearTo(Color colour, int width, int height) {
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
-    glClearColor(SceneRenderer::skyColor.r, SceneRenderer::skyColor.g, SceneRenderer::skyColor.b, 1.0f);
+    glClearColor(colour.r, colour.g, colour.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
@@ -178,17 +187,24 @@ void SceneRenderer::createShadowMesh() {
     glBindVertexArray(0);
 }
 
-void SceneRenderer::clear(int viewportWidth, int viewportHeight) { clearToSky(viewportWidth, viewportHeight); }
+Color SceneRenderer::litFacingUp(Color colour) {
+    const float light = ambientLight + skyLight + sunLight * std::max(towardLight.y, 0.0f);
+    return {colour.r * light, colour.g * light, colour.b * light, colour.a};
+}
+
+void SceneRenderer::clear(int viewportWidth, int viewportHeight) { clearTo(skyColor, viewportWidth, viewportHeight); }
 
 void SceneRenderer::draw(const SceneDrawList& list, const View& view, int viewportWidth, int viewportHeight) {
-    clearToSky(viewportWidth, viewportHeight);
+    const std::size_t cover = gatherFloors(list.opaque, view);
+    clearTo(cover < floorScratch_.size() ? litFacingUp(floorScratch_[cover].instance.color) : skyColor, viewportWidth,
+            viewportHeight);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    drawFloors(list.opaque, view);
+    drawFloors(cover, view);
     drawInstances(list.opaque, view, 1.0f);
     drawShadows(list.shadows, view);
     glEnable(GL_BLEND);
@@ -202,14 +218,15 @@ void SceneRenderer::draw(const SceneDrawList& list, const View& view, int viewpo
 }
 
 void SceneRenderer::useMeshProgram(const View& view, float alphaScale) {
-    meshProgram_->use();
-    glUniform1f(meshProgram_->uniform("uAlphaScale"), alphaScale);
-    setMatrix(*meshProgram_, "uViewProjection", view.viewProjection);
-    const Vec3 towardLight = Vec3{0.35f, 0.9f, -0.45f}.normalized();
-    glUniform3f(meshProgram_->uniform("uTowardLight"), towardLight.x, towardLight.y, towardLight.z);
-    glUniform3f(meshProgram_->uniform("uCamera"), view.cameraPosition.x, view.cameraPosition.y, view.cameraPosition.z);
-    glUniform3f(meshProgram_->uniform("uSky"), skyColor.r, skyColor.g, skyColor.b);
-    glUniform2f(meshProgram_->uniform("uFog"), fogStart, fogEnd);
+    const ShaderProgram& program = *meshProgram_;
+    program.use();
+    glUniform1f(program.uniform("uAlphaScale"), alphaScale);
+    setMatrix(program, "uViewProjection", view.viewProjection);
+    glUniform3f(program.uniform("uTowardLight"), towardLight.x, towardLight.y, towardLight.z);
+    glUniform3f(program.uniform("uLight"), ambientLight, skyLight, sunLight);
+    glUniform3f(program.uniform("uCamera"), view.cameraPosition.x, view.cameraPosition.y, view.cameraPosition.z);
+    glUniform3f(program.uniform("uSky"), skyColor.r, skyColor.g, skyColor.b);
+    glUniform2f(program.uniform("uFog"), fogStart, fogEnd);
 }
 
 void SceneRenderer::drawInstances(
@@ -228,34 +245,68 @@ bool SceneRenderer::isFloor(host::PrimitiveShape shape) {
     return shape == host::PrimitiveShape::CheckerEven || shape == host::PrimitiveShape::CheckerOdd;
 }
 
-// Lowest first, each height's two checker halves in their own calls; depth is neither tested nor written, which
-// spares a software renderer the depth work of the largest surfaces on screen.
-void SceneRenderer::drawFloors(
+std::size_t SceneRenderer::gatherFloors(
     const std::array<std::vector<SceneDrawList::Instance>, SceneDrawList::shapeCount>& groups, const View& view) {
     floorScratch_.clear();
-    const ViewFrustum frustum(view.viewProjection);
-    for (const host::PrimitiveShape shape : {host::PrimitiveShape::CheckerEven, host::PrimitiveShape::CheckerOdd}) {
-        const float radius = boundingRadius[SceneDrawList::slot(shape)];
-        for (const SceneDrawList::Instance& instance : groups[SceneDrawList::slot(shape)]) {
-            const Mat4& m = instance.model;
-            const Vec3 centre{m.at(0, 3), m.at(1, 3), m.at(2, 3)};
-            const float scale = std::max(Vec3{m.at(0, 0), m.at(1, 0), m.at(2, 0)}.length(),
-                                         Vec3{m.at(0, 2), m.at(1, 2), m.at(2, 2)}.length());
-            if (frustum.touchesSphere(centre, scale * radius)) floorScratch_.push_back({centre.y, shape, instance});
-        }
-    }
-    if (floorScratch_.empty()) return;
-    useMeshProgram(view, 1.0f);
+    for (const host::PrimitiveShape shape : {host::PrimitiveShape::CheckerEven, host::PrimitiveShape::CheckerOdd})
+        for (const SceneDrawList::Instance& instance : groups[SceneDrawList::slot(shape)])
+            floorScratch_.push_back({instance.model.at(1, 3), shape, instance});
     std::stable_sort(floorScratch_.begin(), floorScratch_.end(), [](const Floor& a, const Floor& b) {
         return a.height < b.height || (a.height == b.height && a.shape < b.shape);
     });
+    for (std::size_t end = floorScratch_.size(); end > 0;) {
+        std::size_t first = end;
+        while (first > 0 && floorScratch_[first - 1].height == floorScratch_[end - 1].height) --first;
+        if (coversView(first, end, view)) return first;
+        end = first;
+    }
+    return floorScratch_.size();
+}
+
+// The even half of the layer in [first, end) is its first part (the sort puts it there): one colour, filling the
+// picture closer than the fog.
+bool SceneRenderer::coversView(std::size_t first, std::size_t end, const View& view) {
+    const std::optional<std::array<Vec3, 4>> footprint =
+        FloorCover::footprint(view.viewProjection, floorScratch_[first].height);
+    if (!footprint) return false;
+    coverScratch_.clear();
+    for (std::size_t i = first; i < end && floorScratch_[i].shape == host::PrimitiveShape::CheckerEven; ++i) {
+        const Color& colour = floorScratch_[i].instance.color;
+        const Color& firstColour = floorScratch_[first].instance.color;
+        if (colour.r != firstColour.r || colour.g != firstColour.g || colour.b != firstColour.b) return false;
+        coverScratch_.push_back(floorScratch_[i].instance);
+    }
+    return FloorCover::covers(*footprint, coverScratch_, view.cameraPosition, fogStart);
+}
+
+// Lowest first, each height's two checker halves in their own calls; depth is neither tested nor written, which
+// spares a software renderer the depth work of the largest surfaces on screen. When the layer from `cover` fills
+// the picture, the picture was cleared to its even half's colour: that half and the floors beneath stay undrawn.
+void SceneRenderer::drawFloors(std::size_t cover, const View& view) {
+    std::size_t first = cover;
+    if (cover < floorScratch_.size())
+        while (first < floorScratch_.size() && floorScratch_[first].height == floorScratch_[cover].height &&
+               floorScratch_[first].shape == host::PrimitiveShape::CheckerEven)
+            ++first;
+    else
+        first = 0;
+    if (first == floorScratch_.size()) return;
+    useMeshProgram(view, 1.0f);
     glDisable(GL_DEPTH_TEST);
-    for (std::size_t first = 0; first < floorScratch_.size();) {
+    const ViewFrustum frustum(view.viewProjection);
+    const float radius = boundingRadius[SceneDrawList::slot(host::PrimitiveShape::CheckerEven)];
+    while (first < floorScratch_.size()) {
         std::size_t end = first;
         fineScratch_.clear();
-        while (end < floorScratch_.size() && floorScratch_[end].height == floorScratch_[first].height &&
-               floorScratch_[end].shape == floorScratch_[first].shape)
-            fineScratch_.push_back(floorScratch_[end++].instance);
+        for (; end < floorScratch_.size() && floorScratch_[end].height == floorScratch_[first].height &&
+               floorScratch_[end].shape == floorScratch_[first].shape;
+             ++end) {
+            const Mat4& m = floorScratch_[end].instance.model;
+            const Vec3 centre{m.at(0, 3), m.at(1, 3), m.at(2, 3)};
+            const float scale = std::max(Vec3{m.at(0, 0), m.at(1, 0), m.at(2, 0)}.length(),
+                                         Vec3{m.at(0, 2), m.at(1, 2), m.at(2, 2)}.length());
+            if (frustum.touchesSphere(centre, scale * radius)) fineScratch_.push_back(floorScratch_[end].instance);
+        }
         drawMesh(fineShapes_[SceneDrawList::slot(floorScratch_[first].shape)], fineScratch_);
         first = end;
     }

@@ -14,7 +14,9 @@
 // they overlap: the shadow quads are drawn twice, first gathering in the alpha channel the smallest share of the
 // colour that any of them leaves, then darkening the colour by it and setting alpha back to 1, so that only the
 // shadows' own pixels are touched. Floors (the checker shapes) are drawn first, lowest first, without depth: they
-// must lie beneath everything else they share the screen with, as the tiled grounds do. Needs a current OpenGL 3.3
+// must lie beneath everything else they share the screen with, as the tiled grounds do; when one layer of them
+// fills the picture closer than the fog, the picture is cleared to the colour of its even half, which is left
+// undrawn with the floors beneath (see FloorCover). Needs a current OpenGL 3.3
 // core or OpenGL ES 3.0 context. Instances whose bounding ball is off screen are left out; small ones use coarse
 // meshes.
 class SceneRenderer {
@@ -57,10 +59,16 @@ private:
     };
 
     static bool isFloor(host::PrimitiveShape shape);
+    // A colour as the lights show a surface facing up, unfogged.
+    static Color litFacingUp(Color colour);
     void createShapeMeshes();
     void useMeshProgram(const View& view, float alphaScale);
-    void drawFloors(const std::array<std::vector<SceneDrawList::Instance>, SceneDrawList::shapeCount>& groups,
-                    const View& view);
+    // Fills floorScratch_ with every floor instance by height, lowest first, the even half of each height before
+    // the odd, and returns the first of the highest layer that fills the picture (the size when none does).
+    std::size_t gatherFloors(const std::array<std::vector<SceneDrawList::Instance>, SceneDrawList::shapeCount>& groups,
+                             const View& view);
+    bool coversView(std::size_t first, std::size_t end, const View& view);
+    void drawFloors(std::size_t cover, const View& view);
     void createShadowMesh();
     void drawInstances(const std::array<std::vector<SceneDrawList::Instance>, SceneDrawList::shapeCount>& groups,
                        const View& view, float alphaScale);
@@ -78,5 +86,6 @@ private:
     std::vector<SceneDrawList::Instance> fineScratch_;
     std::vector<SceneDrawList::Instance> coarseScratch_;
     std::vector<Floor> floorScratch_;
+    std::vector<SceneDrawList::Instance> coverScratch_;
     ShapeMesh shadowQuad_;
 };

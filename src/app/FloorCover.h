@@ -1,0 +1,25 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "app/SceneDrawList.h"
+#include "common/Mat4.h"
+#include "common/Vec3.h"
+
+// Whether one layer of floor patches (checker squares side by side at one height) fills the whole picture, every
+// pixel of it closer than the fog: the picture can then be cleared to the colour of the patches' even half, which
+// is left undrawn, and the floors beneath the layer with it. This spares a software renderer most of the pixels of
+// its largest surface.
+class FloorCover {
+public:
+    // The points where the rays through the picture's four corners meet the plane at `height`, in the order of the
+    // corners; nothing when a ray does not meet it in front of the camera (the horizon is in the picture).
+    static std::optional<std::array<Vec3, 4>> footprint(const Mat4& viewProjection, float height);
+
+    // True when the patches (unit squares in their x-z plane placed by their model matrices, not rotated, not
+    // overlapping) fill a rectangle without gaps that holds every corner of `footprint`, and every corner is closer
+    // to `camera` than `reach`.
+    static bool covers(const std::array<Vec3, 4>& footprint, const std::vector<SceneDrawList::Instance>& patches,
+                       Vec3 camera, float reach);
+};

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "app/FloorCover.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
+#include "host/core/SharedFields.h"
+#include "host/view/Camera.h"
+
+using namespace host;
+
+namespace {
+
+// A camera 20 above the origin, tilted `pitch` degrees down from level, and the picture's view-projection.
+struct TiltedCamera {
+    Engine engine;
+    Camera* camera = nullptr;
+    explicit TiltedCamera(float pitch) {
+        SharedFields::resetAll();
+        camera = &engine.scene().createObject("camera").addComponent<Camera>();
+        camera->transform().setPosition({0, 20, 0});
+        camera->transform().setRotation(Quat::fromEuler({pitch, 0, 0}));
+    }
+    Mat4 viewProjection() const { return camera->projectionMatrix() * camera->viewMatrix(); }
+};
+
+// Patches of `size` side by side over [-half, half] in x and z at height 0.
+std::vector<SceneDrawList::Instance> grid(float half, float size) {
+    std::vector<SceneDrawList::Instance> patches;
+    for (float x = -half + size / 2; x < half; x += size)
+        for (float z = -half + size / 2; z < half; z += size)
+            patches.push_back({Mat4::translation({x, 0, z}) * Mat4::scale({size, 1, size}), {0.3f, 0.6f, 0.3f, 1}});
+    return patches;
+}
+
+TEST(FloorCoverTest, TheCornerRaysMeetTheGroundAndMissItWhenTheHorizonIsInThePicture) {
+    const TiltedCamera down(90.0f);  // straight down: 60 degrees high, 9:16, so 11.55 deep and 6.5 wide each way
+    const auto footprint = FloorCover::footprint(down.viewProjection(), 0.0f);
+    ASSERT_TRUE(footprint);
+    for (const Vec3& corner : *footprint) {
+        EXPECT_NEAR(std::fabs(corner.z), 11.55f, 0.05f);
+        EXPECT_NEAR(std::fabs(corner.x), 6.50f, 0.05f);
+        EXPECT_FLOAT_EQ(corner.y, 0.0f);
+    }
+    EXPECT_FALSE(FloorCover::footprint(TiltedCamera(10.0f).viewProjection(), 0.0f)) << "the top corners look above";
+    EXPECT_FALSE(FloorCover::footprint(down.viewProjection(), 25.0f)) << "the plane is behind the camera";
+}
+
+TEST(FloorCoverTest, ALayerCoversThePictureOnlyWhenItFillsItCloserThanTheReach) {
+    const TiltedCamera down(90.0f);
+    const std::array<Vec3, 4> footprint = *FloorCover::footprint(down.viewProjection(), 0.0f);
+    const Vec3 eye{0, 20, 0};
+    std::vector<SceneDrawList::Instance> gap = grid(16, 4);
+    gap.erase(gap.begin() + 5);
+    std::vector<SceneDrawList::Instance> turned = grid(16, 4);
+    turned[3].model = turned[3].model * Mat4::rotation(Quat::fromEuler({0, 30, 0}));
+    const struct {
+        const char* what;
+        std::vector<SceneDrawList::Instance> patches;
+        float reach;
+        bool covers;
+    } cases[] = {
+        {"a grid wider than the picture", grid(16, 4), 70, true},
+        {"a grid narrower than the picture", grid(8, 4), 70, false},
+        {"a grid with a patch missing", gap, 70, false},
+        {"a grid with a turned patch", turned, 70, false},
+        {"corners beyond the reach", grid(16, 4), 22, false},
+        {"no patches", {}, 70, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FloorCover::covers(footprint, c.patches, eye, c.reach), c.covers) << c.what;
+}
+
+}  // namespace
