@@ -16,9 +16,8 @@
 // shadows' own pixels are touched. Floors (the checker shapes) are drawn first, lowest first, without depth: they
 // must lie beneath everything else they share the screen with, as the tiled grounds do; when one layer of them
 // fills the picture closer than the fog, the picture is cleared to the colour of its even half, which is left
-// undrawn with the floors beneath (see FloorCover). Needs a current OpenGL 3.3
-// core or OpenGL ES 3.0 context. Instances whose bounding ball is off screen are left out; small ones use coarse
-// meshes.
+// undrawn with the floors beneath (see FloorCover). Needs a current OpenGL 3.3 core or OpenGL ES 3.0 context.
+// Instances whose bounding ball is off screen are left out; small ones use coarse meshes.
 class SceneRenderer {
 public:
     static constexpr Color skyColor{0.62f, 0.80f, 0.95f, 1.0f};
