@@ -1,16 +1,21 @@
 #include "app/TextCache.h"
 
+#include <algorithm>
+
 #include "app/Platform.h"
+#include "app/TextOutline.h"
 
 TextCache::~TextCache() {
     for (auto& [key, texture] : textures_) glDeleteTextures(1, &texture.id);
 }
 
-const TextCache::Texture& TextCache::get(std::string_view text, int pixelSize) {
-    auto key = std::make_pair(std::string(text), pixelSize);
+const TextCache::Texture& TextCache::get(std::string_view text, int pixelSize, float outlinePixels) {
+    auto key = std::make_tuple(std::string(text), pixelSize, std::max(outlinePixels, 0.0f));
     auto found = textures_.find(key);
     if (found == textures_.end()) {
-        const RgbaImage image = platform_.renderText(text, pixelSize);
+        RgbaImage image = platform_.renderText(text, pixelSize);
+        if (outlinePixels > 0.0f && image.width > 0 && image.height > 0)
+            image = TextOutline::around(image, outlinePixels);
         Texture texture{0, image.width, image.height, frame_};
         if (image.width > 0 && image.height > 0) {
             glGenTextures(1, &texture.id);

@@ -3,14 +3,15 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <tuple>
 
 #include "app/Gl.h"
 
 class Platform;
 
 // Textures of rasterised texts by text and pixel size, made on first use and let go when a text has not been drawn
-// for a few seconds (changing numbers such as years make a new text every time they change).
+// for a few seconds (changing numbers such as years make a new text every time they change). Outlines are kept the
+// same way, each made once from its text.
 class TextCache {
 public:
     static constexpr uint64_t framesKept = 300;
@@ -27,13 +28,14 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // The texture of `text` at `pixelSize`; one of zero size when the text draws nothing.
-    const Texture& get(std::string_view text, int pixelSize);
+    // The texture of `text` at `pixelSize`, or of its outline `outlinePixels` wide when that is above 0 (see
+    // TextOutline); one of zero size when the text draws nothing.
+    const Texture& get(std::string_view text, int pixelSize, float outlinePixels = 0.0f);
     // Lets go of textures unused for framesKept frames.
     void endFrame();
 
 private:
     Platform& platform_;
-    std::map<std::pair<std::string, int>, Texture, std::less<>> textures_;
+    std::map<std::tuple<std::string, int, float>, Texture, std::less<>> textures_;
     uint64_t frame_ = 0;
 };

@@ -1,8 +1,10 @@
 #include "app/UiRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
+#include "app/TextOutline.h"
 #include "app/UiShapes.h"
 
 namespace {
@@ -101,26 +103,21 @@ void UiRenderer::draw(const std::vector<UiItem>& items, int logicalWidth, int lo
 void UiRenderer::addText(const UiItem& item) {
     const int pixelSize = static_cast<int>(std::lround(item.fontSize * pixelsPerLogical_));
     if (pixelSize <= 0) return;
-    const TextCache::Texture& texture = texts_.get(item.text, pixelSize);
+    // An outline (grow above 0) is one picture made from the letters, larger than them on each side.
+    const float outlinePixels = std::max(item.grow, 0.0f) * pixelsPerLogical_;
+    const TextCache::Texture& texture = texts_.get(item.text, pixelSize, outlinePixels);
     if (texture.id == 0) return;
+    const float padding =
+        outlinePixels > 0.0f ? static_cast<float>(TextOutline::padding(outlinePixels)) / pixelsPerLogical_ : 0.0f;
     const float width = static_cast<float>(texture.width) / pixelsPerLogical_;
     const float height = static_cast<float>(texture.height) / pixelsPerLogical_;
-    Vec2 corner = alignedCorner(item.rect, width, height, item.alignment);
+    Vec2 corner = alignedCorner(item.rect, width - 2 * padding, height - 2 * padding, item.alignment);
     // An unturned text sits on whole framebuffer pixels, so that each texel lands on one pixel.
     if (item.placement.isIdentity())
         corner = {std::round(corner.x * pixelsPerLogical_) / pixelsPerLogical_,
                   std::round(corner.y * pixelsPerLogical_) / pixelsPerLogical_};
     useTexture(texture.id);
-    if (item.grow <= 0.0f) {
-        addQuad(item.placement.corners({corner.x, corner.y, width, height}), item.color);
-        return;
-    }
-    // An outline: the letters repeated around their place, in eight directions.
-    for (int step = 0; step < 8; ++step) {
-        const float angle = static_cast<float>(step) * 0.785398f;
-        const Vec2 moved = corner + Vec2{std::cos(angle), std::sin(angle)} * item.grow;
-        addQuad(item.placement.corners({moved.x, moved.y, width, height}), item.color);
-    }
+    addQuad(item.placement.corners({corner.x - padding, corner.y - padding, width, height}), item.color);
 }
 
 void UiRenderer::addShape(const UiItem& item) {
