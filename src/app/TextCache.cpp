@@ -18,6 +18,9 @@ const TextCache::Texture& TextCache::get(std::string_view text, int pixelSize, f
             image = TextOutline::around(image, outlinePixels);
         Texture texture{0, image.width, image.height, frame_};
         if (image.width > 0 && image.height > 0) {
+            // The caller may have drawing waiting on the texture it bound: it stays bound.
+            GLint bound = 0;
+            glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
             glGenTextures(1, &texture.id);
             glBindTexture(GL_TEXTURE_2D, texture.id);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -26,6 +29,7 @@ const TextCache::Texture& TextCache::get(std::string_view text, int pixelSize, f
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          image.pixels.data());
+            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
         }
         found = textures_.emplace(std::move(key), texture).first;
     }

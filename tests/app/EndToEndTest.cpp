@@ -303,11 +303,13 @@ INSTANTIATE_TEST_SUITE_P(Apis, GraphicsApiTest, testing::Values("", "--gles"),
 
 TEST_F(EndToEndTest, TheBotPlaysInTheWindowAndAFastForwardSkipsIntoTheMatch) {
     const std::filesystem::path shot = folder / "late.png";
-    ASSERT_EQ(run(command("--seed 3 --bot --fast-forward 20 --screenshot-frame 1 --screenshot " + shot.string())), 0);
+    ASSERT_EQ(run(command("--seed 3 --bot --fast-forward 50 --screenshot-frame 1 --screenshot " + shot.string())), 0);
     const auto image = storedpng::readFile(shot.string());
     ASSERT_TRUE(image.has_value()) << "no readable screenshot";
     EXPECT_LT(countIn(*image, title, isWhite), 20) << "the bot has left the menu";
     EXPECT_GT(countIn(*image, leaderboard, isPlayerCyan), 100) << "the leaderboard's line of the player";
+    // On the first frame drawn every text is new; the panels drawn before them still show.
+    EXPECT_LT(meanBrightness(*image, {347, 78, 355, 114}), 200.0) << "the gem counter's dark panel";
 }
 
 TEST_F(EndToEndTest, ARecordedSessionIsWrittenWhenTheGameEnds) {
