@@ -183,8 +183,10 @@ void MatchUiBuilder::addPopTexts(host::GameObject& panel, PopTextHandler& popTex
                                               {{0.5f, popUpHeight}, {}, popUpSize, {0.5f, 0.5f}}, ui_colors::inset);
         ui_parts::outline(banner, message.color, 6.0f);
         banner.raycastTarget = false;
+        // Outlined: the banner fades before the message goes, leaving the letters over the ground.
         ui_parts::text(banner.gameObject(), "Text", {{0.5f, 0.5f}, {}, {popUpSize.x - 200.0f, popUpSize.y}},
-                       message.label ? message.label : yearUpLabel, 52.0f, message.color);
+                       message.label ? message.label : yearUpLabel, 52.0f, message.color)
+            .outlineColor = ui_colors::outline;
         if (message.icon) {
             UiIcons::add(banner.gameObject(), "Icon", {{0.0f, 0.5f}, {24.0f, 0.0f}, {70.0f, 70.0f}}, *message.icon);
             UiIcons::add(banner.gameObject(), "Icon 2", {{1.0f, 0.5f}, {-24.0f, 0.0f}, {70.0f, 70.0f}}, *message.icon);

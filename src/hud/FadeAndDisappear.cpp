@@ -20,10 +20,11 @@ void FadeAndDisappear::OnUpdate() {
     if (counter <= host::FrameTime::dueTolerance) gameObject().setActive(false);
 }
 
-// Linear fade: opaque when shown, fully transparent half-way through, and transparent to the end.
-// Set on every activation too, so that a pop-up shown again starts opaque.
+// Linear fade: opaque when shown, fully transparent half-way through, and transparent to the end; the picture's
+// outline with it. Set on every activation too, so that a pop-up shown again starts opaque.
 void FadeAndDisappear::ApplyAlpha() {
     if (!image || timeToDisappear <= 0.0f) return;
     const float elapsedShare = std::clamp((timeToDisappear - counter) / timeToDisappear, 0.0f, 1.0f);
     image->color.a = std::clamp(1.0f - 2.0f * elapsedShare, 0.0f, 1.0f);
+    image->outlineColor.a = image->color.a;
 }

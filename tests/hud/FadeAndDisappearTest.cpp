@@ -46,8 +46,10 @@ TEST_F(FadeAndDisappearTest, ImageIsTransparentFromHalfWayAndOpaqueWhenShownAgai
     engine.runFrames(40);  // a quarter of the way
     EXPECT_GT(image->color.a, 0.0f);
     EXPECT_LT(image->color.a, 1.0f);
+    EXPECT_FLOAT_EQ(image->outlineColor.a, image->color.a) << "the outline fades with the picture";
     engine.runFrames(40);  // half-way
     EXPECT_FLOAT_EQ(image->color.a, 0.0f);
+    EXPECT_FLOAT_EQ(image->outlineColor.a, 0.0f);
     engine.runFrames(79);
     EXPECT_FLOAT_EQ(image->color.a, 0.0f);
     EXPECT_TRUE(popUp->activeSelf());
@@ -55,6 +57,7 @@ TEST_F(FadeAndDisappearTest, ImageIsTransparentFromHalfWayAndOpaqueWhenShownAgai
     popUp->setActive(false);
     popUp->setActive(true);
     EXPECT_FLOAT_EQ(image->color.a, 1.0f);
+    EXPECT_FLOAT_EQ(image->outlineColor.a, 1.0f);
     EXPECT_FLOAT_EQ(image->color.r, 1.0f);  // other channels untouched
 }
 
