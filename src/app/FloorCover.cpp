@@ -58,11 +58,8 @@ std::optional<std::array<Vec3, 4>> FloorCover::footprint(const Mat4& viewProject
     return corners;
 }
 
-bool FloorCover::covers(const std::array<Vec3, 4>& footprint, const std::vector<SceneDrawList::Instance>& patches,
-                        Vec3 camera, float reach) {
+bool FloorCover::covers(const std::array<Vec3, 4>& footprint, const std::vector<SceneDrawList::Instance>& patches) {
     if (patches.empty()) return false;
-    for (const Vec3& corner : footprint)
-        if ((corner - camera).length() >= reach) return false;
     Patch bounds = patchOf(patches.front().model);
     float area = 0.0f;
     for (const SceneDrawList::Instance& instance : patches) {
@@ -75,4 +72,13 @@ bool FloorCover::covers(const std::array<Vec3, 4>& footprint, const std::vector<
     // Patches that do not overlap leave no gap when their areas add up to the rectangle's.
     if (std::fabs(area - bounds.area()) > 1e-3f * bounds.area()) return false;
     return std::all_of(footprint.begin(), footprint.end(), [&](Vec3 corner) { return bounds.holds(corner); });
+}
+
+bool FloorCover::withinReach(const Mat4& patch, Vec3 camera, float reach) {
+    const Patch p = patchOf(patch);
+    const float height = patch.at(1, 3);
+    for (const float x : {p.minX, p.maxX})
+        for (const float z : {p.minZ, p.maxZ})
+            if ((Vec3{x, height, z} - camera).length() >= reach) return false;
+    return true;
 }

@@ -7,9 +7,9 @@
 #include "common/Mat4.h"
 #include "common/Vec3.h"
 
-// Whether one layer of floor patches (checker squares side by side at one height) fills the whole picture, every
-// pixel of it closer than the fog: the picture can then be cleared to the colour of the patches' even half, which
-// is left undrawn, and the floors beneath the layer with it. This spares a software renderer most of the pixels of
+// Whether one layer of floor patches (checker squares side by side at one height) fills the whole picture: the
+// picture can then be cleared to the unfogged colour of the patches' even half, which is left undrawn wherever no
+// fog reaches it, and the floors beneath the layer with it. This spares a software renderer most of the pixels of
 // its largest surface.
 class FloorCover {
 public:
@@ -18,8 +18,9 @@ public:
     static std::optional<std::array<Vec3, 4>> footprint(const Mat4& viewProjection, float height);
 
     // True when the patches (unit squares in their x-z plane placed by their model matrices, not rotated, not
-    // overlapping) fill a rectangle without gaps that holds every corner of `footprint`, and every corner is closer
-    // to `camera` than `reach`.
-    static bool covers(const std::array<Vec3, 4>& footprint, const std::vector<SceneDrawList::Instance>& patches,
-                       Vec3 camera, float reach);
+    // overlapping) fill a rectangle without gaps that holds every corner of `footprint`.
+    static bool covers(const std::array<Vec3, 4>& footprint, const std::vector<SceneDrawList::Instance>& patches);
+
+    // True when every corner of the patch is closer to `camera` than `reach`, and so every point of it.
+    static bool withinReach(const Mat4& patch, Vec3 camera, float reach);
 };

@@ -264,7 +264,7 @@ std::size_t SceneRenderer::gatherFloors(
 }
 
 // The even half of the layer in [first, end) is its first part (the sort puts it there): one colour, filling the
-// picture closer than the fog.
+// picture.
 bool SceneRenderer::coversView(std::size_t first, std::size_t end, const View& view) {
     const std::optional<std::array<Vec3, 4>> footprint =
         FloorCover::footprint(view.viewProjection, floorScratch_[first].height);
@@ -276,39 +276,36 @@ bool SceneRenderer::coversView(std::size_t first, std::size_t end, const View& v
         if (colour.r != firstColour.r || colour.g != firstColour.g || colour.b != firstColour.b) return false;
         coverScratch_.push_back(floorScratch_[i].instance);
     }
-    return FloorCover::covers(*footprint, coverScratch_, view.cameraPosition, fogStart);
+    return FloorCover::covers(*footprint, coverScratch_);
 }
 
 // Lowest first, each height's two checker halves in their own calls; depth is neither tested nor written, which
 // spares a software renderer the depth work of the largest surfaces on screen. When the layer from `cover` fills
-// the picture, the picture was cleared to its even half's colour: that half and the floors beneath stay undrawn.
+// the picture, the picture was cleared to its even half's unfogged colour: of that half only the patches the fog
+// reaches are drawn, and the floors beneath not at all.
 void SceneRenderer::drawFloors(std::size_t cover, const View& view) {
-    std::size_t first = cover;
-    if (cover < floorScratch_.size())
-        while (first < floorScratch_.size() && floorScratch_[first].height == floorScratch_[cover].height &&
-               floorScratch_[first].shape == host::PrimitiveShape::CheckerEven)
-            ++first;
-    else
-        first = 0;
+    const std::size_t first = cover < floorScratch_.size() ? cover : 0;
     if (first == floorScratch_.size()) return;
     useMeshProgram(view, 1.0f);
     glDisable(GL_DEPTH_TEST);
     const ViewFrustum frustum(view.viewProjection);
     const float radius = boundingRadius[SceneDrawList::slot(host::PrimitiveShape::CheckerEven)];
-    while (first < floorScratch_.size()) {
-        std::size_t end = first;
+    for (std::size_t group = first; group < floorScratch_.size();) {
+        const bool clearedTo = group == cover && floorScratch_[group].shape == host::PrimitiveShape::CheckerEven;
+        std::size_t end = group;
         fineScratch_.clear();
-        for (; end < floorScratch_.size() && floorScratch_[end].height == floorScratch_[first].height &&
-               floorScratch_[end].shape == floorScratch_[first].shape;
+        for (; end < floorScratch_.size() && floorScratch_[end].height == floorScratch_[group].height &&
+               floorScratch_[end].shape == floorScratch_[group].shape;
              ++end) {
             const Mat4& m = floorScratch_[end].instance.model;
+            if (clearedTo && FloorCover::withinReach(m, view.cameraPosition, fogStart)) continue;
             const Vec3 centre{m.at(0, 3), m.at(1, 3), m.at(2, 3)};
             const float scale = std::max(Vec3{m.at(0, 0), m.at(1, 0), m.at(2, 0)}.length(),
                                          Vec3{m.at(0, 2), m.at(1, 2), m.at(2, 2)}.length());
             if (frustum.touchesSphere(centre, scale * radius)) fineScratch_.push_back(floorScratch_[end].instance);
         }
-        drawMesh(fineShapes_[SceneDrawList::slot(floorScratch_[first].shape)], fineScratch_);
-        first = end;
+        drawMesh(fineShapes_[SceneDrawList::slot(floorScratch_[group].shape)], fineScratch_);
+        group = end;
     }
     glEnable(GL_DEPTH_TEST);
 }

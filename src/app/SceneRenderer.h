@@ -15,9 +15,9 @@
 // colour that any of them leaves, then darkening the colour by it and setting alpha back to 1, so that only the
 // shadows' own pixels are touched. Floors (the checker shapes) are drawn first, lowest first, without depth: they
 // must lie beneath everything else they share the screen with, as the tiled grounds do; when one layer of them
-// fills the picture closer than the fog, the picture is cleared to the colour of its even half, which is left
-// undrawn with the floors beneath (see FloorCover). Needs a current OpenGL 3.3 core or OpenGL ES 3.0 context.
-// Instances whose bounding ball is off screen are left out; small ones use coarse meshes.
+// fills the picture, the picture is cleared to the colour of its even half, which is left undrawn where the fog does
+// not reach it, and the floors beneath with it (see FloorCover). Needs a current OpenGL 3.3 core or OpenGL ES 3.0
+// context. Instances whose bounding ball is off screen are left out; small ones use coarse meshes.
 class SceneRenderer {
 public:
     static constexpr Color skyColor{0.62f, 0.80f, 0.95f, 1.0f};

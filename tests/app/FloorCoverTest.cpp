@@ -45,10 +45,9 @@ TEST(FloorCoverTest, TheCornerRaysMeetTheGroundAndMissItWhenTheHorizonIsInThePic
     EXPECT_FALSE(FloorCover::footprint(down.viewProjection(), 25.0f)) << "the plane is behind the camera";
 }
 
-TEST(FloorCoverTest, ALayerCoversThePictureOnlyWhenItFillsItCloserThanTheReach) {
+TEST(FloorCoverTest, ALayerCoversThePictureOnlyWhenItFillsIt) {
     const TiltedCamera down(90.0f);
     const std::array<Vec3, 4> footprint = *FloorCover::footprint(down.viewProjection(), 0.0f);
-    const Vec3 eye{0, 20, 0};
     std::vector<SceneDrawList::Instance> gap = grid(16, 4);
     gap.erase(gap.begin() + 5);
     std::vector<SceneDrawList::Instance> turned = grid(16, 4);
@@ -56,17 +55,23 @@ TEST(FloorCoverTest, ALayerCoversThePictureOnlyWhenItFillsItCloserThanTheReach) 
     const struct {
         const char* what;
         std::vector<SceneDrawList::Instance> patches;
-        float reach;
         bool covers;
     } cases[] = {
-        {"a grid wider than the picture", grid(16, 4), 70, true},
-        {"a grid narrower than the picture", grid(8, 4), 70, false},
-        {"a grid with a patch missing", gap, 70, false},
-        {"a grid with a turned patch", turned, 70, false},
-        {"corners beyond the reach", grid(16, 4), 22, false},
-        {"no patches", {}, 70, false},
+        {"a grid wider than the picture", grid(16, 4), true},
+        {"a grid narrower than the picture", grid(8, 4), false},
+        {"a grid with a patch missing", gap, false},
+        {"a grid with a turned patch", turned, false},
+        {"no patches", {}, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(FloorCover::covers(footprint, c.patches, eye, c.reach), c.covers) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(FloorCover::covers(footprint, c.patches), c.covers) << c.what;
+}
+
+TEST(FloorCoverTest, APatchIsWithinReachWhenItsFarthestCornerIs) {
+    const Mat4 patch = Mat4::translation({10, 0, 0}) * Mat4::scale({4, 1, 4});  // corners 8..12 along x, -2..2 in z
+    const Vec3 eye{0, 0, 0};
+    EXPECT_TRUE(FloorCover::withinReach(patch, eye, 12.2f));  // the far corners are 12.17 away
+    EXPECT_FALSE(FloorCover::withinReach(patch, eye, 12.1f));
+    EXPECT_FALSE(FloorCover::withinReach(patch, eye, 10.5f)) << "the centre is within, the far corners are not";
 }
 
 }  // namespace
