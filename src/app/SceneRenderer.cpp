@@ -205,6 +205,9 @@ void SceneRenderer::draw(const SceneDrawList& list, const View& view, int viewpo
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     drawFloors(cover, view);
+    // Sends the clear and the floors, the most pixels of the picture, on their way: a renderer that draws on other
+    // threads (a software one) starts on them while the shapes are still being given.
+    glFlush();
     drawInstances(list.opaque, view, 1.0f);
     drawShadows(list.shadows, view);
     glEnable(GL_BLEND);
