@@ -34,6 +34,7 @@ void GameView::drawScene(host::Engine& engine, int pixelWidth, int pixelHeight) 
     const float focalPixels = static_cast<float>(pixelHeight) * 0.5f * projection.at(1, 1);
     const SceneRenderer::View view{projection * camera->viewMatrix(), eye, focalPixels};
     const ViewFrustum frustum(view.viewProjection);
+    sceneRenderer_.beginFrame(pixelWidth, pixelHeight);
     collector_.collect(engine.scene(), engine.time(), list_, &frustum);
     sceneRenderer_.draw(list_, view, pixelWidth, pixelHeight);
 }

@@ -103,11 +103,11 @@ void uploadStream(GLuint buffer, const void* data, std::size_t bytes) {
 
 const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(bytes)); }
 
-void clearTo(Color colour, int width, int height) {
+void clearTo(Color colour, int width, int height, GLbitfield buffers) {
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     glClearColor(colour.r, colour.g, colour.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(buffers);
 }
 
 }  // namespace
@@ -192,12 +192,19 @@ Color SceneRenderer::litFacingUp(Color colour) {
     return {colour.r * light, colour.g * light, colour.b * light, colour.a};
 }
 
-void SceneRenderer::clear(int viewportWidth, int viewportHeight) { clearTo(skyColor, viewportWidth, viewportHeight); }
+void SceneRenderer::clear(int viewportWidth, int viewportHeight) {
+    clearTo(skyColor, viewportWidth, viewportHeight, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void SceneRenderer::beginFrame(int viewportWidth, int viewportHeight) {
+    clearTo(skyColor, viewportWidth, viewportHeight, GL_DEPTH_BUFFER_BIT);
+    glFlush();
+}
 
 void SceneRenderer::draw(const SceneDrawList& list, const View& view, int viewportWidth, int viewportHeight) {
     const std::size_t cover = gatherFloors(list.opaque, view);
     clearTo(cover < floorScratch_.size() ? litFacingUp(floorScratch_[cover].instance.color) : skyColor, viewportWidth,
-            viewportHeight);
+            viewportHeight, GL_COLOR_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);

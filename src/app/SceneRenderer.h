@@ -36,7 +36,10 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Clears the viewport to the sky and draws the list as `view` sees it.
+    // Clears the depth and sends it on its way, so that a renderer drawing on other threads (a software one) clears
+    // while the draw list is gathered. Comes before each draw.
+    void beginFrame(int viewportWidth, int viewportHeight);
+    // Clears the viewport to the sky (or to a floor that fills it) and draws the list as `view` sees it.
     void draw(const SceneDrawList& list, const View& view, int viewportWidth, int viewportHeight);
     // Clears to the sky only (no camera).
     void clear(int viewportWidth, int viewportHeight);
