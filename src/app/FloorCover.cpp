@@ -2,14 +2,60 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
 struct Patch {
     float minX, maxX, minZ, maxZ;
-    bool holds(Vec3 p) const { return p.x >= minX && p.x <= maxX && p.z >= minZ && p.z <= maxZ; }
-    float area() const { return (maxX - minX) * (maxZ - minZ); }
+    // True when the insides meet (sharing an edge does not count), with a little room for rounding.
+    bool overlaps(const Patch& o) const {
+        constexpr float slack = 1e-3f;
+        return minX < o.maxX - slack && o.minX < maxX - slack && minZ < o.maxZ - slack && o.minZ < maxZ - slack;
+    }
 };
+
+// Points in the x-z plane, in double precision so that areas of patches side by side add up exactly enough.
+struct Point {
+    double x, z;
+};
+using Polygon = std::vector<Point>;
+
+double areaOf(const Polygon& polygon) {
+    double twice = 0.0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Point& a = polygon[i];
+        const Point& b = polygon[(i + 1) % polygon.size()];
+        twice += a.x * b.z - b.x * a.z;
+    }
+    return std::fabs(twice) * 0.5;
+}
+
+// The part of a convex polygon on the side of the line where inside(point) >= 0 (inside is linear).
+template <typename Inside>
+Polygon clipped(const Polygon& polygon, Inside inside) {
+    Polygon kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Point& a = polygon[i];
+        const Point& b = polygon[(i + 1) % polygon.size()];
+        const double da = inside(a);
+        const double db = inside(b);
+        if (da >= 0.0) kept.push_back(a);
+        if ((da >= 0.0) != (db >= 0.0)) {
+            const double t = da / (da - db);
+            kept.push_back({a.x + (b.x - a.x) * t, a.z + (b.z - a.z) * t});
+        }
+    }
+    return kept;
+}
+
+double overlapArea(Polygon polygon, const Patch& patch) {
+    polygon = clipped(polygon, [&](Point p) { return p.x - patch.minX; });
+    polygon = clipped(polygon, [&](Point p) { return patch.maxX - p.x; });
+    polygon = clipped(polygon, [&](Point p) { return p.z - patch.minZ; });
+    polygon = clipped(polygon, [&](Point p) { return patch.maxZ - p.z; });
+    return polygon.size() < 3 ? 0.0 : areaOf(polygon);
+}
 
 Patch patchOf(const Mat4& model) {
     const float halfX = 0.5f * std::fabs(model.at(0, 0));
@@ -58,20 +104,26 @@ std::optional<std::array<Vec3, 4>> FloorCover::footprint(const Mat4& viewProject
     return corners;
 }
 
+// The patches that reach the footprint must not overlap one another; then the footprint is covered when the parts
+// of it on each patch add up to all of it.
 bool FloorCover::covers(const std::array<Vec3, 4>& footprint, const std::vector<SceneDrawList::Instance>& patches) {
-    if (patches.empty()) return false;
-    Patch bounds = patchOf(patches.front().model);
-    float area = 0.0f;
+    Polygon ground;
+    for (const Vec3& corner : footprint) ground.push_back({corner.x, corner.z});
+    const double whole = areaOf(ground);
+    if (whole <= 0.0) return false;
+    std::vector<Patch> reaching;
+    double covered = 0.0;
     for (const SceneDrawList::Instance& instance : patches) {
         if (!isUnrotated(instance.model)) return false;
         const Patch patch = patchOf(instance.model);
-        bounds = {std::min(bounds.minX, patch.minX), std::max(bounds.maxX, patch.maxX),
-                  std::min(bounds.minZ, patch.minZ), std::max(bounds.maxZ, patch.maxZ)};
-        area += patch.area();
+        const double part = overlapArea(ground, patch);
+        if (part <= 0.0) continue;
+        for (const Patch& other : reaching)
+            if (patch.overlaps(other)) return false;
+        reaching.push_back(patch);
+        covered += part;
     }
-    // Patches that do not overlap leave no gap when their areas add up to the rectangle's.
-    if (std::fabs(area - bounds.area()) > 1e-3f * bounds.area()) return false;
-    return std::all_of(footprint.begin(), footprint.end(), [&](Vec3 corner) { return bounds.holds(corner); });
+    return covered >= whole * (1.0 - 1e-6);
 }
 
 bool FloorCover::withinReach(const Mat4& patch, Vec3 camera, float reach) {

@@ -17,8 +17,8 @@ public:
     // corners; nothing when a ray does not meet it in front of the camera (the horizon is in the picture).
     static std::optional<std::array<Vec3, 4>> footprint(const Mat4& viewProjection, float height);
 
-    // True when the patches (unit squares in their x-z plane placed by their model matrices, not rotated, not
-    // overlapping) fill a rectangle without gaps that holds every corner of `footprint`.
+    // True when the patches (unit squares in their x-z plane placed by their model matrices, not rotated, side by
+    // side without overlapping) leave no part of the footprint bare.
     static bool covers(const std::array<Vec3, 4>& footprint, const std::vector<SceneDrawList::Instance>& patches);
 
     // True when every corner of the patch is closer to `camera` than `reach`, and so every point of it.

@@ -48,8 +48,26 @@ TEST(FloorCoverTest, TheCornerRaysMeetTheGroundAndMissItWhenTheHorizonIsInThePic
 TEST(FloorCoverTest, ALayerCoversThePictureOnlyWhenItFillsIt) {
     const TiltedCamera down(90.0f);
     const std::array<Vec3, 4> footprint = *FloorCover::footprint(down.viewProjection(), 0.0f);
-    std::vector<SceneDrawList::Instance> gap = grid(16, 4);
-    gap.erase(gap.begin() + 5);
+    // Patches 4 wide from -16 to 16, eight to a column: the one at 27 lies under the middle of the picture, the one
+    // at 5 far out to the side of it.
+    std::vector<SceneDrawList::Instance> holed = grid(16, 4);
+    holed.erase(holed.begin() + 27);
+    std::vector<SceneDrawList::Instance> trimmed = grid(16, 4);
+    trimmed.erase(trimmed.begin() + 5);
+    // Two areas of patches, one left of x = 0 and one right of it, as the arena's grounds lie.
+    const auto twoGrids = [](float gap, float shift) {
+        std::vector<SceneDrawList::Instance> patches;
+        for (float x = -14; x < 0; x += 4)
+            for (float z = -14; z < 16; z += 4)
+                patches.push_back({Mat4::translation({x - gap, 0, z}) * Mat4::scale({4, 1, 4}), {0.3f, 0.6f, 0.3f, 1}});
+        for (float x = 2; x < 16; x += 4)
+            for (float z = -14; z < 16; z += 4)
+                patches.push_back(
+                    {Mat4::translation({x - shift, 0, z}) * Mat4::scale({4, 1, 4}), {0.3f, 0.6f, 0.3f, 1}});
+        return patches;
+    };
+    const std::vector<SceneDrawList::Instance> apart = twoGrids(0.5f, 0.0f);
+    const std::vector<SceneDrawList::Instance> overlapping = twoGrids(0.0f, 1.0f);
     std::vector<SceneDrawList::Instance> turned = grid(16, 4);
     turned[3].model = turned[3].model * Mat4::rotation(Quat::fromEuler({0, 30, 0}));
     const struct {
@@ -58,8 +76,12 @@ TEST(FloorCoverTest, ALayerCoversThePictureOnlyWhenItFillsIt) {
         bool covers;
     } cases[] = {
         {"a grid wider than the picture", grid(16, 4), true},
+        {"two grids side by side", twoGrids(0.0f, 0.0f), true},
+        {"two grids apart", apart, false},
+        {"two grids overlapping", overlapping, false},
         {"a grid narrower than the picture", grid(8, 4), false},
-        {"a grid with a patch missing", gap, false},
+        {"a grid with a patch missing in the picture", holed, false},
+        {"a grid with a patch missing beside the picture", trimmed, true},
         {"a grid with a turned patch", turned, false},
         {"no patches", {}, false},
     };
