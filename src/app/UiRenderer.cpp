@@ -23,13 +23,21 @@ void main() {
 }
 )";
 
-const char* const uiFragmentShader = R"(
+const char* const textFragmentShader = R"(
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+const char* const shapeFragmentShader = R"(
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
 const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(bytes)); }
@@ -46,7 +54,9 @@ Vec2 alignedCorner(host::Rect rect, float width, float height, host::TextAlignme
 }  // namespace
 
 UiRenderer::UiRenderer(Platform& platform)
-    : program_(std::make_unique<ShaderProgram>(uiVertexShader, uiFragmentShader)), texts_(platform) {
+    : textProgram_(std::make_unique<ShaderProgram>(uiVertexShader, textFragmentShader)),
+      shapeProgram_(std::make_unique<ShaderProgram>(uiVertexShader, shapeFragmentShader)),
+      texts_(platform) {
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -58,16 +68,9 @@ UiRenderer::UiRenderer(Platform& platform)
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), byteOffset(4 * sizeof(float)));
     glBindVertexArray(0);
-    const uint8_t white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &whiteTexture_);
-    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
 }
 
 UiRenderer::~UiRenderer() {
-    glDeleteTextures(1, &whiteTexture_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteVertexArrays(1, &vertexArray_);
 }
@@ -79,16 +82,18 @@ void UiRenderer::draw(const std::vector<UiItem>& items, int logicalWidth, int lo
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);  // the picture stays opaque
-    program_->use();
-    glUniform2f(program_->uniform("uScreen"), static_cast<float>(logicalWidth), static_cast<float>(logicalHeight));
-    glUniform1i(program_->uniform("uTexture"), 0);
+    for (const ShaderProgram* program : {shapeProgram_.get(), textProgram_.get()}) {
+        program->use();
+        glUniform2f(program->uniform("uScreen"), static_cast<float>(logicalWidth), static_cast<float>(logicalHeight));
+    }
+    glUniform1i(textProgram_->uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
     pixelsPerLogical_ = static_cast<float>(pixelHeight) / static_cast<float>(logicalHeight);
-    boundTexture_ = 0;
+    boundTexture_.reset();
     for (const UiItem& item : items) {
         if (item.kind == UiItem::Kind::Box) {
-            useTexture(whiteTexture_);
+            useTexture(0);
             addShape(item);
         } else {
             addText(item);
@@ -143,9 +148,14 @@ void UiRenderer::addQuad(const std::array<Vec2, 4>& corners, Color color) {
 }
 
 void UiRenderer::useTexture(GLuint texture) {
-    if (texture == boundTexture_) return;
+    if (boundTexture_ == texture) return;
     flush();
-    glBindTexture(GL_TEXTURE_2D, texture);
+    if (texture == 0) {
+        shapeProgram_->use();
+    } else {
+        if (boundTexture_.value_or(0) == 0) textProgram_->use();
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
     boundTexture_ = texture;
 }
 
