@@ -78,7 +78,36 @@ TEST_F(PhysicsQueriesTest, OverlapSphereListsTheKeysItMayTouchInOrder) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(world.overlapSphere(c.centre, c.radius, c.layerMask, c.hitTriggers), c.expected) << c.name;
+        EXPECT_EQ(world.overlapsSphere(c.centre, c.radius, c.layerMask, c.hitTriggers), !c.expected.empty()) << c.name;
     }
+}
+
+// Queries leave out the statics or the moving colliders while none stands on a layer asked for; a collider that
+// is moved to such a layer, disabled or enabled again must still be found or left out as it should.
+TEST_F(PhysicsQueriesTest, QueriesFollowLayerChanges) {
+    const Vec3 atFarBox{6.0f, 0.0f, 0.0f};
+    const uint32_t layer5 = PhysicsLayers::mask(5);
+    EXPECT_FALSE(world.overlapsSphere(atFarBox, 1.0f, layer5, true));
+
+    world.setLayer(farBox, 5);
+    EXPECT_EQ(world.overlapSphere(atFarBox, 1.0f, layer5, true), std::vector<uint64_t>{3});
+    EXPECT_FALSE(world.overlapsSphere(atFarBox, 1.0f, PhysicsLayers::mask(1), true)) << "the old layer is empty";
+    const std::optional<RayHit> hit = world.raycast(Vec3::zero(), {1, 0, 0}, 100.0f, layer5, true);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->userData, 3u);
+
+    world.setEnabled(farBox, false);
+    world.setLayer(farBox, 6);
+    EXPECT_FALSE(world.overlapsSphere(atFarBox, 1.0f, PhysicsLayers::allLayers, true));
+    world.setEnabled(farBox, true);
+    EXPECT_TRUE(world.overlapsSphere(atFarBox, 1.0f, PhysicsLayers::mask(6), true));
+    EXPECT_FALSE(world.overlapsSphere(atFarBox, 1.0f, layer5, true));
+
+    const ColliderId nearStatic = world.addCollider(box(4, {8.0f, 0.0f, 0.0f}, 0, false));
+    world.setLayer(nearStatic, 5);
+    EXPECT_EQ(world.overlapSphere({8.0f, 0.0f, 0.0f}, 0.6f, layer5, true), std::vector<uint64_t>{4});
+    world.removeCollider(nearStatic);
+    EXPECT_FALSE(world.overlapsSphere({8.0f, 0.0f, 0.0f}, 0.6f, layer5, true));
 }
 
 TEST_F(PhysicsQueriesTest, DisabledAndRemovedCollidersAreNeverFound) {

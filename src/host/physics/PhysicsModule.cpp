@@ -412,6 +412,10 @@ std::vector<Ref<Collider>> PhysicsModule::overlapSphere(Vec3 centre, float radiu
     return impl_->overlapSphere(centre, radius, layerMask, hitTriggers);
 }
 
+bool PhysicsModule::overlapsSphere(Vec3 centre, float radius, uint32_t layerMask, bool hitTriggers) const {
+    return impl_->world().overlapsSphere(centre, radius, layerMask, hitTriggers);
+}
+
 void PhysicsModule::physicsStep(float fixedDeltaTime) { impl_->step(fixedDeltaTime); }
 
 // The colliders registered themselves while the scene's created- and enabled-hooks ran.

@@ -43,14 +43,14 @@ void PhysicsTrees::forEachCandidatePair(const PairVisitor& visit) {
     });
 }
 
-void PhysicsTrees::forEachInBox(const ColliderBox& box, const SlotVisitor& visit) const {
-    static_.forEachInBox(box, visit);
-    moving_.forEachInBox(box, visit);
+void PhysicsTrees::forEachInBox(const ColliderBox& box, Selection trees, const SlotVisitor& visit) const {
+    if (trees.statics) static_.forEachInBox(box, visit);
+    if (trees.moving) moving_.forEachInBox(box, visit);
 }
 
-void PhysicsTrees::forEachOnRay(Vec3 from, Vec3 to, const SlotVisitor& visit) const {
-    static_.forEachOnRay(from, to, visit);
-    moving_.forEachOnRay(from, to, visit);
+void PhysicsTrees::forEachOnRay(Vec3 from, Vec3 to, Selection trees, const SlotVisitor& visit) const {
+    if (trees.statics) static_.forEachOnRay(from, to, visit);
+    if (trees.moving) moving_.forEachOnRay(from, to, visit);
 }
 
 void PhysicsTrees::findNeighbours(uint32_t movingSlot, Neighbours& neighbours) const {

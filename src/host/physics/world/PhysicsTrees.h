@@ -18,6 +18,11 @@ class PhysicsTrees {
 public:
     using SlotVisitor = std::function<void(uint32_t slot)>;
     using PairVisitor = std::function<void(uint32_t slotA, uint32_t slotB)>;
+    // The trees a query walks: statics first, then moving colliders.
+    struct Selection {
+        bool statics = true;
+        bool moving = true;
+    };
 
     // Pairs count as candidates while their boxes are at most `reach` apart.
     explicit PhysicsTrees(float reach) : reach_(reach) {}
@@ -28,8 +33,8 @@ public:
 
     // Each candidate pair with at least one moving collider, once.
     void forEachCandidatePair(const PairVisitor& visit);
-    void forEachInBox(const ColliderBox& box, const SlotVisitor& visit) const;
-    void forEachOnRay(Vec3 from, Vec3 to, const SlotVisitor& visit) const;
+    void forEachInBox(const ColliderBox& box, Selection trees, const SlotVisitor& visit) const;
+    void forEachOnRay(Vec3 from, Vec3 to, Selection trees, const SlotVisitor& visit) const;
 
 private:
     struct Neighbour {
