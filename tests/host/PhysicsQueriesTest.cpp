@@ -123,6 +123,24 @@ TEST_F(PhysicsQueriesTest, DisabledAndRemovedCollidersAreNeverFound) {
     EXPECT_FALSE(world.raycast(Vec3::zero(), {1, 0, 0}, 100.0f, PhysicsLayers::mask(1), true));
 }
 
+// Few moving colliders on the layers asked for are tested one by one, many are looked up in the tree: both find
+// the same.
+TEST(PhysicsOverlapTest, FindsMovingCollidersWhetherFewOrMany) {
+    for (const uint64_t count : {3u, 12u}) {
+        PhysicsWorld world;
+        for (uint64_t key = 1; key <= count; ++key) {
+            ColliderDesc moving = box(key, {2.0f * static_cast<float>(key), 0.0f, 0.0f}, 4, false);
+            moving.isStatic = false;
+            world.addCollider(moving);
+        }
+        EXPECT_EQ(world.overlapSphere({5.0f, 0.0f, 0.0f}, 1.6f, PhysicsLayers::mask(4), true),
+                  (std::vector<uint64_t>{2, 3}))
+            << count << " movers";
+        EXPECT_FALSE(world.overlapsSphere({5.0f, 3.0f, 0.0f}, 1.6f, PhysicsLayers::mask(4), true))
+            << count << " movers";
+    }
+}
+
 // Half size of a collider along +x and +y, measured by rays cast at it from outside.
 Vec3 measuredExtents(const PhysicsWorld& world) {
     constexpr float far = 20.0f;

@@ -35,6 +35,8 @@ public:
     void forEachCandidatePair(const PairVisitor& visit);
     void forEachInBox(const ColliderBox& box, Selection trees, const SlotVisitor& visit) const;
     void forEachOnRay(Vec3 from, Vec3 to, Selection trees, const SlotVisitor& visit) const;
+    // Whether the tree leaf of a moving collider meets `box`: the test by which the tree finds it.
+    bool movingLeafMeets(uint32_t slot, const ColliderBox& box) const { return moving_.leafBox(slot).meets(box, 0.0f); }
 
 private:
     struct Neighbour {

@@ -26,6 +26,9 @@ constexpr float groundProbe = 0.05f;     // how far below a character ground sti
 constexpr float groundNormalY = 0.7f;    // steepest ground: smallest upward part of its normal
 constexpr float leavingSurface = 1e-3f;  // hits whose normal does not face the motion by this much are passed by
 constexpr float minMotion = 1e-5f;       // shorter moves are not swept
+// Overlap queries test the moving colliders on the layers asked for one by one, rather than walking the tree,
+// while there are at most this many.
+constexpr std::size_t listedMoversLimit = 8;
 
 bool sharesBody(const ColliderDesc& a, const ColliderDesc& b) { return a.body != 0 && a.body == b.body; }
 
@@ -162,9 +165,11 @@ public:
 
     void setLayer(ColliderRecord& record, int layer) {
         if (record.settings().enabled)
-            forEachCensusOf(record, [&](LayerCensus& census) { census.remove(record.settings().layer); });
+            forEachCensusOf(record,
+                            [&](LayerCensus& census) { census.remove(record.settings().layer, slotOf(record)); });
         record.setLayer(layer);
-        if (record.settings().enabled) forEachCensusOf(record, [&](LayerCensus& census) { census.add(layer); });
+        if (record.settings().enabled)
+            forEachCensusOf(record, [&](LayerCensus& census) { census.add(layer, slotOf(record)); });
     }
 
     PhysicsLayers& layers() { return layers_; }
@@ -188,14 +193,14 @@ private:
     void attach(ColliderRecord& record) {
         if (!record.settings().enabled) return;
         trees_.insert(slotOf(record), record.settings().isStatic, record.worldBox());
-        forEachCensusOf(record, [&](LayerCensus& census) { census.add(record.settings().layer); });
+        forEachCensusOf(record, [&](LayerCensus& census) { census.add(record.settings().layer, slotOf(record)); });
         if (belongsInDynamics(record)) dynamics_.add(record.object());
     }
 
     void detach(ColliderRecord& record) {
         if (!record.settings().enabled) return;
         trees_.remove(slotOf(record), record.settings().isStatic);
-        forEachCensusOf(record, [&](LayerCensus& census) { census.remove(record.settings().layer); });
+        forEachCensusOf(record, [&](LayerCensus& census) { census.remove(record.settings().layer, slotOf(record)); });
         if (PhysicsDynamics::holds(record.object())) dynamics_.remove(record.object());
     }
 
@@ -225,13 +230,21 @@ private:
         probe.setCollisionShape(&sphere);
         probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBullet(centre)));
         bool going = true;
-        trees_.forEachInBox(ColliderBox{centre, centre}.grown(radius), treesHolding(layerMask), [&](uint32_t slot) {
+        const auto test = [&](uint32_t slot) {
             if (!going) return;
             const ColliderRecord& record = colliders_.at(slot);
             if (isQueried(record, layerMask, hitTriggers) && narrowphase_.within(probe, record.object(), 0.0f)) {
                 going = visit(record);
             }
-        });
+        };
+        const ColliderBox box = ColliderBox{centre, centre}.grown(radius);
+        const bool fewMovers = movingLayers_.countIn(layerMask) <= listedMoversLimit;
+        trees_.forEachInBox(box, {staticLayers_.anyIn(layerMask), !fewMovers && movingLayers_.anyIn(layerMask)}, test);
+        if (fewMovers) {
+            movingLayers_.forEachSlotIn(layerMask, [&](uint32_t slot) {
+                if (trees_.movingLeafMeets(slot, box)) test(slot);
+            });
+        }
     }
 
     void refreshLeaf(ColliderRecord& record) {
