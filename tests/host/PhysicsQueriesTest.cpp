@@ -141,6 +141,41 @@ TEST(PhysicsOverlapTest, FindsMovingCollidersWhetherFewOrMany) {
     }
 }
 
+// Spheres far apart from a shape or holding its centre are settled without the exact test; those near its surface
+// go through it: either way the answer is the exact one.
+TEST(PhysicsOverlapTest, SphereMeetsEachShapeExactlyAtItsSurface) {
+    struct Case {
+        const char* name;
+        ColliderDesc shape;
+        Vec3 centre;
+        float radius;
+        bool touches;
+    };
+    const ColliderDesc unitBox{.halfExtents = {0.5f, 0.5f, 0.5f}};
+    const ColliderDesc ball{.shape = ColliderShape::Sphere, .radius = 0.5f};
+    const ColliderDesc capsule{.shape = ColliderShape::Capsule, .radius = 0.5f, .height = 3.0f};
+    const Case cases[] = {
+        {"box face just reached", unitBox, {1.49f, 0.0f, 0.0f}, 1.0f, true},
+        {"box face just missed", unitBox, {1.51f, 0.0f, 0.0f}, 1.0f, false},
+        {"box corner missed inside the outer radius", unitBox, {1.2f, 1.2f, 0.0f}, 0.9f, false},
+        {"box centre held", unitBox, {1.0f, 0.0f, 0.0f}, 3.0f, true},
+        {"box far away", unitBox, {10.0f, 0.0f, 0.0f}, 3.0f, false},
+        {"ball just reached", ball, {1.49f, 0.0f, 0.0f}, 1.0f, true},
+        {"ball just missed", ball, {1.51f, 0.0f, 0.0f}, 1.0f, false},
+        {"capsule side just reached", capsule, {1.49f, 1.0f, 0.0f}, 1.0f, true},
+        {"capsule side just missed", capsule, {1.51f, 1.0f, 0.0f}, 1.0f, false},
+        {"capsule cap just missed", capsule, {0.0f, 2.51f, 0.0f}, 1.0f, false},
+        {"capsule centre held", capsule, {0.5f, 0.0f, 0.0f}, 2.0f, true},
+    };
+    for (const Case& c : cases) {
+        PhysicsWorld world;
+        ColliderDesc desc = c.shape;
+        desc.isStatic = true;
+        world.addCollider(desc);
+        EXPECT_EQ(world.overlapsSphere(c.centre, c.radius, PhysicsLayers::allLayers, true), c.touches) << c.name;
+    }
+}
+
 // Half size of a collider along +x and +y, measured by rays cast at it from outside.
 Vec3 measuredExtents(const PhysicsWorld& world) {
     constexpr float far = 20.0f;

@@ -1,5 +1,6 @@
 #include "host/physics/world/PhysicsNarrowphase.h"
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -54,6 +55,37 @@ bool isSphereOrBox(const btCollisionObject& object) {
     return type == SPHERE_SHAPE_PROXYTYPE || type == BOX_SHAPE_PROXYTYPE;
 }
 
+bool isSphere(const btCollisionObject& object) {
+    return object.getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+}
+
+// Radius about the shape's centre (its object's origin) that holds all of the shape, margin included.
+float outerRadius(const btCollisionShape& shape) {
+    switch (shape.getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE: return static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin().length();
+        case SPHERE_SHAPE_PROXYTYPE: return static_cast<const btSphereShape&>(shape).getRadius();
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            return capsule.getRadius() + capsule.getHalfHeight();
+        }
+        default: assert(false && "physics colliders are boxes, spheres or capsules"); return 0.0f;
+    }
+}
+
+// The answer for a sphere and another shape, where their centres alone settle it: the other's centre well inside
+// the sphere touches, centres further apart than both outer radii and the reach do not. Near either bound, by far
+// more than the rounding of Bullet's exact tests, the exact test decides.
+std::optional<bool> settledByCentres(const btCollisionObject& sphere, const btCollisionObject& other, float reach) {
+    constexpr float slack = 1e-3f;  // relative to the sizes involved, and at least this much
+    const float radius = static_cast<const btSphereShape*>(sphere.getCollisionShape())->getRadius();
+    const float outer = outerRadius(*other.getCollisionShape());
+    const float apart = (other.getWorldTransform().getOrigin() - sphere.getWorldTransform().getOrigin()).length();
+    const float margin = slack * std::max(1.0f, radius + outer + reach);
+    if (apart + margin < radius) return true;
+    if (apart > radius + outer + reach + margin) return false;
+    return std::nullopt;
+}
+
 // The stretch of `ray`, given in the shape's frame, inside the shape.
 std::optional<LocalRay::Span> spanThrough(const btCollisionShape& shape, const LocalRay& ray) {
     switch (shape.getShapeType()) {
@@ -89,6 +121,10 @@ PhysicsNarrowphase::PhysicsNarrowphase(PairRule allowsResponse)
 PhysicsNarrowphase::~PhysicsNarrowphase() = default;
 
 bool PhysicsNarrowphase::within(const btCollisionObject& a, const btCollisionObject& b, float reach) {
+    if (isSphere(a) || isSphere(b)) {
+        const std::optional<bool> settled = isSphere(a) ? settledByCentres(a, b, reach) : settledByCentres(b, a, reach);
+        if (settled) return *settled;
+    }
     return isSphereOrBox(a) && isSphereOrBox(b) ? algorithmFinds(a, b, reach) : gjkFinds(a, b, reach);
 }
 
