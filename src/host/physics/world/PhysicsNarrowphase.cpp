@@ -4,6 +4,7 @@
 #include <cassert>
 #include <utility>
 
+#include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
@@ -59,6 +60,10 @@ bool isSphere(const btCollisionObject& object) {
     return object.getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
 }
 
+bool isBox(const btCollisionObject& object) {
+    return object.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
+}
+
 // Radius about the shape's centre (its object's origin) that holds all of the shape, margin included.
 float outerRadius(const btCollisionShape& shape) {
     switch (shape.getShapeType()) {
@@ -83,6 +88,12 @@ std::optional<bool> settledByCentres(const btCollisionObject& sphere, const btCo
     const float margin = slack * std::max(1.0f, radius + outer + reach);
     if (apart + margin < radius) return true;
     if (apart > radius + outer + reach + margin) return false;
+    return std::nullopt;
+}
+
+std::optional<bool> settledBySphere(const btCollisionObject& a, const btCollisionObject& b, float reach) {
+    if (isSphere(a)) return settledByCentres(a, b, reach);
+    if (isSphere(b)) return settledByCentres(b, a, reach);
     return std::nullopt;
 }
 
@@ -121,11 +132,27 @@ PhysicsNarrowphase::PhysicsNarrowphase(PairRule allowsResponse)
 PhysicsNarrowphase::~PhysicsNarrowphase() = default;
 
 bool PhysicsNarrowphase::within(const btCollisionObject& a, const btCollisionObject& b, float reach) {
-    if (isSphere(a) || isSphere(b)) {
-        const std::optional<bool> settled = isSphere(a) ? settledByCentres(a, b, reach) : settledByCentres(b, a, reach);
-        if (settled) return *settled;
-    }
-    return isSphereOrBox(a) && isSphereOrBox(b) ? algorithmFinds(a, b, reach) : gjkFinds(a, b, reach);
+    const bool byAlgorithm = isSphereOrBox(a) && isSphereOrBox(b);
+    // Bullet's algorithms make no contact for a pair its dispatcher passes over (both asleep).
+    if (byAlgorithm && !touchDispatcher_->needsCollision(&a, &b)) return false;
+    if (const std::optional<bool> settled = settledBySphere(a, b, reach)) return *settled;
+    if (!byAlgorithm) return gjkFinds(a, b, reach);
+    return isBox(a) && isBox(b) ? boxesFind(a, b, reach) : algorithmFinds(a, b, reach);
+}
+
+// What Bullet's box-box algorithm does, without making the algorithm and its contact manifold for each pair.
+bool PhysicsNarrowphase::boxesFind(const btCollisionObject& a, const btCollisionObject& b, float reach) {
+    const btCollisionObjectWrapper wrapA(nullptr, a.getCollisionShape(), &a, a.getWorldTransform(), -1, -1);
+    const btCollisionObjectWrapper wrapB(nullptr, b.getCollisionShape(), &b, b.getWorldTransform(), -1, -1);
+    ReachResult result(&wrapA, &wrapB, reach);
+    btDiscreteCollisionDetectorInterface::ClosestPointInput input;
+    input.m_maximumDistanceSquared = BT_LARGE_FLOAT;
+    input.m_transformA = a.getWorldTransform();
+    input.m_transformB = b.getWorldTransform();
+    btBoxBoxDetector detector(static_cast<const btBoxShape*>(a.getCollisionShape()),
+                              static_cast<const btBoxShape*>(b.getCollisionShape()));
+    detector.getClosestPoints(input, result, nullptr);
+    return result.reached();
 }
 
 bool PhysicsNarrowphase::algorithmFinds(const btCollisionObject& a, const btCollisionObject& b, float reach) {
