@@ -104,10 +104,9 @@ public:
     }
 
     const ContactEvents& updateContacts() {
-        std::vector<ContactTracker::Pair> touching;
-        trees_.forEachCandidatePair([&](uint32_t slotA, uint32_t slotB) { addIfTouching(slotA, slotB, touching); });
-        return tracker_.update(std::move(touching),
-                               [this](const ContactTracker::Pair& pair) { return drewApart(pair); });
+        touching_.clear();
+        trees_.forEachCandidatePair([&](uint32_t slotA, uint32_t slotB) { addIfTouching(slotA, slotB, touching_); });
+        return tracker_.update(touching_, [this](const ContactTracker::Pair& pair) { return drewApart(pair); });
     }
 
     std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
@@ -320,6 +319,7 @@ private:
     PhysicsTrees trees_{contactOffset};                // static and moving trees over enabled colliders
     PhysicsDynamics dynamics_;                         // the rigid-body simulation
     ContactTracker tracker_;                           // last step's pairs and this step's messages
+    std::vector<ContactTracker::Pair> touching_;       // this step's pairs while they are gathered
     LayerCensus staticLayers_;                         // enabled static colliders
     LayerCensus movingLayers_;                         // enabled moving colliders
     LayerCensus blockingMovers_;                       // enabled moving colliders that block characters
