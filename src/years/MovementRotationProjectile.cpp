@@ -40,10 +40,11 @@ void MovementRotationProjectile::OnFirstFrame() {
 }
 
 void MovementRotationProjectile::OnUpdate() {
-    if (!dueTime_) dueTime_ = time().time + destroyTimer;
-    if (time().time + host::FrameTime::dueTolerance >= *dueTime_) done_ = true;
+    const host::FrameTime& now = time();
+    if (!dueTime_) dueTime_ = now.time + destroyTimer;
+    if (now.time + host::FrameTime::dueTolerance >= *dueTime_) done_ = true;
     FollowTarget();
-    const float deltaTime = time().deltaTime;
+    const float deltaTime = now.deltaTime;
     transform().translate(Vec3::forward() * (speed * deltaTime));
     if (child) child->transform().rotate(rotationSpeed * deltaTime);
     if (done_) putAway();
