@@ -37,7 +37,7 @@ void EnemyController::LookAt(host::Ref<host::GameObject> target) {
 
 bool EnemyController::IsPlayerInSight() const {
     const host::PhysicsModule* physics = host::PhysicsModule::of(*this);
-    return physics && !physics->overlapSphere(transform().position(), sightRange, whatIsPlayer).empty();
+    return physics && physics->overlapsSphere(transform().position(), sightRange, whatIsPlayer);
 }
 
 void EnemyController::Patroling() {

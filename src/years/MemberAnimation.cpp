@@ -31,9 +31,6 @@ host::Routine throwAtTarget(host::Component& member, host::Ref<host::Animator> a
     if (animator) animator->setTrigger("FireTrigger");
     co_await host::WaitSeconds{delay * 0.5f};
     if (!thrown) co_return;
-    host::Transform& from = member.transform();
-    host::GameObject& copy = member.scene().instantiate(*thrown, from.position(), Quat::identity());
-    copy.transform().setRotation(from.rotation());
-    auto* projectile = copy.getComponent<MovementRotationProjectile>();
-    if (objectToFollow && projectile) projectile->SetTarget(objectToFollow);
+    const host::Transform& from = member.transform();
+    MovementRotationProjectile::launch(member.scene(), *thrown, from.position(), from.rotation(), objectToFollow);
 }

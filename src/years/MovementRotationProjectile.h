@@ -1,11 +1,23 @@
 #pragma once
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "common/Quat.h"
 #include "common/Vec3.h"
 #include "host/core/Component.h"
 #include "host/core/GameObject.h"
 #include "host/core/Ref.h"
 
-// On the root of a thrown-object template: homes on its target while its model spins, and removes itself on
-// arrival, when the target is gone, or after its lifetime. Visual only.
+namespace host {
+class Scene;
+}
+
+// On the root of a thrown-object template: homes on its target while its model spins, and is put away on arrival,
+// when the target is gone, or after its lifetime. Visual only.
+//
+// Copies put away are kept, inactive, for the next throws of their template (its copies share one store), so that
+// a fight does not make and remove objects at every throw.
 class MovementRotationProjectile : public host::ComponentOf<MovementRotationProjectile> {
 public:
     static constexpr float arrivalDistance = 0.5f;  // closer than this to the target counts as arrived
@@ -15,6 +27,11 @@ public:
     static constexpr float destroyTimer = 3.0f;  // lifetime in seconds
     host::Ref<host::GameObject> child;           // the spinning model: the first child
 
+    // A copy of `thrown` at `position`, turned as `rotation` and flying at `target`: one put away before if there
+    // is one, else a new copy. A template without this component is copied as it is.
+    static host::GameObject& launch(host::Scene& scene, const host::GameObject& thrown, Vec3 position, Quat rotation,
+                                    host::Ref<host::GameObject> target);
+
     // What the projectile flies to; set by the throw right after the copy is made.
     host::Ref<host::GameObject> Target() const { return target; }
     void SetTarget(host::Ref<host::GameObject> value) { target = value; }
@@ -23,7 +40,15 @@ public:
     void OnUpdate() override;
 
 private:
-    host::Ref<host::GameObject> target;
+    using Store = std::vector<host::Ref<host::GameObject>>;
 
+    host::Ref<host::GameObject> target;
+    std::shared_ptr<Store> putAway_ = std::make_shared<Store>();  // shared by a template and its copies
+    std::optional<double> dueTime_;                               // end of its lifetime, from its first update on
+    bool done_ = false;                                           // to be put away after this frame's move
+
+    // A copy put away before, made ready to fly again, or null.
+    host::GameObject* takePutAway(const host::GameObject& thrown, Vec3 position, Quat rotation);
     void FollowTarget();
+    void putAway();
 };

@@ -83,6 +83,20 @@ TEST(PhysicsCharacterTest, OnlySolidStaticCollidersAndSolidBodiesBlock) {
         {"solid kinematic body", false, false, 2, [](PhysicsWorld& w, ColliderId o) { w.addRigidBody(o, 1.0f, true); },
          true},
         {"moving collider without a rigid body", false, false, 2, nothing, false},
+        {"solid rigid body moved to another layer", false, false, 2,
+         [](PhysicsWorld& w, ColliderId o) {
+             w.addRigidBody(o, 1.0f, false);
+             w.setLayer(o, 5);
+         },
+         true},
+        {"rigid body taken away", false, false, 2,
+         [](PhysicsWorld& w, ColliderId o) { w.removeRigidBody(w.addRigidBody(o, 1.0f, false)); }, false},
+        {"rigid body turned into a trigger", false, false, 2,
+         [](PhysicsWorld& w, ColliderId o) {
+             w.addRigidBody(o, 1.0f, false);
+             w.setTrigger(o, true);
+         },
+         false},
         {"part of the character's own body", true, false, characterBody, nothing, false},
         {"layer kept apart", true, false, 0,
          [](PhysicsWorld& w, ColliderId o) {

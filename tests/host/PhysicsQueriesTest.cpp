@@ -78,7 +78,36 @@ TEST_F(PhysicsQueriesTest, OverlapSphereListsTheKeysItMayTouchInOrder) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(world.overlapSphere(c.centre, c.radius, c.layerMask, c.hitTriggers), c.expected) << c.name;
+        EXPECT_EQ(world.overlapsSphere(c.centre, c.radius, c.layerMask, c.hitTriggers), !c.expected.empty()) << c.name;
     }
+}
+
+// Queries leave out the statics or the moving colliders while none stands on a layer asked for; a collider that
+// is moved to such a layer, disabled or enabled again must still be found or left out as it should.
+TEST_F(PhysicsQueriesTest, QueriesFollowLayerChanges) {
+    const Vec3 atFarBox{6.0f, 0.0f, 0.0f};
+    const uint32_t layer5 = PhysicsLayers::mask(5);
+    EXPECT_FALSE(world.overlapsSphere(atFarBox, 1.0f, layer5, true));
+
+    world.setLayer(farBox, 5);
+    EXPECT_EQ(world.overlapSphere(atFarBox, 1.0f, layer5, true), std::vector<uint64_t>{3});
+    EXPECT_FALSE(world.overlapsSphere(atFarBox, 1.0f, PhysicsLayers::mask(1), true)) << "the old layer is empty";
+    const std::optional<RayHit> hit = world.raycast(Vec3::zero(), {1, 0, 0}, 100.0f, layer5, true);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->userData, 3u);
+
+    world.setEnabled(farBox, false);
+    world.setLayer(farBox, 6);
+    EXPECT_FALSE(world.overlapsSphere(atFarBox, 1.0f, PhysicsLayers::allLayers, true));
+    world.setEnabled(farBox, true);
+    EXPECT_TRUE(world.overlapsSphere(atFarBox, 1.0f, PhysicsLayers::mask(6), true));
+    EXPECT_FALSE(world.overlapsSphere(atFarBox, 1.0f, layer5, true));
+
+    const ColliderId nearStatic = world.addCollider(box(4, {8.0f, 0.0f, 0.0f}, 0, false));
+    world.setLayer(nearStatic, 5);
+    EXPECT_EQ(world.overlapSphere({8.0f, 0.0f, 0.0f}, 0.6f, layer5, true), std::vector<uint64_t>{4});
+    world.removeCollider(nearStatic);
+    EXPECT_FALSE(world.overlapsSphere({8.0f, 0.0f, 0.0f}, 0.6f, layer5, true));
 }
 
 TEST_F(PhysicsQueriesTest, DisabledAndRemovedCollidersAreNeverFound) {
@@ -92,6 +121,59 @@ TEST_F(PhysicsQueriesTest, DisabledAndRemovedCollidersAreNeverFound) {
     world.removeCollider(farBox);
     EXPECT_FALSE(world.contains(farBox));
     EXPECT_FALSE(world.raycast(Vec3::zero(), {1, 0, 0}, 100.0f, PhysicsLayers::mask(1), true));
+}
+
+// Few moving colliders on the layers asked for are tested one by one, many are looked up in the tree: both find
+// the same.
+TEST(PhysicsOverlapTest, FindsMovingCollidersWhetherFewOrMany) {
+    for (const uint64_t count : {3u, 12u}) {
+        PhysicsWorld world;
+        for (uint64_t key = 1; key <= count; ++key) {
+            ColliderDesc moving = box(key, {2.0f * static_cast<float>(key), 0.0f, 0.0f}, 4, false);
+            moving.isStatic = false;
+            world.addCollider(moving);
+        }
+        EXPECT_EQ(world.overlapSphere({5.0f, 0.0f, 0.0f}, 1.6f, PhysicsLayers::mask(4), true),
+                  (std::vector<uint64_t>{2, 3}))
+            << count << " movers";
+        EXPECT_FALSE(world.overlapsSphere({5.0f, 3.0f, 0.0f}, 1.6f, PhysicsLayers::mask(4), true))
+            << count << " movers";
+    }
+}
+
+// Spheres far apart from a shape or holding its centre are settled without the exact test; those near its surface
+// go through it: either way the answer is the exact one.
+TEST(PhysicsOverlapTest, SphereMeetsEachShapeExactlyAtItsSurface) {
+    struct Case {
+        const char* name;
+        ColliderDesc shape;
+        Vec3 centre;
+        float radius;
+        bool touches;
+    };
+    const ColliderDesc unitBox{.halfExtents = {0.5f, 0.5f, 0.5f}};
+    const ColliderDesc ball{.shape = ColliderShape::Sphere, .radius = 0.5f};
+    const ColliderDesc capsule{.shape = ColliderShape::Capsule, .radius = 0.5f, .height = 3.0f};
+    const Case cases[] = {
+        {"box face just reached", unitBox, {1.49f, 0.0f, 0.0f}, 1.0f, true},
+        {"box face just missed", unitBox, {1.51f, 0.0f, 0.0f}, 1.0f, false},
+        {"box corner missed inside the outer radius", unitBox, {1.2f, 1.2f, 0.0f}, 0.9f, false},
+        {"box centre held", unitBox, {1.0f, 0.0f, 0.0f}, 3.0f, true},
+        {"box far away", unitBox, {10.0f, 0.0f, 0.0f}, 3.0f, false},
+        {"ball just reached", ball, {1.49f, 0.0f, 0.0f}, 1.0f, true},
+        {"ball just missed", ball, {1.51f, 0.0f, 0.0f}, 1.0f, false},
+        {"capsule side just reached", capsule, {1.49f, 1.0f, 0.0f}, 1.0f, true},
+        {"capsule side just missed", capsule, {1.51f, 1.0f, 0.0f}, 1.0f, false},
+        {"capsule cap just missed", capsule, {0.0f, 2.51f, 0.0f}, 1.0f, false},
+        {"capsule centre held", capsule, {0.5f, 0.0f, 0.0f}, 2.0f, true},
+    };
+    for (const Case& c : cases) {
+        PhysicsWorld world;
+        ColliderDesc desc = c.shape;
+        desc.isStatic = true;
+        world.addCollider(desc);
+        EXPECT_EQ(world.overlapsSphere(c.centre, c.radius, PhysicsLayers::allLayers, true), c.touches) << c.name;
+    }
 }
 
 // Half size of a collider along +x and +y, measured by rays cast at it from outside.

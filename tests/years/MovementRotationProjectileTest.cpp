@@ -23,6 +23,8 @@ protected:
     }
 
     Vec3 position() const { return projectile->transform().position(); }
+    // Whether the projectile is still out, rather than put away (or removed).
+    static bool flying(const host::Ref<host::GameObject>& thrown) { return thrown && thrown->activeInHierarchy(); }
 
     host::Engine engine;
     host::GameObject* target = nullptr;
@@ -50,31 +52,66 @@ TEST_F(MovementRotationProjectileTest, ItVanishesAtTheFrameAfterItsTargetIsRemov
     engine.runFrames(4);
     engine.scene().destroy(*target);
     engine.runFrame();  // the target is removed at the end of this frame
-    ASSERT_TRUE(projectileRef);
+    ASSERT_TRUE(flying(projectileRef));
     engine.runFrame();
-    EXPECT_FALSE(projectileRef);
+    EXPECT_FALSE(flying(projectileRef));
 }
 
-TEST_F(MovementRotationProjectileTest, ItIsRemovedOnArrivalAndWithoutTargetAtItsFirstUpdate) {
+TEST_F(MovementRotationProjectileTest, ItIsPutAwayOnArrivalAndWithoutTargetAtItsFirstUpdate) {
     target->transform().setPosition({0.0f, 0.0f, 0.4f});
     projectile->SetTarget(target);
     engine.runFrame();
-    EXPECT_FALSE(projectileRef);
+    EXPECT_FALSE(flying(projectileRef));
 
     host::GameObject& untargeted = engine.scene().createObject("Untargeted");
     untargeted.addComponent<MovementRotationProjectile>();
     const host::Ref<host::GameObject> untargetedRef = untargeted;
     engine.runFrame();
-    EXPECT_FALSE(untargetedRef);
+    EXPECT_FALSE(flying(untargetedRef));
 }
 
-TEST_F(MovementRotationProjectileTest, ItIsRemovedThreeSecondsAfterItsFirstFrameWhenItNeverArrives) {
+TEST_F(MovementRotationProjectileTest, ItIsPutAwayThreeSecondsAfterItsFirstFrameWhenItNeverArrives) {
     target->transform().setPosition({0.0f, 0.0f, 1000.0f});
     projectile->SetTarget(target);
     engine.runFor(2.95);
-    EXPECT_TRUE(projectileRef);
+    EXPECT_TRUE(flying(projectileRef));
     engine.runFor(0.07);
-    EXPECT_FALSE(projectileRef);
+    EXPECT_FALSE(flying(projectileRef));
+}
+
+// Launches from an inactive template: the copy put away on arrival is the one the next launch sends out, placed,
+// turned and aimed afresh, its model's spin and its lifetime started again.
+TEST_F(MovementRotationProjectileTest, ALaunchReusesACopyPutAwayAsIfNew) {
+    host::Scene& scene = engine.scene();
+    host::GameObject& templates = scene.createObject("templates");
+    templates.setActive(false);
+    host::GameObject& rock = scene.createObject("Rock", &templates);
+    rock.addComponent<MovementRotationProjectile>();
+    scene.createObject("model", &rock).transform().setLocalRotation(Quat::fromEuler({0.0f, 0.0f, 30.0f}));
+
+    host::GameObject& first =
+        MovementRotationProjectile::launch(scene, rock, {0.0f, 0.0f, 19.8f}, Quat::identity(), target);
+    const host::Ref<host::GameObject> firstRef = first;
+    engine.runFrame();
+    ASSERT_FALSE(flying(firstRef)) << "arrived";
+
+    const Quat turned = Quat::fromEuler({0.0f, 90.0f, 0.0f});
+    host::GameObject& second = MovementRotationProjectile::launch(scene, rock, {5.0f, 0.0f, 0.0f}, turned, target);
+    EXPECT_EQ(&second, firstRef.get());
+    EXPECT_TRUE(second.activeInHierarchy());
+    EXPECT_NEAR(distance(second.transform().position(), {5.0f, 0.0f, 0.0f}), 0.0f, 1e-6f);
+    EXPECT_NEAR(dot(second.transform().rotation(), turned), 1.0f, 1e-6f);
+    EXPECT_NEAR(dot(second.child(0).transform().localRotation(), rock.child(0).transform().localRotation()), 1.0f,
+                1e-6f);
+    EXPECT_EQ(second.getComponent<MovementRotationProjectile>()->Target().get(), target);
+
+    target->transform().setPosition({0.0f, 0.0f, 1000.0f});
+    engine.runFor(2.95);
+    EXPECT_TRUE(flying(firstRef)) << "a lifetime of its own";
+    host::GameObject& third = MovementRotationProjectile::launch(scene, rock, Vec3::zero(), Quat::identity(), target);
+    EXPECT_NE(&third, firstRef.get()) << "the one in flight is not taken";
+    engine.runFor(0.07);
+    EXPECT_FALSE(flying(firstRef));
 }
 
 }  // namespace

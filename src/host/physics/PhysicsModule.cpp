@@ -348,11 +348,11 @@ private:
     // Exits go first, so that a volume trading one contact for another sees the old one leave before the new one
     // arrives.
     void dispatch(const ContactEvents& events) {
-        const ContactEvents step = events;  // handlers may change the world
-        deliverAll(step.triggerExit, &Component::OnTriggerExit);
-        deliverAll(step.triggerEnter, &Component::OnTriggerEnter);
-        deliverAll(step.triggerStay, &Component::OnTriggerStay);
-        deliverAll(step.collisionEnter, &Component::OnCollisionEnter);
+        delivering_ = events;  // handlers may change the world
+        deliverAll(delivering_.triggerExit, &Component::OnTriggerExit);
+        deliverAll(delivering_.triggerEnter, &Component::OnTriggerEnter);
+        deliverAll(delivering_.triggerStay, &Component::OnTriggerStay);
+        deliverAll(delivering_.collisionEnter, &Component::OnCollisionEnter);
     }
 
     void deliverAll(const std::vector<ContactEvent>& events, ContactMessage hook) {
@@ -388,6 +388,7 @@ private:
     std::map<Handle, uint64_t> keys_;          // key of each registered collider, by component handle
     std::map<Handle, Simulated> rigidbodies_;  // registered rigid bodies, by component handle
     bool bodiesChanged_ = false;               // colliders must look for their bodies again
+    ContactEvents delivering_;                 // the step's messages being sent, kept for their storage
 };
 
 PhysicsModule::PhysicsModule() : impl_(std::make_unique<Impl>()) {}
@@ -410,6 +411,10 @@ std::optional<RaycastHit> PhysicsModule::raycast(Vec3 origin, Vec3 direction, fl
 std::vector<Ref<Collider>> PhysicsModule::overlapSphere(Vec3 centre, float radius, uint32_t layerMask,
                                                         bool hitTriggers) const {
     return impl_->overlapSphere(centre, radius, layerMask, hitTriggers);
+}
+
+bool PhysicsModule::overlapsSphere(Vec3 centre, float radius, uint32_t layerMask, bool hitTriggers) const {
+    return impl_->world().overlapsSphere(centre, radius, layerMask, hitTriggers);
 }
 
 void PhysicsModule::physicsStep(float fixedDeltaTime) { impl_->step(fixedDeltaTime); }

@@ -65,6 +65,9 @@ public:
     // Colliders touching or inside the sphere, on the layers in `layerMask`, in a reproducible order.
     std::vector<Ref<Collider>> overlapSphere(Vec3 centre, float radius, uint32_t layerMask = PhysicsLayers::allLayers,
                                              bool hitTriggers = true) const;
+    // Whether overlapSphere would find any collider; cheaper where the colliders themselves are not needed.
+    bool overlapsSphere(Vec3 centre, float radius, uint32_t layerMask = PhysicsLayers::allLayers,
+                        bool hitTriggers = true) const;
 
     void physicsStep(float fixedDeltaTime) override;
     void sceneBuilt() override;

@@ -14,7 +14,7 @@ bool slotOrder(const ContactTracker::Pair& a, const ContactTracker::Pair& b) {
 
 }  // namespace
 
-const ContactEvents& ContactTracker::update(std::vector<Pair> touching, const SeparationCheck& drewApart) {
+const ContactEvents& ContactTracker::update(std::vector<Pair>& touching, const SeparationCheck& drewApart) {
     for (std::vector<ContactEvent>* list : eventLists()) list->clear();
     std::sort(touching.begin(), touching.end(), slotOrder);
     auto before = previous_.begin();
@@ -33,7 +33,7 @@ const ContactEvents& ContactTracker::update(std::vector<Pair> touching, const Se
         }
     }
     for (std::vector<ContactEvent>* list : eventLists()) std::sort(list->begin(), list->end());
-    previous_ = std::move(touching);
+    std::swap(previous_, touching);
     return events_;
 }
 

@@ -29,7 +29,8 @@ public:
     // Whether a pair that no longer touches drew apart (exit) rather than lost a collider or its permission (silent).
     using SeparationCheck = std::function<bool(const Pair&)>;
 
-    const ContactEvents& update(std::vector<Pair> touching, const SeparationCheck& drewApart);
+    // Takes this step's pairs from `touching` and hands back last step's, so that both keep their storage.
+    const ContactEvents& update(std::vector<Pair>& touching, const SeparationCheck& drewApart);
 
 private:
     void enter(const Pair& pair);

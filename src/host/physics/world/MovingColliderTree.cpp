@@ -11,8 +11,9 @@ namespace host {
 
 namespace {
 
-// Room a leaf leaves around its collider, in metres: a crowd member at running speed crosses it in a few steps.
-constexpr float leafMargin = 0.2f;
+// Room a leaf leaves around its collider, in metres: a crowd at running speed crosses it in several steps, so its
+// leaf and the statics found near it are mostly kept from one step to the next.
+constexpr float leafMargin = 0.5f;
 
 void* slotData(uint32_t slot) { return reinterpret_cast<void*>(static_cast<uintptr_t>(slot)); }
 
@@ -22,23 +23,23 @@ btDbvtVolume volumeOf(const ColliderBox& box) { return btDbvtVolume::FromMM(toBu
 
 class PairCollector : public btDbvt::ICollide {
 public:
-    explicit PairCollector(const MovingColliderTree::PairVisitor& visit) : visit_(visit) {}
+    explicit PairCollector(MovingColliderTree::PairVisitor visit) : visit_(visit) {}
     using btDbvt::ICollide::Process;
     void Process(const btDbvtNode* a, const btDbvtNode* b) override { visit_(slotOf(a), slotOf(b)); }
 
 private:
-    const MovingColliderTree::PairVisitor& visit_;
+    MovingColliderTree::PairVisitor visit_;
 };
 
 // Hands the collider slot of each leaf a walk or query reaches to the visitor.
 class SlotCollector : public btDbvt::ICollide {
 public:
-    explicit SlotCollector(const MovingColliderTree::SlotVisitor& visit) : visit_(visit) {}
+    explicit SlotCollector(MovingColliderTree::SlotVisitor visit) : visit_(visit) {}
     using btDbvt::ICollide::Process;
     void Process(const btDbvtNode* leaf) override { visit_(slotOf(leaf)); }
 
 private:
-    const MovingColliderTree::SlotVisitor& visit_;
+    MovingColliderTree::SlotVisitor visit_;
 };
 
 }  // namespace
@@ -73,26 +74,26 @@ ColliderBox MovingColliderTree::leafBox(uint32_t slot) const {
     return {fromBullet(volume.Mins()), fromBullet(volume.Maxs())};
 }
 
-void MovingColliderTree::forEachOverlappingPair(float reach, const PairVisitor& visit) {
-    const PairVisitor nearPairs = [&](uint32_t slotA, uint32_t slotB) {
+void MovingColliderTree::forEachOverlappingPair(float reach, PairVisitor visit) {
+    const auto nearPairs = [&](uint32_t slotA, uint32_t slotB) {
         if (entries_[slotA].box.meets(entries_[slotB].box, reach)) visit(slotA, slotB);
     };
     PairCollector collector(nearPairs);
     tree_->collideTTpersistentStack(tree_->m_root, tree_->m_root, collector);
 }
 
-void MovingColliderTree::forEachCollider(const SlotVisitor& visit) const {
+void MovingColliderTree::forEachCollider(SlotVisitor visit) const {
     for (uint32_t slot = 0; slot < entries_.size(); ++slot) {
         if (entries_[slot].leaf) visit(slot);
     }
 }
 
-void MovingColliderTree::forEachInBox(const ColliderBox& box, const SlotVisitor& visit) const {
+void MovingColliderTree::forEachInBox(const ColliderBox& box, SlotVisitor visit) const {
     SlotCollector collector(visit);
     tree_->collideTV(tree_->m_root, volumeOf(box), collector);
 }
 
-void MovingColliderTree::forEachOnRay(Vec3 from, Vec3 to, const SlotVisitor& visit) const {
+void MovingColliderTree::forEachOnRay(Vec3 from, Vec3 to, SlotVisitor visit) const {
     SlotCollector collector(visit);
     btDbvt::rayTest(tree_->m_root, toBullet(from), toBullet(to), collector);
 }

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "common/Vec3.h"
 #include "host/physics/world/ColliderBox.h"
+#include "host/physics/world/FunctionRef.h"
 
 class btDbvt;
 struct btDbvtNode;
@@ -16,8 +16,8 @@ namespace host {
 // box, so moves that stay inside it leave the tree as it is; the colliders' own boxes are kept beside the tree.
 class MovingColliderTree {
 public:
-    using SlotVisitor = std::function<void(uint32_t slot)>;
-    using PairVisitor = std::function<void(uint32_t slotA, uint32_t slotB)>;
+    using SlotVisitor = FunctionRef<void(uint32_t slot)>;
+    using PairVisitor = FunctionRef<void(uint32_t slotA, uint32_t slotB)>;
 
     MovingColliderTree();
     ~MovingColliderTree();
@@ -33,11 +33,11 @@ public:
     ColliderBox leafBox(uint32_t slot) const;
 
     // Each pair of colliders whose boxes, one grown by `reach`, overlap; once.
-    void forEachOverlappingPair(float reach, const PairVisitor& visit);
+    void forEachOverlappingPair(float reach, PairVisitor visit);
     // Each collider, by slot.
-    void forEachCollider(const SlotVisitor& visit) const;
-    void forEachInBox(const ColliderBox& box, const SlotVisitor& visit) const;
-    void forEachOnRay(Vec3 from, Vec3 to, const SlotVisitor& visit) const;
+    void forEachCollider(SlotVisitor visit) const;
+    void forEachInBox(const ColliderBox& box, SlotVisitor visit) const;
+    void forEachOnRay(Vec3 from, Vec3 to, SlotVisitor visit) const;
 
 private:
     struct Entry {

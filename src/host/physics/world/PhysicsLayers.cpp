@@ -51,9 +51,11 @@ void PhysicsLayers::setCollision(int a, int b, bool collide) {
     rowB = collide ? (rowB | bitA) : (rowB & ~bitA);
 }
 
-bool PhysicsLayers::collides(int a, int b) const {
-    checkIndex(a);
-    return (collidesWith_[static_cast<size_t>(a)] & mask(b)) != 0;
+bool PhysicsLayers::collides(int a, int b) const { return (collisionMask(a) & mask(b)) != 0; }
+
+uint32_t PhysicsLayers::collisionMask(int layer) const {
+    checkIndex(layer);
+    return collidesWith_[static_cast<size_t>(layer)];
 }
 
 void PhysicsLayers::checkIndex(int layer) {

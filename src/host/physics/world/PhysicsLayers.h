@@ -30,6 +30,8 @@ public:
 
     void setCollision(int a, int b, bool collide);
     bool collides(int a, int b) const;
+    // Mask of the layers that collide with `layer`.
+    uint32_t collisionMask(int layer) const;
 
 private:
     static void checkIndex(int layer);

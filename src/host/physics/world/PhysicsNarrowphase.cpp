@@ -1,8 +1,10 @@
 #include "host/physics/world/PhysicsNarrowphase.h"
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
+#include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
@@ -54,6 +56,47 @@ bool isSphereOrBox(const btCollisionObject& object) {
     return type == SPHERE_SHAPE_PROXYTYPE || type == BOX_SHAPE_PROXYTYPE;
 }
 
+bool isSphere(const btCollisionObject& object) {
+    return object.getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+}
+
+bool isBox(const btCollisionObject& object) {
+    return object.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
+}
+
+// Radius about the shape's centre (its object's origin) that holds all of the shape, margin included.
+float outerRadius(const btCollisionShape& shape) {
+    switch (shape.getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE: return static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin().length();
+        case SPHERE_SHAPE_PROXYTYPE: return static_cast<const btSphereShape&>(shape).getRadius();
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            return capsule.getRadius() + capsule.getHalfHeight();
+        }
+        default: assert(false && "physics colliders are boxes, spheres or capsules"); return 0.0f;
+    }
+}
+
+// The answer for a sphere and another shape, where their centres alone settle it: the other's centre well inside
+// the sphere touches, centres further apart than both outer radii and the reach do not. Near either bound, by far
+// more than the rounding of Bullet's exact tests, the exact test decides.
+std::optional<bool> settledByCentres(const btCollisionObject& sphere, const btCollisionObject& other, float reach) {
+    constexpr float slack = 1e-3f;  // relative to the sizes involved, and at least this much
+    const float radius = static_cast<const btSphereShape*>(sphere.getCollisionShape())->getRadius();
+    const float outer = outerRadius(*other.getCollisionShape());
+    const float apart = (other.getWorldTransform().getOrigin() - sphere.getWorldTransform().getOrigin()).length();
+    const float margin = slack * std::max(1.0f, radius + outer + reach);
+    if (apart + margin < radius) return true;
+    if (apart > radius + outer + reach + margin) return false;
+    return std::nullopt;
+}
+
+std::optional<bool> settledBySphere(const btCollisionObject& a, const btCollisionObject& b, float reach) {
+    if (isSphere(a)) return settledByCentres(a, b, reach);
+    if (isSphere(b)) return settledByCentres(b, a, reach);
+    return std::nullopt;
+}
+
 // The stretch of `ray`, given in the shape's frame, inside the shape.
 std::optional<LocalRay::Span> spanThrough(const btCollisionShape& shape, const LocalRay& ray) {
     switch (shape.getShapeType()) {
@@ -89,7 +132,27 @@ PhysicsNarrowphase::PhysicsNarrowphase(PairRule allowsResponse)
 PhysicsNarrowphase::~PhysicsNarrowphase() = default;
 
 bool PhysicsNarrowphase::within(const btCollisionObject& a, const btCollisionObject& b, float reach) {
-    return isSphereOrBox(a) && isSphereOrBox(b) ? algorithmFinds(a, b, reach) : gjkFinds(a, b, reach);
+    const bool byAlgorithm = isSphereOrBox(a) && isSphereOrBox(b);
+    // Bullet's algorithms make no contact for a pair its dispatcher passes over (both asleep).
+    if (byAlgorithm && !touchDispatcher_->needsCollision(&a, &b)) return false;
+    if (const std::optional<bool> settled = settledBySphere(a, b, reach)) return *settled;
+    if (!byAlgorithm) return gjkFinds(a, b, reach);
+    return isBox(a) && isBox(b) ? boxesFind(a, b, reach) : algorithmFinds(a, b, reach);
+}
+
+// What Bullet's box-box algorithm does, without making the algorithm and its contact manifold for each pair.
+bool PhysicsNarrowphase::boxesFind(const btCollisionObject& a, const btCollisionObject& b, float reach) {
+    const btCollisionObjectWrapper wrapA(nullptr, a.getCollisionShape(), &a, a.getWorldTransform(), -1, -1);
+    const btCollisionObjectWrapper wrapB(nullptr, b.getCollisionShape(), &b, b.getWorldTransform(), -1, -1);
+    ReachResult result(&wrapA, &wrapB, reach);
+    btDiscreteCollisionDetectorInterface::ClosestPointInput input;
+    input.m_maximumDistanceSquared = BT_LARGE_FLOAT;
+    input.m_transformA = a.getWorldTransform();
+    input.m_transformB = b.getWorldTransform();
+    btBoxBoxDetector detector(static_cast<const btBoxShape*>(a.getCollisionShape()),
+                              static_cast<const btBoxShape*>(b.getCollisionShape()));
+    detector.getClosestPoints(input, result, nullptr);
+    return result.reached();
 }
 
 bool PhysicsNarrowphase::algorithmFinds(const btCollisionObject& a, const btCollisionObject& b, float reach) {

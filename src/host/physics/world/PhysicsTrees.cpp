@@ -31,7 +31,7 @@ void PhysicsTrees::remove(uint32_t slot, bool isStatic) {
     }
 }
 
-void PhysicsTrees::forEachCandidatePair(const PairVisitor& visit) {
+void PhysicsTrees::forEachCandidatePair(PairVisitor visit) {
     moving_.forEachOverlappingPair(reach_, visit);
     moving_.forEachCollider([&](uint32_t movingSlot) {
         Neighbours& neighbours = neighbours_[movingSlot];
@@ -43,14 +43,14 @@ void PhysicsTrees::forEachCandidatePair(const PairVisitor& visit) {
     });
 }
 
-void PhysicsTrees::forEachInBox(const ColliderBox& box, const SlotVisitor& visit) const {
-    static_.forEachInBox(box, visit);
-    moving_.forEachInBox(box, visit);
+void PhysicsTrees::forEachInBox(const ColliderBox& box, Selection trees, SlotVisitor visit) const {
+    if (trees.statics) static_.forEachInBox(box, visit);
+    if (trees.moving) moving_.forEachInBox(box, visit);
 }
 
-void PhysicsTrees::forEachOnRay(Vec3 from, Vec3 to, const SlotVisitor& visit) const {
-    static_.forEachOnRay(from, to, visit);
-    moving_.forEachOnRay(from, to, visit);
+void PhysicsTrees::forEachOnRay(Vec3 from, Vec3 to, Selection trees, SlotVisitor visit) const {
+    if (trees.statics) static_.forEachOnRay(from, to, visit);
+    if (trees.moving) moving_.forEachOnRay(from, to, visit);
 }
 
 void PhysicsTrees::findNeighbours(uint32_t movingSlot, Neighbours& neighbours) const {

@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "common/Vec3.h"
 #include "host/physics/world/ColliderBox.h"
+#include "host/physics/world/FunctionRef.h"
 #include "host/physics/world/MovingColliderTree.h"
 #include "host/physics/world/StaticColliderTree.h"
 
@@ -16,8 +16,13 @@ namespace host {
 // knows. Colliders are named by slot.
 class PhysicsTrees {
 public:
-    using SlotVisitor = std::function<void(uint32_t slot)>;
-    using PairVisitor = std::function<void(uint32_t slotA, uint32_t slotB)>;
+    using SlotVisitor = FunctionRef<void(uint32_t slot)>;
+    using PairVisitor = FunctionRef<void(uint32_t slotA, uint32_t slotB)>;
+    // The trees a query walks: statics first, then moving colliders.
+    struct Selection {
+        bool statics = true;
+        bool moving = true;
+    };
 
     // Pairs count as candidates while their boxes are at most `reach` apart.
     explicit PhysicsTrees(float reach) : reach_(reach) {}
@@ -27,9 +32,11 @@ public:
     void remove(uint32_t slot, bool isStatic);
 
     // Each candidate pair with at least one moving collider, once.
-    void forEachCandidatePair(const PairVisitor& visit);
-    void forEachInBox(const ColliderBox& box, const SlotVisitor& visit) const;
-    void forEachOnRay(Vec3 from, Vec3 to, const SlotVisitor& visit) const;
+    void forEachCandidatePair(PairVisitor visit);
+    void forEachInBox(const ColliderBox& box, Selection trees, SlotVisitor visit) const;
+    void forEachOnRay(Vec3 from, Vec3 to, Selection trees, SlotVisitor visit) const;
+    // Whether the tree leaf of a moving collider meets `box`: the test by which the tree finds it.
+    bool movingLeafMeets(uint32_t slot, const ColliderBox& box) const { return moving_.leafBox(slot).meets(box, 0.0f); }
 
 private:
     struct Neighbour {

@@ -10,6 +10,7 @@
 #include "host/physics/world/ColliderRecord.h"
 #include "host/physics/world/ContactTracker.h"
 #include "host/physics/world/ExplosionPush.h"
+#include "host/physics/world/LayerCensus.h"
 #include "host/physics/world/PhysicsConversions.h"
 #include "host/physics/world/PhysicsDynamics.h"
 #include "host/physics/world/PhysicsNarrowphase.h"
@@ -25,6 +26,9 @@ constexpr float groundProbe = 0.05f;     // how far below a character ground sti
 constexpr float groundNormalY = 0.7f;    // steepest ground: smallest upward part of its normal
 constexpr float leavingSurface = 1e-3f;  // hits whose normal does not face the motion by this much are passed by
 constexpr float minMotion = 1e-5f;       // shorter moves are not swept
+// Overlap queries test the moving colliders on the layers asked for one by one, rather than walking the tree,
+// while there are at most this many.
+constexpr std::size_t listedMoversLimit = 8;
 
 bool sharesBody(const ColliderDesc& a, const ColliderDesc& b) { return a.body != 0 && a.body == b.body; }
 
@@ -100,10 +104,9 @@ public:
     }
 
     const ContactEvents& updateContacts() {
-        std::vector<ContactTracker::Pair> touching;
-        trees_.forEachCandidatePair([&](uint32_t slotA, uint32_t slotB) { addIfTouching(slotA, slotB, touching); });
-        return tracker_.update(std::move(touching),
-                               [this](const ContactTracker::Pair& pair) { return drewApart(pair); });
+        touching_.clear();
+        trees_.forEachCandidatePair([&](uint32_t slotA, uint32_t slotB) { addIfTouching(slotA, slotB, touching_); });
+        return tracker_.update(touching_, [this](const ContactTracker::Pair& pair) { return drewApart(pair); });
     }
 
     std::optional<RayHit> raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
@@ -111,7 +114,7 @@ public:
         const Vec3 end = origin + direction.normalized() * maxDistance;
         if (maxDistance <= 0.0f || end == origin) return std::nullopt;
         std::optional<RayHit> nearest;
-        trees_.forEachOnRay(origin, end, [&](uint32_t slot) {
+        trees_.forEachOnRay(origin, end, treesHolding(layerMask), [&](uint32_t slot) {
             const ColliderRecord& record = colliders_.at(slot);
             if (isQueried(record, layerMask, hitTriggers)) {
                 keepNearest(nearest, PhysicsNarrowphase::castRay(record.object(), origin, end), record);
@@ -122,19 +125,21 @@ public:
 
     std::vector<uint64_t> overlapSphere(Vec3 centre, float radius, uint32_t layerMask, bool hitTriggers) {
         std::vector<uint64_t> keys;
-        if (radius < 0.0f) return keys;
-        btSphereShape sphere(radius);
-        btCollisionObject probe;
-        probe.setCollisionShape(&sphere);
-        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBullet(centre)));
-        trees_.forEachInBox(ColliderBox{centre, centre}.grown(radius), [&](uint32_t slot) {
-            const ColliderRecord& record = colliders_.at(slot);
-            if (isQueried(record, layerMask, hitTriggers) && narrowphase_.within(probe, record.object(), 0.0f)) {
-                keys.push_back(record.settings().userData);
-            }
+        forEachInSphere(centre, radius, layerMask, hitTriggers, [&](const ColliderRecord& record) {
+            keys.push_back(record.settings().userData);
+            return true;
         });
         std::sort(keys.begin(), keys.end());
         return keys;
+    }
+
+    bool overlapsSphere(Vec3 centre, float radius, uint32_t layerMask, bool hitTriggers) {
+        bool found = false;
+        forEachInSphere(centre, radius, layerMask, hitTriggers, [&](const ColliderRecord&) {
+            found = true;
+            return false;
+        });
+        return found;
     }
 
     // Where the shape centre of `mover` ends after sliding from `from` by `displacement`.
@@ -157,6 +162,15 @@ public:
         return hit && hit->normal.y > groundNormalY;
     }
 
+    void setLayer(ColliderRecord& record, int layer) {
+        if (record.settings().enabled)
+            forEachCensusOf(record,
+                            [&](LayerCensus& census) { census.remove(record.settings().layer, slotOf(record)); });
+        record.setLayer(layer);
+        if (record.settings().enabled)
+            forEachCensusOf(record, [&](LayerCensus& census) { census.add(layer, slotOf(record)); });
+    }
+
     PhysicsLayers& layers() { return layers_; }
     PhysicsDynamics& dynamics() { return dynamics_; }
 
@@ -174,17 +188,62 @@ private:
         return !record.settings().isTrigger || record.rigidBody() != nullptr;
     }
 
-    // Enabled colliders are in the trees; solid ones and bodies also in the simulation.
+    // Enabled colliders are in the trees and counted by layer; solid ones and bodies also in the simulation.
     void attach(ColliderRecord& record) {
         if (!record.settings().enabled) return;
         trees_.insert(slotOf(record), record.settings().isStatic, record.worldBox());
+        forEachCensusOf(record, [&](LayerCensus& census) { census.add(record.settings().layer, slotOf(record)); });
         if (belongsInDynamics(record)) dynamics_.add(record.object());
     }
 
     void detach(ColliderRecord& record) {
         if (!record.settings().enabled) return;
         trees_.remove(slotOf(record), record.settings().isStatic);
+        forEachCensusOf(record, [&](LayerCensus& census) { census.remove(record.settings().layer, slotOf(record)); });
         if (PhysicsDynamics::holds(record.object())) dynamics_.remove(record.object());
+    }
+
+    // The layer counts an enabled collider is part of. Whether it blocks characters changes only while it is
+    // detached (trigger switch, rigid body added or removed).
+    template <class Count>
+    void forEachCensusOf(const ColliderRecord& record, Count&& count) {
+        if (record.settings().isStatic) {
+            count(staticLayers_);
+            return;
+        }
+        count(movingLayers_);
+        if (record.blocksCharacters()) count(blockingMovers_);
+    }
+
+    // Only the trees that hold a collider on one of the layers in `layerMask`.
+    PhysicsTrees::Selection treesHolding(uint32_t layerMask) const {
+        return {staticLayers_.anyIn(layerMask), movingLayers_.anyIn(layerMask)};
+    }
+
+    // Calls `visit` with each collider the query may find that touches or holds the sphere, until it returns false.
+    template <class Visit>
+    void forEachInSphere(Vec3 centre, float radius, uint32_t layerMask, bool hitTriggers, Visit&& visit) {
+        if (radius < 0.0f) return;
+        btSphereShape sphere(radius);
+        btCollisionObject probe;
+        probe.setCollisionShape(&sphere);
+        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBullet(centre)));
+        bool going = true;
+        const auto test = [&](uint32_t slot) {
+            if (!going) return;
+            const ColliderRecord& record = colliders_.at(slot);
+            if (isQueried(record, layerMask, hitTriggers) && narrowphase_.within(probe, record.object(), 0.0f)) {
+                going = visit(record);
+            }
+        };
+        const ColliderBox box = ColliderBox{centre, centre}.grown(radius);
+        const bool fewMovers = movingLayers_.countIn(layerMask) <= listedMoversLimit;
+        trees_.forEachInBox(box, {staticLayers_.anyIn(layerMask), !fewMovers && movingLayers_.anyIn(layerMask)}, test);
+        if (fewMovers) {
+            movingLayers_.forEachSlotIn(layerMask, [&](uint32_t slot) {
+                if (trees_.movingLeafMeets(slot, box)) test(slot);
+            });
+        }
     }
 
     void refreshLeaf(ColliderRecord& record) {
@@ -241,8 +300,10 @@ private:
     std::optional<RayHit> firstObstacle(const ColliderRecord& mover, Vec3 from, Vec3 motion) const {
         const ColliderBox swept = mover.worldBox().moved(from - mover.shapeCentre()).sweptBy(motion);
         const Vec3 direction = motion.normalized();
+        const uint32_t met = layers_.collisionMask(mover.settings().layer);
+        const PhysicsTrees::Selection trees{staticLayers_.anyIn(met), blockingMovers_.anyIn(met)};
         std::optional<RayHit> first;
-        trees_.forEachInBox(swept.grown(skinWidth), [&](uint32_t slot) {
+        trees_.forEachInBox(swept.grown(skinWidth), trees, [&](uint32_t slot) {
             const ColliderRecord& other = colliders_.at(slot);
             if (&other == &mover || !other.blocksCharacters() || !mayInteract(mover, other)) return;
             std::optional<RayHit> hit = PhysicsNarrowphase::castShape(mover.object(), from, motion, other.object());
@@ -258,6 +319,10 @@ private:
     PhysicsTrees trees_{contactOffset};                // static and moving trees over enabled colliders
     PhysicsDynamics dynamics_;                         // the rigid-body simulation
     ContactTracker tracker_;                           // last step's pairs and this step's messages
+    std::vector<ContactTracker::Pair> touching_;       // this step's pairs while they are gathered
+    LayerCensus staticLayers_;                         // enabled static colliders
+    LayerCensus movingLayers_;                         // enabled moving colliders
+    LayerCensus blockingMovers_;                       // enabled moving colliders that block characters
     uint64_t lastContactEpoch_ = 0;                    // source of fresh contact epochs
 };
 
@@ -304,7 +369,7 @@ void PhysicsWorld::setTrigger(ColliderId id, bool isTrigger) {
 
 void PhysicsWorld::setLayer(ColliderId id, int layer) {
     assert(PhysicsLayers::isValid(layer) && "physics layer index out of range");
-    impl_->collider(id).setLayer(layer);
+    impl_->setLayer(impl_->collider(id), layer);
 }
 
 void PhysicsWorld::setBoxSize(ColliderId id, Vec3 halfExtents) {
@@ -329,6 +394,10 @@ std::optional<RayHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float m
 std::vector<uint64_t> PhysicsWorld::overlapSphere(Vec3 centre, float radius, uint32_t layerMask,
                                                   bool hitTriggers) const {
     return impl_->overlapSphere(centre, radius, layerMask, hitTriggers);
+}
+
+bool PhysicsWorld::overlapsSphere(Vec3 centre, float radius, uint32_t layerMask, bool hitTriggers) const {
+    return impl_->overlapsSphere(centre, radius, layerMask, hitTriggers);
 }
 
 CharacterMove PhysicsWorld::moveCharacter(ColliderId id, Vec3 displacement) {

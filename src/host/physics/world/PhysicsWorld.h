@@ -67,6 +67,8 @@ public:
                                   bool hitTriggers) const;
     // Keys of the colliders touching or inside the sphere, sorted.
     std::vector<uint64_t> overlapSphere(Vec3 centre, float radius, uint32_t layerMask, bool hitTriggers) const;
+    // Whether overlapSphere would find any collider; stops looking at the first.
+    bool overlapsSphere(Vec3 centre, float radius, uint32_t layerMask, bool hitTriggers) const;
 
     // --- Character mover
     // Moves the collider by `displacement`, sliding along solid static colliders and solid rigid bodies, and places

@@ -16,13 +16,13 @@ constexpr uint32_t maxLeaves = 1u << (31 - MAX_NUM_PARTS_IN_BITS);
 // Hands the collider slot of each leaf reached to the visitor.
 class SlotCallback : public btNodeOverlapCallback {
 public:
-    SlotCallback(const std::vector<uint32_t>& leafSlots, const StaticColliderTree::SlotVisitor& visit)
+    SlotCallback(const std::vector<uint32_t>& leafSlots, StaticColliderTree::SlotVisitor visit)
         : leafSlots_(leafSlots), visit_(visit) {}
     void processNode(int, int leaf) override { visit_(leafSlots_[static_cast<size_t>(leaf)]); }
 
 private:
     const std::vector<uint32_t>& leafSlots_;
-    const StaticColliderTree::SlotVisitor& visit_;
+    StaticColliderTree::SlotVisitor visit_;
 };
 
 }  // namespace
@@ -47,14 +47,14 @@ void StaticColliderTree::remove(uint32_t slot) {
     stale_ = true;
 }
 
-void StaticColliderTree::forEachInBox(const ColliderBox& box, const SlotVisitor& visit) const {
+void StaticColliderTree::forEachInBox(const ColliderBox& box, SlotVisitor visit) const {
     if (const btQuantizedBvh* tree = currentTree()) {
         SlotCallback callback(leafSlots_, visit);
         tree->reportAabbOverlappingNodex(&callback, toBullet(box.min), toBullet(box.max));
     }
 }
 
-void StaticColliderTree::forEachOnRay(Vec3 from, Vec3 to, const SlotVisitor& visit) const {
+void StaticColliderTree::forEachOnRay(Vec3 from, Vec3 to, SlotVisitor visit) const {
     if (const btQuantizedBvh* tree = currentTree()) {
         SlotCallback callback(leafSlots_, visit);
         tree->reportRayOverlappingNodex(&callback, toBullet(from), toBullet(to));

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "common/Vec3.h"
 #include "host/physics/world/ColliderBox.h"
+#include "host/physics/world/FunctionRef.h"
 
 class btQuantizedBvh;
 
@@ -16,7 +16,7 @@ namespace host {
 // alone otherwise, so a level layout pays for it once.
 class StaticColliderTree {
 public:
-    using SlotVisitor = std::function<void(uint32_t slot)>;
+    using SlotVisitor = FunctionRef<void(uint32_t slot)>;
 
     StaticColliderTree();
     ~StaticColliderTree();
@@ -29,8 +29,8 @@ public:
 
     const ColliderBox& colliderBox(uint32_t slot) const { return entries_[slot].box; }
     // Each collider whose box overlaps `box`, or which the segment from -> to passes through.
-    void forEachInBox(const ColliderBox& box, const SlotVisitor& visit) const;
-    void forEachOnRay(Vec3 from, Vec3 to, const SlotVisitor& visit) const;
+    void forEachInBox(const ColliderBox& box, SlotVisitor visit) const;
+    void forEachOnRay(Vec3 from, Vec3 to, SlotVisitor visit) const;
 
 private:
     struct Entry {
