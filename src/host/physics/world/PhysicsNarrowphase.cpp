@@ -16,6 +16,16 @@ namespace host {
 
 namespace {
 
+// Room for this many contact manifolds and pair algorithms before Bullet takes more from the heap one at a time: a
+// match keeps a few hundred pairs, and Bullet's default of 4096 each makes every new world (one per scene load)
+// clear megabytes.
+btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return sizes;
+}
+
 // Dispatcher that lets the dynamics step collide and respond only to pairs the world's rule allows.
 class RuledDispatcher : public btCollisionDispatcher {
 public:
@@ -119,7 +129,7 @@ const btConvexShape& convexShapeOf(const btCollisionObject& object) {
 }  // namespace
 
 PhysicsNarrowphase::PhysicsNarrowphase(PairRule allowsResponse)
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(poolSizes())),
       dynamicsDispatcher_(std::make_unique<RuledDispatcher>(configuration_.get(), std::move(allowsResponse))),
       sphereBox_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
       boxSphere_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
