@@ -4,13 +4,14 @@
 # sweep on one worker and on every core, and the memory a long replay file takes to read. Builds an optimised tree
 # in build-release first. Run it on a quiet machine: other load inflates every figure.
 #   MATCHES=N scripts/bench.sh   plays N matches in the headless run (default 200)
-#   SWEEP_PLAYERS=P SWEEP_MATCHES=M SWEEP_JOBS=N   the sweep (default: a player per core, 4 matches each, all cores)
+#   SWEEP_PLAYERS=P SWEEP_MATCHES=M SWEEP_JOBS=N   the sweep (default: four players per core, so that every worker
+#                                                  stays busy to the end, 4 matches each, all cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-release -j "$(nproc)" --target crowd_headless game_frame_bench frame_loop_bench \
-  physics_contacts_bench physics_module_bench nav_crowd_bench replay_read_bench
+  physics_contacts_bench physics_module_bench nav_crowd_bench replay_read_bench crowd_game
 
 echo "== frame cost: game update without drawing, 1/60 s frames =="
 build-release/bench/game_frame_bench
@@ -35,7 +36,7 @@ awk '/^match / { time = $0; sub(/.*\), [a-z]+, /, "", time); inMatches += time }
   "$lines"
 
 cores=$(nproc)
-sweep_players=${SWEEP_PLAYERS:-$cores}
+sweep_players=${SWEEP_PLAYERS:-$((cores * 4))}
 sweep_matches=${SWEEP_MATCHES:-4}
 sweep_jobs=${SWEEP_JOBS:-$cores}
 echo "== sweep: $sweep_players players x $sweep_matches matches, on 1 worker and on $sweep_jobs =="
@@ -48,3 +49,19 @@ echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 echo "== reading a replay file of 3 million frames with a pointer move each =="
 build-release/bench/replay_read_bench
+
+# The window's draw in a late match under software OpenGL on two threads, at a phone's 1080 x 1920: after 50 s of
+# play (the player's crowd about 25 strong) and after 70 s (about 40, a crowd just beaten, power-ups running).
+echo "== desktop window under Xvfb, llvmpipe on two threads, 1080 x 1920, three runs each =="
+for seconds in 50 70; do
+  for api in "" --gles; do
+    for run in 1 2 3; do
+      folder=$(mktemp -d)
+      LP_NUM_THREADS=2 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1920x1920x24" build-release/src/crowd_game \
+        --bot --fast-forward "$seconds" --seed 3 --width 1080 --height 1920 --bench-frames 300 --data-folder "$folder" \
+        $api 2>/dev/null | sed "s/^/late match ${seconds} s ${api:-(OpenGL 3.3)} run $run: /"
+      rm -rf "$folder"
+    done
+  done
+done
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
