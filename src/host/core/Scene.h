@@ -142,19 +142,11 @@ template <class T>
 T* Scene::findObjectOfType() const {
     T* first = nullptr;
     const Component* firstComponent = nullptr;
-    std::vector<std::size_t> firstPath;  // worked out only when a second candidate shows up
     index_.forEachOfType<T>([&](T& candidate, const Component& component) {
         if (!isFoundByType(component)) return;
-        if (!first) {
+        if (!first || SceneIndex::comesBefore(component, *firstComponent)) {
             first = &candidate;
             firstComponent = &component;
-            return;
-        }
-        if (firstPath.empty()) firstPath = SceneIndex::scenePath(*firstComponent);
-        std::vector<std::size_t> path = SceneIndex::scenePath(component);
-        if (path < firstPath) {
-            first = &candidate;
-            firstPath = std::move(path);
         }
     });
     return first;

@@ -1,6 +1,8 @@
 #include "host/core/SceneIndex.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "host/core/Component.h"
 #include "host/core/GameObject.h"
@@ -69,19 +71,60 @@ const std::vector<GameObject*>& SceneIndex::withTag(std::string_view tag) const 
     return listed == tagged_.end() ? none : listed->second;
 }
 
-std::vector<std::size_t> SceneIndex::scenePath(const GameObject& object) {
-    std::vector<std::size_t> path;
-    for (const GameObject* o = &object; o; o = o->parent()) path.push_back(o->siblingIndex());
-    std::reverse(path.begin(), path.end());
-    return path;
+namespace {
+
+// A place in scene order, as the list of sibling indices from the root down to `object`, followed for a component
+// by its index among the object's components; lists compare element by element, a list before its extensions.
+struct ScenePlace {
+    const GameObject* object;
+    std::optional<std::size_t> componentIndex;
+};
+
+std::size_t depthOf(const GameObject& object) {
+    std::size_t depth = 1;
+    for (const GameObject* o = object.parent(); o; o = o->parent()) ++depth;
+    return depth;
 }
 
-std::vector<std::size_t> SceneIndex::scenePath(const Component& component) {
-    std::vector<std::size_t> path = scenePath(component.gameObject());
+std::size_t componentIndexOf(const Component& component) {
     const auto& list = component.gameObject().components();
     const auto at = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
-    path.push_back(static_cast<std::size_t>(at - list.begin()));
-    return path;
+    return static_cast<std::size_t>(at - list.begin());
+}
+
+// Compares the two lists without building them: below the deepest object the two share, one step decides.
+bool isBefore(const ScenePlace& a, const ScenePlace& b) {
+    const std::size_t depthA = depthOf(*a.object);
+    const std::size_t depthB = depthOf(*b.object);
+    const GameObject* x = a.object;
+    const GameObject* y = b.object;
+    const GameObject* belowX = nullptr;  // the object one step below x on the way to a's, once x has climbed
+    const GameObject* belowY = nullptr;
+    for (std::size_t d = depthA; d > depthB; --d) belowX = std::exchange(x, x->parent());
+    for (std::size_t d = depthB; d > depthA; --d) belowY = std::exchange(y, y->parent());
+    if (x != y) {
+        while (x->parent() != y->parent()) {
+            x = x->parent();
+            y = y->parent();
+        }
+        return x->siblingIndex() < y->siblingIndex();
+    }
+    // One object lies on the other's way from the root (or they are the same): the lists agree up to x; the
+    // next element is a component index, a sibling index further down, or nothing (the list ends).
+    const std::optional<std::size_t> nextA = belowX ? std::optional(belowX->siblingIndex()) : a.componentIndex;
+    const std::optional<std::size_t> nextB = belowY ? std::optional(belowY->siblingIndex()) : b.componentIndex;
+    if (!nextA || !nextB) return !nextA && nextB;
+    if (*nextA != *nextB) return *nextA < *nextB;
+    // Equal next elements: the list that ends there (a component's) is the shorter one.
+    return !belowX && belowY;
+}
+
+}  // namespace
+
+bool SceneIndex::comesBefore(const GameObject& a, const GameObject& b) { return isBefore({&a, {}}, {&b, {}}); }
+
+bool SceneIndex::comesBefore(const Component& a, const Component& b) {
+    return isBefore({&a.gameObject(), componentIndexOf(a)}, {&b.gameObject(), componentIndexOf(b)});
 }
 
 }  // namespace host

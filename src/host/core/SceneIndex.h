@@ -41,11 +41,11 @@ public:
     // The listed objects that carry `tag` (empty for the default tag, which is not listed).
     const std::vector<GameObject*>& withTag(std::string_view tag) const;
 
-    // Where an object stands in scene order (roots in order, each object before its children, children in order):
-    // its sibling indices from the root down; for a component, then its place among its object's components.
-    // Comparing two paths compares their scene order.
-    static std::vector<std::size_t> scenePath(const GameObject& object);
-    static std::vector<std::size_t> scenePath(const Component& component);
+    // Scene order: roots in order, each object before its children, children in order; an object's components
+    // follow the object in their order, interleaved with its children by position (the n-th component before the
+    // subtree of the n-th child). True when `a` comes before `b`.
+    static bool comesBefore(const GameObject& a, const GameObject& b);
+    static bool comesBefore(const Component& a, const Component& b);
     // The second of each pair, in the scene order of the first (an object or a component).
     template <class Item, class T>
     static std::vector<T*> inSceneOrder(std::vector<std::pair<const Item*, T*>> found);
@@ -100,14 +100,10 @@ const std::vector<const SceneIndex::Bucket*>& SceneIndex::bucketsOf() const {
 
 template <class Item, class T>
 std::vector<T*> SceneIndex::inSceneOrder(std::vector<std::pair<const Item*, T*>> found) {
-    std::vector<std::pair<std::vector<std::size_t>, T*>> keyed;
-    keyed.reserve(found.size());
-    for (const auto& [item, result] : found)
-        keyed.emplace_back(found.size() > 1 ? scenePath(*item) : std::vector<std::size_t>{}, result);
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return comesBefore(*a.first, *b.first); });
     std::vector<T*> ordered;
-    ordered.reserve(keyed.size());
-    for (const auto& entry : keyed) ordered.push_back(entry.second);
+    ordered.reserve(found.size());
+    for (const auto& entry : found) ordered.push_back(entry.second);
     return ordered;
 }
 
