@@ -8,16 +8,18 @@
 namespace host {
 namespace {
 
-// Handles of an object and its descendants in scene order; `activeOnly` follows active children only.
-std::vector<Handle> treeHandles(GameObject& top, bool activeOnly) {
-    std::vector<Handle> handles;
+void collectTreeHandles(GameObject& top, bool activeOnly, std::vector<Handle>& handles) {
     handles.push_back(top.handle());
     for (std::size_t i = 0; i < top.childCount(); ++i) {
         GameObject& c = top.child(i);
-        if (activeOnly && !c.activeSelf()) continue;
-        const std::vector<Handle> below = treeHandles(c, activeOnly);
-        handles.insert(handles.end(), below.begin(), below.end());
+        if (!activeOnly || c.activeSelf()) collectTreeHandles(c, activeOnly, handles);
     }
+}
+
+// Handles of an object and its descendants in scene order; `activeOnly` follows active children only.
+std::vector<Handle> treeHandles(GameObject& top, bool activeOnly) {
+    std::vector<Handle> handles;
+    collectTreeHandles(top, activeOnly, handles);
     return handles;
 }
 

@@ -26,16 +26,16 @@ SceneIndex::~SceneIndex() = default;
 void SceneIndex::addComponent(Component& component) {
     Bucket*& bucket = bucketOfType_[std::type_index(typeid(component))];
     if (!bucket) bucket = buckets_.emplace_back(std::make_unique<Bucket>()).get();
+    component.indexList_ = &bucket->members;
     component.indexSlot_ = bucket->members.size();
     bucket->members.push_back(&component);
 }
 
 void SceneIndex::removeComponent(Component& component) {
-    const auto found = bucketOfType_.find(std::type_index(typeid(component)));
-    if (found == bucketOfType_.end()) return;
-    std::vector<Component*>& members = found->second->members;
-    if (component.indexSlot_ >= members.size() || members[component.indexSlot_] != &component) return;
-    removeAt(members, component.indexSlot_, [](Component& c) -> std::size_t& { return c.indexSlot_; });
+    std::vector<Component*>* members = component.indexList_;
+    if (!members || component.indexSlot_ >= members->size() || (*members)[component.indexSlot_] != &component) return;
+    removeAt(*members, component.indexSlot_, [](Component& c) -> std::size_t& { return c.indexSlot_; });
+    component.indexList_ = nullptr;
 }
 
 void SceneIndex::retag(GameObject& object, std::string_view previousTag) {
