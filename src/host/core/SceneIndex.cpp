@@ -73,13 +73,6 @@ const std::vector<GameObject*>& SceneIndex::withTag(std::string_view tag) const 
 
 namespace {
 
-// A place in scene order, as the list of sibling indices from the root down to `object`, followed for a component
-// by its index among the object's components; lists compare element by element, a list before its extensions.
-struct ScenePlace {
-    const GameObject* object;
-    std::optional<std::size_t> componentIndex;
-};
-
 std::size_t depthOf(const GameObject& object) {
     std::size_t depth = 1;
     for (const GameObject* o = object.parent(); o; o = o->parent()) ++depth;
@@ -92,16 +85,18 @@ std::size_t componentIndexOf(const Component& component) {
     return static_cast<std::size_t>(at - list.begin());
 }
 
-// Compares the two lists without building them: below the deepest object the two share, one step decides.
-bool isBefore(const ScenePlace& a, const ScenePlace& b) {
-    const std::size_t depthA = depthOf(*a.object);
-    const std::size_t depthB = depthOf(*b.object);
+}  // namespace
+
+// A place stands for the list of sibling indices from the root down to its object, followed for a component by its
+// index among the object's components; lists compare element by element, a list before its extensions. They are
+// compared without being built: below the deepest object the two share, one step decides.
+bool SceneIndex::comesBefore(const Place& a, const Place& b) {
     const GameObject* x = a.object;
     const GameObject* y = b.object;
     const GameObject* belowX = nullptr;  // the object one step below x on the way to a's, once x has climbed
     const GameObject* belowY = nullptr;
-    for (std::size_t d = depthA; d > depthB; --d) belowX = std::exchange(x, x->parent());
-    for (std::size_t d = depthB; d > depthA; --d) belowY = std::exchange(y, y->parent());
+    for (std::size_t d = a.depth; d > b.depth; --d) belowX = std::exchange(x, x->parent());
+    for (std::size_t d = b.depth; d > a.depth; --d) belowY = std::exchange(y, y->parent());
     if (x != y) {
         while (x->parent() != y->parent()) {
             x = x->parent();
@@ -119,12 +114,15 @@ bool isBefore(const ScenePlace& a, const ScenePlace& b) {
     return !belowX && belowY;
 }
 
-}  // namespace
+SceneIndex::Place SceneIndex::placeOf(const GameObject& object) { return {&object, depthOf(object), {}}; }
 
-bool SceneIndex::comesBefore(const GameObject& a, const GameObject& b) { return isBefore({&a, {}}, {&b, {}}); }
-
-bool SceneIndex::comesBefore(const Component& a, const Component& b) {
-    return isBefore({&a.gameObject(), componentIndexOf(a)}, {&b.gameObject(), componentIndexOf(b)});
+SceneIndex::Place SceneIndex::placeOf(const Component& component) {
+    const GameObject& object = component.gameObject();
+    return {&object, depthOf(object), componentIndexOf(component)};
 }
+
+bool SceneIndex::comesBefore(const GameObject& a, const GameObject& b) { return comesBefore(placeOf(a), placeOf(b)); }
+
+bool SceneIndex::comesBefore(const Component& a, const Component& b) { return comesBefore(placeOf(a), placeOf(b)); }
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -46,6 +47,15 @@ public:
     // subtree of the n-th child). True when `a` comes before `b`.
     static bool comesBefore(const GameObject& a, const GameObject& b);
     static bool comesBefore(const Component& a, const Component& b);
+    // An object's or a component's place in scene order, worked out once for many comparisons.
+    struct Place {
+        const GameObject* object;
+        std::size_t depth;                          // objects from the root down to `object`, both included
+        std::optional<std::size_t> componentIndex;  // for a component, its index among the object's
+    };
+    static Place placeOf(const GameObject& object);
+    static Place placeOf(const Component& component);
+    static bool comesBefore(const Place& a, const Place& b);
     // The second of each pair, in the scene order of the first (an object or a component).
     template <class Item, class T>
     static std::vector<T*> inSceneOrder(std::vector<std::pair<const Item*, T*>> found);
@@ -100,10 +110,13 @@ const std::vector<const SceneIndex::Bucket*>& SceneIndex::bucketsOf() const {
 
 template <class Item, class T>
 std::vector<T*> SceneIndex::inSceneOrder(std::vector<std::pair<const Item*, T*>> found) {
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return comesBefore(*a.first, *b.first); });
+    std::vector<std::pair<Place, T*>> placed;
+    placed.reserve(found.size());
+    for (const auto& [item, result] : found) placed.emplace_back(placeOf(*item), result);
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return comesBefore(a.first, b.first); });
     std::vector<T*> ordered;
-    ordered.reserve(found.size());
-    for (const auto& entry : found) ordered.push_back(entry.second);
+    ordered.reserve(placed.size());
+    for (const auto& entry : placed) ordered.push_back(entry.second);
     return ordered;
 }
 
