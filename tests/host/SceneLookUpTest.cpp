@@ -149,6 +149,39 @@ TEST_F(SceneLookUpTest, ComponentsOfOneObjectComeInTheirOrder) {
     EXPECT_EQ(scene.findObjectsOfType<Shape>(), (std::vector<Shape*>{&plain, &round}));
 }
 
+// The order compares sibling indices from the root down, then a component's index among its object's: so the n-th
+// component of an object comes before the subtree of its n-th child. Checked on every pair of a small tree
+// against the lists themselves.
+TEST_F(SceneLookUpTest, SceneOrderComparesTheListsOfIndicesFromTheRoot) {
+    GameObject& first = scene.createObject("first");
+    GameObject& second = scene.createObject("second");
+    GameObject& a = scene.createObject("a", &second);
+    GameObject& b = scene.createObject("b", &second);
+    GameObject& deep = scene.createObject("deep", &b);
+    std::vector<Component*> components;
+    for (GameObject* o : {&first, &second, &second, &second, &a, &b, &deep, &deep})
+        components.push_back(&o->addComponent<Marker>());
+    const auto listOf = [](const GameObject& object) {
+        std::vector<std::size_t> list;
+        for (const GameObject* o = &object; o; o = o->parent()) list.insert(list.begin(), o->siblingIndex());
+        return list;
+    };
+    const auto componentListOf = [&](const Component& component) {
+        std::vector<std::size_t> list = listOf(component.gameObject());
+        const auto& all = component.gameObject().components();
+        list.push_back(static_cast<std::size_t>(
+            std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.get() == &component; }) - all.begin()));
+        return list;
+    };
+    for (const Component* x : components)
+        for (const Component* y : components) {
+            SCOPED_TRACE(x->gameObject().name() + " and " + y->gameObject().name());
+            EXPECT_EQ(SceneIndex::comesBefore(*x, *y), componentListOf(*x) < componentListOf(*y));
+            EXPECT_EQ(SceneIndex::comesBefore(x->gameObject(), y->gameObject()),
+                      listOf(x->gameObject()) < listOf(y->gameObject()));
+        }
+}
+
 // Keyed classes are told apart by their keys, any other class by dynamic_cast; either way a component is found
 // as its own class and as each of its bases.
 TEST_F(SceneLookUpTest, ComponentsAreFoundAsTheirClassAndEachBase) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include "host/core/Engine.h"
 
@@ -72,6 +73,16 @@ TEST(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
         {"local position",
          [&] {
              top.transform().setLocalPosition({4, 5, 6});
+         }},
+        {"the same local position again",
+         [&] {
+             top.transform().setLocalPosition({4, 5, 6});
+         }},
+        {"zero of the other sign",
+         [&] {
+             top.transform().setLocalPosition({0.0f, 5, 6});
+             top.transform().setLocalPosition({-0.0f, 5, 6});
+             EXPECT_TRUE(std::signbit(top.transform().localPosition().x));
          }},
         {"local rotation",
          [&] {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "host/core/BodyMarker.h"
 #include "host/core/HandleOwner.h"
@@ -124,8 +125,9 @@ private:
     bool isLive_ = false;   // OnEnabled has run without a matching OnDisabled
     bool started_ = false;  // OnFirstFrame has run
     bool pendingDestroy_ = false;
-    uint64_t order_ = 0;         // position in the scene's update order, fixed when created
-    std::size_t indexSlot_ = 0;  // place in the scene index's list of its type
+    uint64_t order_ = 0;                            // position in the scene's update order, fixed when created
+    std::vector<Component*>* indexList_ = nullptr;  // the scene index's list of its type, while listed there
+    std::size_t indexSlot_ = 0;                     // place in that list
 };
 
 // CRTP helper: `class Foo : public host::ComponentOf<Foo>`. Copies by the copy constructor and works out

@@ -49,13 +49,15 @@ uint64_t RoutineScheduler::start(Handle owner, Routine routine, double now, uint
 }
 
 void RoutineScheduler::stopWhere(auto matches) {
+    bool stoppedAny = false;
     for (Running& r : running_) {
         if (!matches(r)) continue;
         r.stopped = true;
         if (r.coroutine) r.coroutine.destroy();
         r.coroutine = {};
+        stoppedAny = true;
     }
-    removeFinished();
+    if (stoppedAny) removeFinished();
 }
 
 void RoutineScheduler::stop(uint64_t id) {

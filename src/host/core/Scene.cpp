@@ -8,16 +8,27 @@
 namespace host {
 namespace {
 
-// Handles of an object and its descendants in scene order; `activeOnly` follows active children only.
-std::vector<Handle> treeHandles(GameObject& top, bool activeOnly) {
-    std::vector<Handle> handles;
+void collectTreeHandles(GameObject& top, bool activeOnly, std::vector<Handle>& handles) {
     handles.push_back(top.handle());
     for (std::size_t i = 0; i < top.childCount(); ++i) {
         GameObject& c = top.child(i);
-        if (activeOnly && !c.activeSelf()) continue;
-        const std::vector<Handle> below = treeHandles(c, activeOnly);
-        handles.insert(handles.end(), below.begin(), below.end());
+        if (!activeOnly || c.activeSelf()) collectTreeHandles(c, activeOnly, handles);
     }
+}
+
+// The first object named `name` in scene order from `top` down, through active objects only.
+GameObject* firstActiveNamed(GameObject& top, std::string_view name) {
+    if (!top.activeSelf()) return nullptr;
+    if (top.name() == name) return &top;
+    for (std::size_t i = 0; i < top.childCount(); ++i)
+        if (GameObject* found = firstActiveNamed(top.child(i), name)) return found;
+    return nullptr;
+}
+
+// Handles of an object and its descendants in scene order; `activeOnly` follows active children only.
+std::vector<Handle> treeHandles(GameObject& top, bool activeOnly) {
+    std::vector<Handle> handles;
+    collectTreeHandles(top, activeOnly, handles);
     return handles;
 }
 
@@ -125,13 +136,9 @@ GameObject* Scene::find(std::string_view nameOrPath) const {
         }
         return nullptr;
     }
-    GameObject* found = nullptr;
-    forEachObject(
-        [&](GameObject& o) {
-            if (!found && o.name_ == nameOrPath) found = &o;
-        },
-        false);
-    return found;
+    for (const auto& r : roots_)
+        if (GameObject* found = firstActiveNamed(*r, nameOrPath)) return found;
+    return nullptr;
 }
 
 GameObject* Scene::findWithTag(std::string_view tag) const {

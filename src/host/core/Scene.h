@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/Quat.h"
@@ -49,6 +50,9 @@ public:
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
     template <class T>
     T* findObjectOfType() const;
+    // The first of those for which `accepts` holds, found without gathering them all.
+    template <class T, class Accepts>
+    T* findObjectOfType(Accepts&& accepts) const;
     template <class T>
     std::vector<T*> findObjectsOfType() const;
 
@@ -140,21 +144,18 @@ void Scene::forEachComponentOfType(F&& visit) const {
 
 template <class T>
 T* Scene::findObjectOfType() const {
+    return findObjectOfType<T>([](const T&) { return true; });
+}
+
+template <class T, class Accepts>
+T* Scene::findObjectOfType(Accepts&& accepts) const {
     T* first = nullptr;
     const Component* firstComponent = nullptr;
-    std::vector<std::size_t> firstPath;  // worked out only when a second candidate shows up
     index_.forEachOfType<T>([&](T& candidate, const Component& component) {
-        if (!isFoundByType(component)) return;
-        if (!first) {
+        if (!isFoundByType(component) || !accepts(std::as_const(candidate))) return;
+        if (!first || SceneIndex::comesBefore(component, *firstComponent)) {
             first = &candidate;
             firstComponent = &component;
-            return;
-        }
-        if (firstPath.empty()) firstPath = SceneIndex::scenePath(*firstComponent);
-        std::vector<std::size_t> path = SceneIndex::scenePath(component);
-        if (path < firstPath) {
-            first = &candidate;
-            firstPath = std::move(path);
         }
     });
     return first;

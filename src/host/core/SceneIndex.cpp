@@ -1,6 +1,8 @@
 #include "host/core/SceneIndex.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "host/core/Component.h"
 #include "host/core/GameObject.h"
@@ -24,16 +26,16 @@ SceneIndex::~SceneIndex() = default;
 void SceneIndex::addComponent(Component& component) {
     Bucket*& bucket = bucketOfType_[std::type_index(typeid(component))];
     if (!bucket) bucket = buckets_.emplace_back(std::make_unique<Bucket>()).get();
+    component.indexList_ = &bucket->members;
     component.indexSlot_ = bucket->members.size();
     bucket->members.push_back(&component);
 }
 
 void SceneIndex::removeComponent(Component& component) {
-    const auto found = bucketOfType_.find(std::type_index(typeid(component)));
-    if (found == bucketOfType_.end()) return;
-    std::vector<Component*>& members = found->second->members;
-    if (component.indexSlot_ >= members.size() || members[component.indexSlot_] != &component) return;
-    removeAt(members, component.indexSlot_, [](Component& c) -> std::size_t& { return c.indexSlot_; });
+    std::vector<Component*>* members = component.indexList_;
+    if (!members || component.indexSlot_ >= members->size() || (*members)[component.indexSlot_] != &component) return;
+    removeAt(*members, component.indexSlot_, [](Component& c) -> std::size_t& { return c.indexSlot_; });
+    component.indexList_ = nullptr;
 }
 
 void SceneIndex::retag(GameObject& object, std::string_view previousTag) {
@@ -69,19 +71,58 @@ const std::vector<GameObject*>& SceneIndex::withTag(std::string_view tag) const 
     return listed == tagged_.end() ? none : listed->second;
 }
 
-std::vector<std::size_t> SceneIndex::scenePath(const GameObject& object) {
-    std::vector<std::size_t> path;
-    for (const GameObject* o = &object; o; o = o->parent()) path.push_back(o->siblingIndex());
-    std::reverse(path.begin(), path.end());
-    return path;
+namespace {
+
+std::size_t depthOf(const GameObject& object) {
+    std::size_t depth = 1;
+    for (const GameObject* o = object.parent(); o; o = o->parent()) ++depth;
+    return depth;
 }
 
-std::vector<std::size_t> SceneIndex::scenePath(const Component& component) {
-    std::vector<std::size_t> path = scenePath(component.gameObject());
+std::size_t componentIndexOf(const Component& component) {
     const auto& list = component.gameObject().components();
     const auto at = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
-    path.push_back(static_cast<std::size_t>(at - list.begin()));
-    return path;
+    return static_cast<std::size_t>(at - list.begin());
 }
+
+}  // namespace
+
+// A place stands for the list of sibling indices from the root down to its object, followed for a component by its
+// index among the object's components; lists compare element by element, a list before its extensions. They are
+// compared without being built: below the deepest object the two share, one step decides.
+bool SceneIndex::comesBefore(const Place& a, const Place& b) {
+    const GameObject* x = a.object;
+    const GameObject* y = b.object;
+    const GameObject* belowX = nullptr;  // the object one step below x on the way to a's, once x has climbed
+    const GameObject* belowY = nullptr;
+    for (std::size_t d = a.depth; d > b.depth; --d) belowX = std::exchange(x, x->parent());
+    for (std::size_t d = b.depth; d > a.depth; --d) belowY = std::exchange(y, y->parent());
+    if (x != y) {
+        while (x->parent() != y->parent()) {
+            x = x->parent();
+            y = y->parent();
+        }
+        return x->siblingIndex() < y->siblingIndex();
+    }
+    // One object lies on the other's way from the root (or they are the same): the lists agree up to x; the
+    // next element is a component index, a sibling index further down, or nothing (the list ends).
+    const std::optional<std::size_t> nextA = belowX ? std::optional(belowX->siblingIndex()) : a.componentIndex;
+    const std::optional<std::size_t> nextB = belowY ? std::optional(belowY->siblingIndex()) : b.componentIndex;
+    if (!nextA || !nextB) return !nextA && nextB;
+    if (*nextA != *nextB) return *nextA < *nextB;
+    // Equal next elements: the list that ends there (a component's) is the shorter one.
+    return !belowX && belowY;
+}
+
+SceneIndex::Place SceneIndex::placeOf(const GameObject& object) { return {&object, depthOf(object), {}}; }
+
+SceneIndex::Place SceneIndex::placeOf(const Component& component) {
+    const GameObject& object = component.gameObject();
+    return {&object, depthOf(object), componentIndexOf(component)};
+}
+
+bool SceneIndex::comesBefore(const GameObject& a, const GameObject& b) { return comesBefore(placeOf(a), placeOf(b)); }
+
+bool SceneIndex::comesBefore(const Component& a, const Component& b) { return comesBefore(placeOf(a), placeOf(b)); }
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -41,11 +42,20 @@ public:
     // The listed objects that carry `tag` (empty for the default tag, which is not listed).
     const std::vector<GameObject*>& withTag(std::string_view tag) const;
 
-    // Where an object stands in scene order (roots in order, each object before its children, children in order):
-    // its sibling indices from the root down; for a component, then its place among its object's components.
-    // Comparing two paths compares their scene order.
-    static std::vector<std::size_t> scenePath(const GameObject& object);
-    static std::vector<std::size_t> scenePath(const Component& component);
+    // Scene order: roots in order, each object before its children, children in order; an object's components
+    // follow the object in their order, interleaved with its children by position (the n-th component before the
+    // subtree of the n-th child). True when `a` comes before `b`.
+    static bool comesBefore(const GameObject& a, const GameObject& b);
+    static bool comesBefore(const Component& a, const Component& b);
+    // An object's or a component's place in scene order, worked out once for many comparisons.
+    struct Place {
+        const GameObject* object;
+        std::size_t depth;                          // objects from the root down to `object`, both included
+        std::optional<std::size_t> componentIndex;  // for a component, its index among the object's
+    };
+    static Place placeOf(const GameObject& object);
+    static Place placeOf(const Component& component);
+    static bool comesBefore(const Place& a, const Place& b);
     // The second of each pair, in the scene order of the first (an object or a component).
     template <class Item, class T>
     static std::vector<T*> inSceneOrder(std::vector<std::pair<const Item*, T*>> found);
@@ -100,14 +110,13 @@ const std::vector<const SceneIndex::Bucket*>& SceneIndex::bucketsOf() const {
 
 template <class Item, class T>
 std::vector<T*> SceneIndex::inSceneOrder(std::vector<std::pair<const Item*, T*>> found) {
-    std::vector<std::pair<std::vector<std::size_t>, T*>> keyed;
-    keyed.reserve(found.size());
-    for (const auto& [item, result] : found)
-        keyed.emplace_back(found.size() > 1 ? scenePath(*item) : std::vector<std::size_t>{}, result);
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::pair<Place, T*>> placed;
+    placed.reserve(found.size());
+    for (const auto& [item, result] : found) placed.emplace_back(placeOf(*item), result);
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return comesBefore(a.first, b.first); });
     std::vector<T*> ordered;
-    ordered.reserve(keyed.size());
-    for (const auto& entry : keyed) ordered.push_back(entry.second);
+    ordered.reserve(placed.size());
+    for (const auto& entry : placed) ordered.push_back(entry.second);
     return ordered;
 }
 

@@ -37,14 +37,12 @@ void Transform::moved() {
 
 void Transform::setPosition(Vec3 worldPosition) {
     const Transform* parent = parentTransform();
-    localPosition_ = parent ? parent->inverseTransformPoint(worldPosition) : worldPosition;
-    moved();
+    assign(localPosition_, parent ? parent->inverseTransformPoint(worldPosition) : worldPosition);
 }
 
 void Transform::setRotation(Quat worldRotation) {
     const Transform* parent = parentTransform();
-    localRotation_ = (parent ? parent->rotation().inverse() * worldRotation : worldRotation).normalized();
-    moved();
+    assign(localRotation_, (parent ? parent->rotation().inverse() * worldRotation : worldRotation).normalized());
 }
 
 void Transform::lookAt(Vec3 worldTarget, Vec3 worldUp) {
@@ -56,8 +54,7 @@ void Transform::lookAt(Vec3 worldTarget, Vec3 worldUp) {
 void Transform::rotate(Vec3 eulerDegrees, Space space) {
     const Quat delta = Quat::fromEuler(eulerDegrees);
     if (space == Space::Self) {
-        localRotation_ = (localRotation_ * delta).normalized();
-        moved();
+        assign(localRotation_, (localRotation_ * delta).normalized());
     } else {
         setRotation(delta * rotation());
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstring>
+
 #include "common/Quat.h"
 #include "common/Vec3.h"
 
@@ -16,25 +18,13 @@ public:
     GameObject& gameObject() const { return *owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) {
-        localPosition_ = p;
-        moved();
-    }
+    void setLocalPosition(Vec3 p) { assign(localPosition_, p); }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat q) {
-        localRotation_ = q.normalized();
-        moved();
-    }
+    void setLocalRotation(Quat q) { assign(localRotation_, q.normalized()); }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) {
-        localScale_ = s;
-        moved();
-    }
+    void setLocalScale(Vec3 s) { assign(localScale_, s); }
     Vec3 localEulerAngles() const { return localRotation_.euler(); }
-    void setLocalEulerAngles(Vec3 degrees) {
-        localRotation_ = Quat::fromEuler(degrees);
-        moved();
-    }
+    void setLocalEulerAngles(Vec3 degrees) { assign(localRotation_, Quat::fromEuler(degrees)); }
 
     Vec3 position() const { return world().position; }
     void setPosition(Vec3 worldPosition);
@@ -75,6 +65,14 @@ private:
     // Marks the world values of this object and of everything below it out of date. An object whose values are
     // out of date has all of its descendants out of date too, so the walk stops at the first one that already is.
     void moved();
+    // Stores a local value; the world values below stay valid when it keeps the very same bits (objects pinned or
+    // held in place are set at every frame).
+    template <class T>
+    void assign(T& local, T value) {
+        if (std::memcmp(&local, &value, sizeof(T)) == 0) return;
+        local = value;
+        moved();
+    }
 
     GameObject* owner_;
     Vec3 localPosition_;

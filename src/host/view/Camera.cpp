@@ -15,9 +15,7 @@ constexpr float smallestDepth = 1e-6f;
 }  // namespace
 
 Camera* Camera::main(const Scene& scene) {
-    for (Camera* c : scene.findObjectsOfType<Camera>())
-        if (c->gameObject().tag() == "MainCamera") return c;
-    return nullptr;
+    return scene.findObjectOfType<Camera>([](const Camera& c) { return c.gameObject().tag() == "MainCamera"; });
 }
 
 float Camera::aspect() const { return Screen::of(engine()).aspect(); }
