@@ -8,6 +8,7 @@ namespace {
 
 struct Patch {
     float minX, maxX, minZ, maxZ;
+    bool meets(const Patch& o) const { return minX <= o.maxX && o.minX <= maxX && minZ <= o.maxZ && o.minZ <= maxZ; }
     // True when the insides meet (sharing an edge does not count), with a little room for rounding.
     bool overlaps(const Patch& o) const {
         constexpr float slack = 1e-3f;
@@ -108,7 +109,12 @@ std::optional<std::array<Vec3, 4>> FloorCover::footprint(const Mat4& viewProject
 // of it on each patch add up to all of it.
 bool FloorCover::covers(const std::array<Vec3, 4>& footprint, const std::vector<SceneDrawList::Instance>& patches) {
     Polygon ground;
-    for (const Vec3& corner : footprint) ground.push_back({corner.x, corner.z});
+    Patch bounds{footprint[0].x, footprint[0].x, footprint[0].z, footprint[0].z};
+    for (const Vec3& corner : footprint) {
+        ground.push_back({corner.x, corner.z});
+        bounds = {std::min(bounds.minX, corner.x), std::max(bounds.maxX, corner.x), std::min(bounds.minZ, corner.z),
+                  std::max(bounds.maxZ, corner.z)};
+    }
     const double whole = areaOf(ground);
     if (whole <= 0.0) return false;
     std::vector<Patch> reaching;
@@ -116,6 +122,7 @@ bool FloorCover::covers(const std::array<Vec3, 4>& footprint, const std::vector<
     for (const SceneDrawList::Instance& instance : patches) {
         if (!isUnrotated(instance.model)) return false;
         const Patch patch = patchOf(instance.model);
+        if (!patch.meets(bounds)) continue;  // clipping would leave nothing
         const double part = overlapArea(ground, patch);
         if (part <= 0.0) continue;
         for (const Patch& other : reaching)

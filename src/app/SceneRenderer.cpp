@@ -228,15 +228,14 @@ void SceneRenderer::draw(const SceneDrawList& list, const View& view, int viewpo
 }
 
 void SceneRenderer::useMeshProgram(const View& view, float alphaScale) {
-    const ShaderProgram& program = *meshProgram_;
-    program.use();
-    glUniform1f(program.uniform("uAlphaScale"), alphaScale);
-    setMatrix(program, "uViewProjection", view.viewProjection);
-    glUniform3f(program.uniform("uTowardLight"), towardLight.x, towardLight.y, towardLight.z);
-    glUniform3f(program.uniform("uLight"), ambientLight, skyLight, sunLight);
-    glUniform3f(program.uniform("uCamera"), view.cameraPosition.x, view.cameraPosition.y, view.cameraPosition.z);
-    glUniform3f(program.uniform("uSky"), skyColor.r, skyColor.g, skyColor.b);
-    glUniform2f(program.uniform("uFog"), fogStart, fogEnd);
+    meshProgram_->use();
+    glUniform1f(meshProgram_->uniform("uAlphaScale"), alphaScale);
+    setMatrix(*meshProgram_, "uViewProjection", view.viewProjection);
+    glUniform3f(meshProgram_->uniform("uTowardLight"), towardLight.x, towardLight.y, towardLight.z);
+    glUniform3f(meshProgram_->uniform("uLight"), ambientLight, skyLight, sunLight);
+    glUniform3f(meshProgram_->uniform("uCamera"), view.cameraPosition.x, view.cameraPosition.y, view.cameraPosition.z);
+    glUniform3f(meshProgram_->uniform("uSky"), skyColor.r, skyColor.g, skyColor.b);
+    glUniform2f(meshProgram_->uniform("uFog"), fogStart, fogEnd);
 }
 
 void SceneRenderer::drawInstances(

@@ -68,6 +68,8 @@ UiRenderer::UiRenderer(Platform& platform)
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), byteOffset(4 * sizeof(float)));
     glBindVertexArray(0);
+    textProgram_->use();
+    glUniform1i(textProgram_->uniform("uTexture"), 0);
 }
 
 UiRenderer::~UiRenderer() {
@@ -82,11 +84,10 @@ void UiRenderer::draw(const std::vector<UiItem>& items, int logicalWidth, int lo
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);  // the picture stays opaque
-    for (const ShaderProgram* program : {shapeProgram_.get(), textProgram_.get()}) {
+    for (const ShaderProgram* program : {textProgram_.get(), shapeProgram_.get()}) {
         program->use();
         glUniform2f(program->uniform("uScreen"), static_cast<float>(logicalWidth), static_cast<float>(logicalHeight));
     }
-    glUniform1i(textProgram_->uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray_);
     pixelsPerLogical_ = static_cast<float>(pixelHeight) / static_cast<float>(logicalHeight);
