@@ -38,7 +38,10 @@ public:
     virtual std::size_t queuedAudioSamples() const = 0;
     virtual void queueAudio(std::span<const int16_t> samples) = 0;
 
+    // How the lines of a text of several lines line up with each other.
+    enum class LineAlignment { Left, Centre, Right };
+
     // One line (or several, split at '\n') of white text with its coverage in alpha, `pixelSize` pixels high;
     // an empty picture when there is nothing to draw or no font.
-    virtual RgbaImage renderText(std::string_view text, int pixelSize) = 0;
+    virtual RgbaImage renderText(std::string_view text, int pixelSize, LineAlignment lines) = 0;
 };

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -217,10 +218,13 @@ void SdlPlatform::queueAudio(std::span<const int16_t> samples) {
         SDL_QueueAudio(state_->audio, samples.data(), static_cast<Uint32>(samples.size_bytes()));
 }
 
-RgbaImage SdlPlatform::renderText(std::string_view text, int pixelSize) {
+RgbaImage SdlPlatform::renderText(std::string_view text, int pixelSize, LineAlignment lines) {
     if (!state_->font || text.empty()) return {};
     const int size = std::clamp(pixelSize, 1, largestTextPixelSize);
     if (size != state_->fontPixelSize && TTF_SetFontSize(state_->font, size) == 0) state_->fontPixelSize = size;
+    static constexpr std::array<int, 3> wrappedAlign{TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
+                                                     TTF_WRAPPED_ALIGN_RIGHT};
+    TTF_SetFontWrappedAlign(state_->font, wrappedAlign[static_cast<std::size_t>(lines)]);
     const std::string line(text);
     SDL_Surface* rendered =
         TTF_RenderUTF8_Blended_Wrapped(state_->font, line.c_str(), SDL_Color{255, 255, 255, 255}, 0);

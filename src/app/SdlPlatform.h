@@ -29,7 +29,7 @@ public:
     int audioSampleRate() const override;
     std::size_t queuedAudioSamples() const override;
     void queueAudio(std::span<const int16_t> samples) override;
-    RgbaImage renderText(std::string_view text, int pixelSize) override;
+    RgbaImage renderText(std::string_view text, int pixelSize, LineAlignment lines) override;
 
 private:
     struct State;

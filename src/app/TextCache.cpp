@@ -2,18 +2,25 @@
 
 #include <algorithm>
 
-#include "app/Platform.h"
 #include "app/TextOutline.h"
 
-TextCache::~TextCache() {
-    for (auto& [key, texture] : textures_) glDeleteTextures(1, &texture.id);
+// A text that draws nothing has no texture to give back.
+void TextCache::release(const Texture& texture) {
+    if (texture.id != 0) glDeleteTextures(1, &texture.id);
 }
 
-const TextCache::Texture& TextCache::get(std::string_view text, int pixelSize, float outlinePixels) {
-    auto key = std::make_tuple(std::string(text), pixelSize, std::max(outlinePixels, 0.0f));
+TextCache::~TextCache() {
+    for (auto& [key, texture] : textures_) release(texture);
+}
+
+const TextCache::Texture& TextCache::get(std::string_view text, int pixelSize, float outlinePixels,
+                                         Platform::LineAlignment lines) {
+    // A text of one line looks the same however lines would line up: one texture serves every alignment.
+    if (text.find('\n') == std::string_view::npos) lines = Platform::LineAlignment::Left;
+    auto key = std::make_tuple(std::string(text), pixelSize, std::max(outlinePixels, 0.0f), lines);
     auto found = textures_.find(key);
     if (found == textures_.end()) {
-        RgbaImage image = platform_.renderText(text, pixelSize);
+        RgbaImage image = platform_.renderText(text, pixelSize, lines);
         if (outlinePixels > 0.0f && image.width > 0 && image.height > 0)
             image = TextOutline::around(image, outlinePixels);
         Texture texture{0, image.width, image.height, frame_};
@@ -41,7 +48,7 @@ void TextCache::endFrame() {
     ++frame_;
     std::erase_if(textures_, [this](auto& entry) {
         if (frame_ - entry.second.lastUsedFrame <= framesKept) return false;
-        glDeleteTextures(1, &entry.second.id);
+        release(entry.second);
         return true;
     });
 }

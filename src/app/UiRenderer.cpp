@@ -42,10 +42,18 @@ void main() { fragColor = vColor; }
 
 const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(bytes)); }
 
+// The column of an alignment: left, centre, right.
+int columnOf(host::TextAlignment alignment) { return static_cast<int>(alignment) % 3; }
+
+// The lines of a text line up on the side the text sits on.
+Platform::LineAlignment lineAlignment(host::TextAlignment alignment) {
+    return static_cast<Platform::LineAlignment>(columnOf(alignment));
+}
+
 // Where a block of the given size starts inside `rect` for the alignment (bottom-left corner).
 Vec2 alignedCorner(host::Rect rect, float width, float height, host::TextAlignment alignment) {
-    const int column = static_cast<int>(alignment) % 3;  // left, centre, right
-    const int row = static_cast<int>(alignment) / 3;     // upper, middle, lower
+    const int column = columnOf(alignment);
+    const int row = static_cast<int>(alignment) / 3;  // upper, middle, lower
     const float x = rect.x + (rect.width - width) * 0.5f * static_cast<float>(column);
     const float y = rect.y + (rect.height - height) * 0.5f * static_cast<float>(2 - row);
     return {x, y};
@@ -111,7 +119,7 @@ void UiRenderer::addText(const UiItem& item) {
     if (pixelSize <= 0) return;
     // An outline (grow above 0) is one picture made from the letters, larger than them on each side.
     const float outlinePixels = std::max(item.grow, 0.0f) * pixelsPerLogical_;
-    const TextCache::Texture& texture = texts_.get(item.text, pixelSize, outlinePixels);
+    const TextCache::Texture& texture = texts_.get(item.text, pixelSize, outlinePixels, lineAlignment(item.alignment));
     if (texture.id == 0) return;
     const float padding =
         outlinePixels > 0.0f ? static_cast<float>(TextOutline::padding(outlinePixels)) / pixelsPerLogical_ : 0.0f;

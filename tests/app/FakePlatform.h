@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,10 @@ public:
     void queueAudio(std::span<const int16_t> samples) override {
         queued.insert(queued.end(), samples.begin(), samples.end());
     }
-    RgbaImage renderText(std::string_view, int) override { return {}; }
+    RgbaImage renderText(std::string_view text, int, LineAlignment lines) override {
+        renderedTexts.emplace_back(text, lines);
+        return {};
+    }
 
     // An event of the window itself (hidden, shown, quit), as pollEvents hands it out.
     static PlatformEvent windowEvent(PlatformEvent::Type type) {
@@ -42,6 +46,7 @@ public:
     std::vector<int16_t> queued;
     std::vector<int16_t> played;
     std::vector<PlatformEvent> events;
+    std::vector<std::pair<std::string, LineAlignment>> renderedTexts;  // what renderText was asked for, in order
 
 private:
     int sampleRate_;
