@@ -28,12 +28,6 @@ Vec2 screenCentre(const host::Screen& screen) {
     return {static_cast<float>(screen.width()) * 0.5f, static_cast<float>(screen.height()) * 0.5f};
 }
 
-// The end screen that is open, or null.
-host::GameObject* openEndScreen(const host::Scene& scene) {
-    if (host::GameObject* win = scene.find("Canvas/Win_UI")) return win;
-    return scene.find("Canvas/Lose_UI");
-}
-
 // The whole number a text shows, if it shows one.
 std::optional<int> shownNumber(const host::Text* text) {
     if (!text) return std::nullopt;
@@ -52,14 +46,23 @@ const host::GameObject* buttonObject(const host::GameObject& screen) {
 }  // namespace
 
 Bot::Bot(host::Engine& engine, BotStyle style)
-    : engine_(engine), style_(style), finger_(host::InputModule::install(engine)) {}
+    : engine_(engine),
+      style_(style),
+      finger_(host::InputModule::install(engine)),
+      mainMenu_(engine, "MainMenu_UI"),
+      winScreen_(engine, "Win_UI"),
+      loseScreen_(engine, "Lose_UI") {}
+
+host::GameObject* Bot::openEndScreen() {
+    if (host::GameObject* win = winScreen_.open()) return win;
+    return loseScreen_.open();
+}
 
 void Bot::act() {
-    const host::Scene& scene = engine_.scene();
-    if (host::GameObject* menu = scene.find("Canvas/MainMenu_UI")) {
+    if (host::GameObject* menu = mainMenu_.open()) {
         const MenuChoice choice = menuChoice(*menu);
         if (tapWhenReady(*menu, choice.control)) gemsBeforePurchase_ = choice.buys ? choice.gemsShown : std::nullopt;
-    } else if (host::GameObject* endScreen = openEndScreen(scene)) {
+    } else if (host::GameObject* endScreen = openEndScreen()) {
         finger_.lift();
         tapWhenReady(*endScreen, buttonObject(*endScreen));
     } else if (style_ == BotStyle::Fighter && GameManager::isGameStarted && !GameManager::isGameFinished) {

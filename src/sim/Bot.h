@@ -8,6 +8,7 @@
 #include "sim/ArenaView.h"
 #include "sim/BattlePlanner.h"
 #include "sim/BotStyle.h"
+#include "sim/CanvasScreen.h"
 #include "sim/Finger.h"
 #include "sim/PowerUpSeeker.h"
 
@@ -47,12 +48,17 @@ private:
     MenuChoice menuChoice(const host::GameObject& menu) const;
     static const host::GameObject* cheapestAffordable(const host::GameObject& menu, std::optional<int> gems);
     void playMatch();
+    // The end screen that is open, or null.
+    host::GameObject* openEndScreen();
     // Drags the stick toward `course`, or lifts the finger to stand.
     void steer(std::optional<Vec3> course);
 
     host::Engine& engine_;
     BotStyle style_;
     Finger finger_;
+    CanvasScreen mainMenu_;
+    CanvasScreen winScreen_;
+    CanvasScreen loseScreen_;
     BattlePlanner planner_;                   // fresh for every match
     PowerUpSeeker seeker_;                    // fresh for every match
     std::optional<ArenaView> arena_;          // what it watches in the match of the current scene

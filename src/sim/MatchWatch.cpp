@@ -5,7 +5,8 @@
 #include "match/GameManager.h"
 #include "years/PlayerYear.h"
 
-MatchWatch::MatchWatch(host::Engine& engine, int number) : engine_(engine), startedAt_(engine.time().time) {
+MatchWatch::MatchWatch(host::Engine& engine, int number)
+    : engine_(engine), winScreen_(engine, "Win_UI"), loseScreen_(engine, "Lose_UI"), startedAt_(engine.time().time) {
     report_.number = number;
     if (const auto* manager = engine_.scene().findObjectOfType<GameManager>()) {
         report_.level = manager->levelNo;
@@ -20,13 +21,11 @@ MatchWatch::MatchWatch(host::Engine& engine, int number) : engine_(engine), star
 }
 
 std::optional<MatchReport> MatchWatch::observe() {
-    const host::Scene& scene = engine_.scene();
     if (playerYear_) report_.playerYear = playerYear_->playerYearValue;
     if (!lostAt_ && GameManager::isGameStarted && (!playerYear_ || playerYear_->isGameLost))
         lostAt_ = GameManager::scoreTimer;
-    if (scene.find("Canvas/Win_UI")) return reportWith(MatchReport::Result::Win, GameManager::scoreTimer);
-    if (scene.find("Canvas/Lose_UI"))
-        return reportWith(MatchReport::Result::Loss, lostAt_.value_or(GameManager::scoreTimer));
+    if (winScreen_.open()) return reportWith(MatchReport::Result::Win, GameManager::scoreTimer);
+    if (loseScreen_.open()) return reportWith(MatchReport::Result::Loss, lostAt_.value_or(GameManager::scoreTimer));
     return std::nullopt;
 }
 

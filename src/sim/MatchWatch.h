@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "host/core/Ref.h"
+#include "sim/CanvasScreen.h"
 #include "sim/MatchReport.h"
 
 namespace host {
@@ -30,6 +31,8 @@ private:
     host::Engine& engine_;
     host::Ref<PlayerYear> playerYear_;  // missing once the player's crowd is lost
     host::Ref<YearPoints> yearPoints_;
+    CanvasScreen winScreen_;
+    CanvasScreen loseScreen_;
     MatchReport report_;           // level and layout, filled in at the start
     double startedAt_;             // game time of the load
     std::optional<float> lostAt_;  // the match timer when the player's crowd was lost
