@@ -15,7 +15,9 @@ void EventSystem::pointerDown(const Scene& scene, Vec2 position) {
     pressCamera_ = hit.canvas ? hit.canvas->eventCamera() : nullptr;
     pressPosition_ = position;
     lastPosition_ = position;
-    send(pressedTarget_, &PointerHandler::OnPointerDown, eventData(position, hit.target));
+    PointerEventData data = eventData(position);
+    data.setTargetUnderPointer(hit.target);
+    send(pressedTarget_, &PointerHandler::OnPointerDown, data);
 }
 
 void EventSystem::pointerMove(const Scene& scene, Vec2 position) {
@@ -23,14 +25,16 @@ void EventSystem::pointerMove(const Scene& scene, Vec2 position) {
         lastPosition_ = position;
         return;
     }
-    const PointerEventData data = eventData(position, UiRaycaster::topmostTarget(scene, position).target);
+    PointerEventData data = eventData(position);
+    if (dragReadsTarget(pressedTarget_)) data.setTargetUnderPointer(UiRaycaster::topmostTarget(scene, position).target);
     lastPosition_ = position;
     send(pressedTarget_, &PointerHandler::OnDrag, data);
 }
 
 void EventSystem::pointerUp(const Scene& scene, Vec2 position) {
     if (!isPressed_) return;
-    const PointerEventData data = eventData(position, UiRaycaster::topmostTarget(scene, position).target);
+    PointerEventData data = eventData(position);
+    data.setTargetUnderPointer(UiRaycaster::topmostTarget(scene, position).target);
     const Ref<GameObject> target = pressedTarget_;
     reset();
     lastPosition_ = position;
@@ -43,14 +47,23 @@ void EventSystem::reset() {
     pressCamera_.reset();
 }
 
-PointerEventData EventSystem::eventData(Vec2 position, GameObject* targetUnderPointer) const {
+PointerEventData EventSystem::eventData(Vec2 position) const {
     PointerEventData data;
     data.position = position;
     data.delta = position - lastPosition_;
     data.pressPosition = pressPosition_;
     data.pressCamera = pressCamera_;
-    data.targetUnderPointer = targetUnderPointer;
     return data;
+}
+
+bool EventSystem::dragReadsTarget(const Ref<GameObject>& target) {
+    const GameObject* object = target.get();
+    if (!object) return false;
+    for (const auto& c : object->components())
+        if (const auto* handler = dynamic_cast<const PointerHandler*>(c.get());
+            handler && handler->readsTargetUnderPointerOnDrag())
+            return true;
+    return false;
 }
 
 void EventSystem::send(const Ref<GameObject>& target, Hook hook, const PointerEventData& data) {
