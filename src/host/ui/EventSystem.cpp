@@ -1,5 +1,6 @@
 #include "host/ui/EventSystem.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "host/ui/Canvas.h"
@@ -17,7 +18,7 @@ void EventSystem::pointerDown(const Scene& scene, Vec2 position) {
     lastPosition_ = position;
     PointerEventData data = eventData(position);
     data.setTargetUnderPointer(hit.target);
-    send(pressedTarget_, &PointerHandler::OnPointerDown, data);
+    send(receiversOf(pressedTarget_), &PointerHandler::OnPointerDown, data);
 }
 
 void EventSystem::pointerMove(const Scene& scene, Vec2 position) {
@@ -25,10 +26,12 @@ void EventSystem::pointerMove(const Scene& scene, Vec2 position) {
         lastPosition_ = position;
         return;
     }
+    const std::vector<Receiver> receivers = receiversOf(pressedTarget_);
     PointerEventData data = eventData(position);
-    if (dragReadsTarget(pressedTarget_)) data.setTargetUnderPointer(UiRaycaster::topmostTarget(scene, position).target);
+    if (std::ranges::any_of(receivers, [](const Receiver& r) { return r.handler->readsTargetUnderPointerOnDrag(); }))
+        data.setTargetUnderPointer(UiRaycaster::topmostTarget(scene, position).target);
     lastPosition_ = position;
-    send(pressedTarget_, &PointerHandler::OnDrag, data);
+    send(receivers, &PointerHandler::OnDrag, data);
 }
 
 void EventSystem::pointerUp(const Scene& scene, Vec2 position) {
@@ -38,7 +41,7 @@ void EventSystem::pointerUp(const Scene& scene, Vec2 position) {
     const Ref<GameObject> target = pressedTarget_;
     reset();
     lastPosition_ = position;
-    send(target, &PointerHandler::OnPointerUp, data);
+    send(receiversOf(target), &PointerHandler::OnPointerUp, data);
 }
 
 void EventSystem::reset() {
@@ -56,27 +59,20 @@ PointerEventData EventSystem::eventData(Vec2 position) const {
     return data;
 }
 
-bool EventSystem::dragReadsTarget(const Ref<GameObject>& target) {
+std::vector<EventSystem::Receiver> EventSystem::receiversOf(const Ref<GameObject>& target) {
+    std::vector<Receiver> receivers;
     const GameObject* object = target.get();
-    if (!object) return false;
+    if (!object) return receivers;
     for (const auto& c : object->components())
-        if (const auto* handler = dynamic_cast<const PointerHandler*>(c.get());
-            handler && handler->readsTargetUnderPointerOnDrag())
-            return true;
-    return false;
+        if (auto* handler = dynamic_cast<PointerHandler*>(c.get())) receivers.push_back({c.get(), handler});
+    return receivers;
 }
 
-void EventSystem::send(const Ref<GameObject>& target, Hook hook, const PointerEventData& data) {
-    const GameObject* object = target.get();
-    if (!object) return;
-    // Handlers may add or remove components while they run; walk a snapshot and check each before the call.
-    std::vector<Ref<Component>> receivers;
-    for (const auto& c : object->components())
-        if (dynamic_cast<PointerHandler*>(c.get())) receivers.emplace_back(c.get());
-    for (const Ref<Component>& receiver : receivers) {
-        Component* c = receiver.get();
+void EventSystem::send(const std::vector<Receiver>& receivers, Hook hook, const PointerEventData& data) {
+    for (const Receiver& receiver : receivers) {
+        const Component* c = receiver.component.get();
         if (!c || !c->isActiveAndEnabled()) continue;
-        (dynamic_cast<PointerHandler*>(c)->*hook)(&data);
+        (receiver.handler->*hook)(&data);
     }
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "common/Vec2.h"
 #include "host/core/GameObject.h"
 #include "host/core/Ref.h"
@@ -30,9 +32,15 @@ private:
 
     // Without the target under the pointer, which each event sets as it needs.
     PointerEventData eventData(Vec2 position) const;
-    // Whether a handler of the pressed target reads the target under the pointer on a drag.
-    static bool dragReadsTarget(const Ref<GameObject>& target);
-    static void send(const Ref<GameObject>& target, Hook hook, const PointerEventData& data);
+    // A handler of the target as the event is sent. Handlers may add or remove components while they run: each
+    // is checked through its handle before its call.
+    struct Receiver {
+        Ref<Component> component;
+        PointerHandler* handler;  // the same component; used only while the handle finds it
+    };
+
+    static std::vector<Receiver> receiversOf(const Ref<GameObject>& target);
+    static void send(const std::vector<Receiver>& receivers, Hook hook, const PointerEventData& data);
 
     bool isPressed_ = false;
     Ref<GameObject> pressedTarget_;
