@@ -52,10 +52,11 @@ void ArrowRing::OnLateUpdate() {
 }
 
 std::vector<Vec2> ArrowRing::CrowdOutline(const host::Camera& camera, Vec2 centre) const {
+    const host::GameObject& members = *crowd;
     std::vector<Vec2> points;
-    points.reserve(4 * crowd->childCount());
-    for (std::size_t i = 0; i < crowd->childCount(); ++i) {
-        const host::GameObject& child = crowd->child(i);
+    points.reserve(4 * members.childCount());
+    for (std::size_t i = 0; i < members.childCount(); ++i) {
+        const host::GameObject& child = members.child(i);
         if (!child.activeSelf()) continue;
         if (isShownMember(child)) {
             const Vec3 feet = child.transform().position();
