@@ -170,6 +170,22 @@ TEST_F(PointerRoutingTest, TheNearestHandlerAboveAnImageIsTheTargetAndImagesWith
     EXPECT_TRUE(pointerLog.empty());
 }
 
+TEST_F(PointerRoutingTest, ANestedImageIsHitWhereItsNearestRectangleAbovePlacesIt) {
+    // panel (offset) / group without a rectangle / icon: the icon is placed in the panel, not in the screen.
+    GameObject& canvas = uitest::makeCanvas(scene, "canvas");
+    GameObject& panel = scene.createObject("panel", &canvas);
+    uitest::placeRect(panel, {300, 400, 400, 400});
+    GameObject& group = scene.createObject("group", &panel);
+    uitest::makeTarget(group, "icon", {50, 50, 100, 100});  // at (350, 450) on the screen
+    engine.runFrame();
+
+    tap({400, 500});
+    EXPECT_EQ(pointerLog, (Log{"icon:down", "icon:up"}));
+    pointerLog.clear();
+    tap({100, 100});  // where the icon would be if it were placed in the screen
+    EXPECT_TRUE(pointerLog.empty());
+}
+
 TEST_F(PointerRoutingTest, OnlyActiveEnabledRaycastTargetsWithActiveHandlersAreHit) {
     const std::function<void(GameObject&)> switchOffs[] = {
         [](GameObject& o) { o.getComponent<Image>()->setEnabled(false); },
