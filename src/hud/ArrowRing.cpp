@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <tuple>
 
 #include "host/core/Scene.h"
@@ -13,16 +14,26 @@
 namespace {
 
 // Members of the player's crowd are named "Animator", "Animator_1" ... "Animator_36"; those not shown are lifted
-// far above the arena.
-constexpr float shownMemberHeight = 10.0f;  // world units above the crowd's point
-bool isShownMember(const host::GameObject& child, float groundHeight) {
-    return child.name().starts_with("Animator") && child.transform().position().y < groundHeight + shownMemberHeight;
+// far above the arena. Their local height tells, so that hidden members need no world position.
+constexpr float shownMemberHeight = 10.0f;  // units above the crowd's point
+bool isShownMember(const host::GameObject& child) {
+    return child.name().starts_with("Animator") && child.transform().localPosition().y < shownMemberHeight;
 }
 
 void addCorners(host::Rect rect, Vec2 centre, std::vector<Vec2>& points) {
     for (const Vec2 corner :
          {rect.min(), Vec2{rect.x + rect.width, rect.y}, rect.min() + rect.size(), Vec2{rect.x, rect.y + rect.height}})
         points.push_back(corner - centre);
+}
+
+// The corners of the rectangles right below a canvas over the crowd; the canvas's own rectangle is found once.
+void addInterfaceCorners(const host::GameObject& canvas, Vec2 centre, std::vector<Vec2>& points) {
+    const auto* canvasRect = canvas.getComponent<host::RectTransform>();
+    const std::optional<host::Rect> canvasArea =
+        canvasRect ? std::optional<host::Rect>(canvasRect->screenRect()) : std::nullopt;
+    for (std::size_t j = 0; j < canvas.childCount(); ++j)
+        if (const auto* rect = canvas.child(j).getComponent<host::RectTransform>())
+            addCorners(canvasArea ? rect->screenRectWithin(*canvasArea) : rect->screenRect(), centre, points);
 }
 
 }  // namespace
@@ -37,27 +48,25 @@ void ArrowRing::OnLateUpdate() {
     if (onScreen.z <= 0.0f) return;
     const Vec2 centre{onScreen.x, onScreen.y};
     ring->setScreenPosition(centre);
-    PlaceArrows(centre, CrowdOutline(centre));
+    PlaceArrows(centre, CrowdOutline(*camera, centre));
 }
 
-std::vector<Vec2> ArrowRing::CrowdOutline(Vec2 centre) const {
-    const host::Camera* camera = host::Camera::main(scene());
-    const float groundHeight = crowd->transform().position().y;
+std::vector<Vec2> ArrowRing::CrowdOutline(const host::Camera& camera, Vec2 centre) const {
+    const host::GameObject& members = *crowd;
     std::vector<Vec2> points;
-    for (std::size_t i = 0; i < crowd->childCount(); ++i) {
-        const host::GameObject& child = crowd->child(i);
+    points.reserve(4 * members.childCount());
+    for (std::size_t i = 0; i < members.childCount(); ++i) {
+        const host::GameObject& child = members.child(i);
         if (!child.activeSelf()) continue;
-        if (isShownMember(child, groundHeight)) {
+        if (isShownMember(child)) {
             const Vec3 feet = child.transform().position();
             for (const Vec3 at : {feet, feet + Vec3{0.0f, memberHeight, 0.0f}}) {
-                const Vec3 seen = camera->worldToScreenPoint(at);
+                const Vec3 seen = camera.worldToScreenPoint(at);
                 for (const float side : {-memberHalfWidth, memberHalfWidth})
                     points.push_back(Vec2{seen.x + side, seen.y} - centre);
             }
         } else if (child.getComponent<host::Canvas>()) {
-            for (std::size_t j = 0; j < child.childCount(); ++j)
-                if (const auto* rect = child.child(j).getComponent<host::RectTransform>())
-                    addCorners(rect->screenRect(), centre, points);
+            addInterfaceCorners(child, centre, points);
         }
     }
     return points;
@@ -88,6 +97,7 @@ void ArrowRing::PlaceArrows(Vec2 centre, const std::vector<Vec2>& outline) {
     const Vec2 screenSize{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
     const Vec3 mirror = transform().localScale();
     std::vector<Laid> laid;
+    laid.reserve(gameObject().childCount());
     for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
         host::GameObject& arrow = gameObject().child(i);
         auto* rect = arrow.getComponent<host::RectTransform>();

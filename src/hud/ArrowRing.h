@@ -6,6 +6,7 @@
 #include "host/core/GameObject.h"
 #include "host/core/Ref.h"
 #include "host/ui/RectTransform.h"
+#include "host/view/Camera.h"
 
 // Lays the direction arrows around the player's crowd on screen, after all frame updates: its own rectangle's
 // pivot goes to the crowd's screen point, and each child arrow (pointing along its x axis, turned about its pivot
@@ -30,7 +31,7 @@ public:
 
     // The screen points, relative to `centre`, that the arrows keep outside: beside each shown member's feet and head
     // (members not shown are lifted far above the arena) and the corners of the crowd's interface rectangles.
-    std::vector<Vec2> CrowdOutline(Vec2 centre) const;
+    std::vector<Vec2> CrowdOutline(const host::Camera& camera, Vec2 centre) const;
 
 private:
     // An arrow placed this frame: where it points on screen, how far out it starts, and its size.

@@ -37,14 +37,16 @@ void Window_QuestPointer::OnUpdate() {
         return;
     }
     Show(true);
+    const host::Screen& screen = host::Screen::of(engine());
+    const Vec2 screenSize{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
     const Vec3 marker = targetPosition->transform().position();
     const Vec3 onScreen = MarkerOnScreen(marker);
-    if (IsInView(onScreen)) {
+    if (IsInView(onScreen, screenSize)) {
         Show(false);
         return;
     }
     TurnToward(marker);
-    PlaceOnBorder(onScreen);
+    PlaceOnBorder(onScreen, screenSize);
 }
 
 void Window_QuestPointer::Show(bool shown) {
@@ -59,11 +61,9 @@ Vec3 Window_QuestPointer::MarkerOnScreen(Vec3 marker) const {
     return uiCamera->worldToScreenPoint({marker.x, marker.y - drop, marker.z});
 }
 
-bool Window_QuestPointer::IsInView(Vec3 p) const {
-    const host::Screen& screen = host::Screen::of(engine());
-    const auto width = static_cast<float>(screen.width());
-    const auto height = static_cast<float>(screen.height());
-    return p.x > borderMargin && p.x < width - borderMargin && p.y > borderMargin && p.y < height - borderMargin;
+bool Window_QuestPointer::IsInView(Vec3 p, Vec2 screenSize) {
+    return p.x > borderMargin && p.x < screenSize.x - borderMargin && p.y > borderMargin &&
+           p.y < screenSize.y - borderMargin;
 }
 
 // Angle on the ground from +x toward +z, in [0, 360).
@@ -75,12 +75,9 @@ void Window_QuestPointer::TurnToward(Vec3 marker) {
     pointerRectTransform->transform().setLocalEulerAngles({0.0f, 0.0f, angle});
 }
 
-void Window_QuestPointer::PlaceOnBorder(Vec3 p) {
-    const host::Screen& screen = host::Screen::of(engine());
-    const auto width = static_cast<float>(screen.width());
-    const auto height = static_cast<float>(screen.height());
-    const Vec2 border{limited(p.x, borderMargin, width - borderMargin),
-                      limited(p.y, borderMargin, height - borderMargin)};
+void Window_QuestPointer::PlaceOnBorder(Vec3 p, Vec2 screenSize) {
+    const Vec2 border{limited(p.x, borderMargin, screenSize.x - borderMargin),
+                      limited(p.y, borderMargin, screenSize.y - borderMargin)};
     pointerRectTransform->setScreenPosition(border);
     host::Transform& placed = pointerRectTransform->transform();
     const Vec3 local = placed.localPosition();

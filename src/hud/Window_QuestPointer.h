@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "common/Vec2.h"
 #include "common/Vec3.h"
 #include "host/core/Component.h"
 #include "host/core/GameObject.h"
@@ -36,7 +37,7 @@ public:
 private:
     void Show(bool shown);
     Vec3 MarkerOnScreen(Vec3 marker) const;
-    bool IsInView(Vec3 screenPoint) const;
+    static bool IsInView(Vec3 screenPoint, Vec2 screenSize);
     void TurnToward(Vec3 marker);
-    void PlaceOnBorder(Vec3 screenPoint);
+    void PlaceOnBorder(Vec3 screenPoint, Vec2 screenSize);
 };

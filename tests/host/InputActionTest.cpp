@@ -132,6 +132,31 @@ TEST_F(InputActionTest, AListenerThatDisablesItsActionStopsTheRemainingListeners
     EXPECT_EQ(frameLog(), Log{"first"});
 }
 
+TEST_F(InputActionTest, ActionsAListenerDisablesAreSkippedAndActionsItEnablesWaitForTheNextEvaluation) {
+    InputAction first = InputAction::button(std::string(InputControls::touchPressPath));
+    InputAction second = InputAction::button(std::string(InputControls::touchPressPath));
+    InputAction third = InputAction::button(std::string(InputControls::touchPressPath));
+    InputAction late = InputAction::button(std::string(InputControls::touchPressPath));
+    first.onStarted([&] {
+        log.push_back("first");
+        second.disable();
+        late.enable(engine);
+    });
+    watch(second, "second ");
+    third.onStarted([&] { log.push_back("third"); });
+    late.onStarted([&] { log.push_back("late"); });
+    first.enable(engine);
+    second.enable(engine);
+    third.enable(engine);
+    engine.runFrame();
+    input.pointerDown({0, 0});
+    EXPECT_EQ(frameLog(), (Log{"first", "third"}));  // `late` takes the press as its baseline
+    input.pointerUp({0, 0});
+    engine.runFrame();
+    input.pointerDown({0, 0});
+    EXPECT_EQ(frameLog(), (Log{"first", "third", "late"}));
+}
+
 // Counts the presses of its own touch action through a bound operation.
 class TouchCounter : public ComponentOf<TouchCounter> {
 public:

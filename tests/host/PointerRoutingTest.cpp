@@ -104,7 +104,7 @@ TEST_F(PointerRoutingTest, DragsAndTheReleaseGoToThePressedTargetEvenOutsideIt) 
     EXPECT_EQ(pressed.last.position, (Vec2{550, 560}));
     EXPECT_EQ(pressed.last.delta, (Vec2{500, 510}));
     EXPECT_EQ(pressed.last.pressPosition, (Vec2{50, 50}));
-    EXPECT_EQ(pressed.last.targetUnderPointer.get(), &other);
+    EXPECT_EQ(pressed.last.targetUnderPointer().get(), &other);
 
     input.pointerUp({560, 560});
     engine.runFrame();
@@ -115,6 +115,43 @@ TEST_F(PointerRoutingTest, DragsAndTheReleaseGoToThePressedTargetEvenOutsideIt) 
     input.pointerMove({50, 50});  // moves without a press reach nobody
     engine.runFrame();
     EXPECT_TRUE(pointerLog.empty());
+}
+
+// A handler that moves its own rectangle out from under the pointer before it reads the target under the pointer.
+class MovingReader : public ComponentOf<MovingReader>, public PointerHandler {
+public:
+    Ref<GameObject> readOnDrag;
+    void OnDrag(const PointerEventData* data) override {
+        gameObject().getComponent<RectTransform>()->anchoredPosition = {900, 1800};
+        readOnDrag = PointerEventData::require(data).targetUnderPointer();
+    }
+    bool readsTargetUnderPointerOnDrag() const override { return true; }
+};
+
+TEST_F(PointerRoutingTest, ADragCarriesTheTargetUnderThePointerAsItWasWhenSentAndOnlyWhenAHandlerAsksForIt) {
+    GameObject& canvas = uitest::makeCanvas(scene, "canvas");
+    GameObject& pressed = uitest::makeTarget(canvas, "pressed", {0, 0, 100, 100});
+    auto& recorder = *pressed.getComponent<uitest::PointerRecorder>();
+    recorder.readsDragTarget = false;
+    engine.runFrame();
+
+    input.pointerDown({50, 50});
+    input.pointerMove({60, 60});
+    engine.runFrame();
+    EXPECT_EQ(pointerLog, (Log{"pressed:down", "pressed:drag"}));
+    EXPECT_THROW(recorder.last.targetUnderPointer(), std::logic_error);
+
+    // A second handler on the pressed target that asks for it: the target is found before any handler runs, so
+    // what a handler changes before it reads does not alter it.
+    auto& reader = pressed.addComponent<MovingReader>();
+    input.pointerMove({70, 70});
+    engine.runFrame();
+    EXPECT_EQ(reader.readOnDrag.get(), &pressed);
+    EXPECT_EQ(recorder.last.targetUnderPointer().get(), &pressed);
+
+    input.pointerUp({70, 70});  // a release always carries it: the rectangle has moved away by now
+    engine.runFrame();
+    EXPECT_FALSE(recorder.last.targetUnderPointer());
 }
 
 TEST_F(PointerRoutingTest, TheNearestHandlerAboveAnImageIsTheTargetAndImagesWithoutHandlersLetThePointerThrough) {
@@ -130,6 +167,22 @@ TEST_F(PointerRoutingTest, TheNearestHandlerAboveAnImageIsTheTargetAndImagesWith
     EXPECT_EQ(pointerLog, (Log{"panel:down", "panel:up"}));
     pointerLog.clear();
     tap({500, 500});  // the panel itself has no image: nothing is hit there
+    EXPECT_TRUE(pointerLog.empty());
+}
+
+TEST_F(PointerRoutingTest, ANestedImageIsHitWhereItsNearestRectangleAbovePlacesIt) {
+    // panel (offset) / group without a rectangle / icon: the icon is placed in the panel, not in the screen.
+    GameObject& canvas = uitest::makeCanvas(scene, "canvas");
+    GameObject& panel = scene.createObject("panel", &canvas);
+    uitest::placeRect(panel, {300, 400, 400, 400});
+    GameObject& group = scene.createObject("group", &panel);
+    uitest::makeTarget(group, "icon", {50, 50, 100, 100});  // at (350, 450) on the screen
+    engine.runFrame();
+
+    tap({400, 500});
+    EXPECT_EQ(pointerLog, (Log{"icon:down", "icon:up"}));
+    pointerLog.clear();
+    tap({100, 100});  // where the icon would be if it were placed in the screen
     EXPECT_TRUE(pointerLog.empty());
 }
 

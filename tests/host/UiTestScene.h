@@ -19,11 +19,13 @@ class PointerRecorder : public host::ComponentOf<PointerRecorder>, public host::
 public:
     explicit PointerRecorder(std::string label) : name(std::move(label)) {}
     std::string name;
+    bool readsDragTarget = true;
     host::PointerEventData last;
 
     void OnPointerDown(const host::PointerEventData* data) override { note("down", data); }
     void OnDrag(const host::PointerEventData* data) override { note("drag", data); }
     void OnPointerUp(const host::PointerEventData* data) override { note("up", data); }
+    bool readsTargetUnderPointerOnDrag() const override { return readsDragTarget; }
 
 private:
     void note(const char* event, const host::PointerEventData* data) {

@@ -1,7 +1,5 @@
 #include "host/input/EnabledInputActions.h"
 
-#include <vector>
-
 #include "host/input/InputAction.h"
 
 namespace host {
@@ -13,11 +11,14 @@ uint64_t EnabledInputActions::add(InputAction& action) {
 }
 
 void EnabledInputActions::evaluateAll(const InputControls& controls) {
-    std::vector<uint64_t> keys;
-    for (const auto& entry : byKey_) keys.push_back(entry.first);
-    // Listeners may enable, disable or destroy actions: look each one up again before it is evaluated.
-    for (uint64_t key : keys)
-        if (const auto found = byKey_.find(key); found != byKey_.end()) found->second->evaluate(controls);
+    // Listeners may enable, disable or destroy actions: after each evaluation the walk goes on from the next key
+    // still listed. Keys only grow, so actions enabled meanwhile (keys from `end` on) wait for the next walk.
+    const uint64_t end = nextKey_;
+    for (auto next = byKey_.begin(); next != byKey_.end() && next->first < end;) {
+        const uint64_t key = next->first;
+        next->second->evaluate(controls);
+        next = byKey_.upper_bound(key);
+    }
 }
 
 }  // namespace host

@@ -17,7 +17,10 @@ void InputControls::writeValue(std::string_view path, Vec2 value) {
     if (isDevicePath(path))
         throw std::invalid_argument("control path " + std::string(path) +
                                     " belongs to a device; on-screen controls write virtual controls only");
-    virtualControls_.insert_or_assign(std::string(path), value);
+    if (const auto found = virtualControls_.find(path); found != virtualControls_.end())
+        found->second = value;
+    else
+        virtualControls_.emplace(path, value);
 }
 
 void InputControls::setTouch(bool pressed, Vec2 position) {

@@ -5,7 +5,7 @@
 namespace host {
 
 void Button::OnPointerUp(const PointerEventData* data) {
-    if (PointerEventData::require(data).targetUnderPointer.get() == &gameObject()) click();
+    if (PointerEventData::require(data).targetUnderPointer().get() == &gameObject()) click();
 }
 
 }  // namespace host

@@ -1,5 +1,6 @@
 #include "host/ui/EventSystem.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "host/ui/Canvas.h"
@@ -15,7 +16,9 @@ void EventSystem::pointerDown(const Scene& scene, Vec2 position) {
     pressCamera_ = hit.canvas ? hit.canvas->eventCamera() : nullptr;
     pressPosition_ = position;
     lastPosition_ = position;
-    send(pressedTarget_, &PointerHandler::OnPointerDown, eventData(position, hit.target));
+    PointerEventData data = eventData(position);
+    data.setTargetUnderPointer(hit.target);
+    send(receiversOf(pressedTarget_), &PointerHandler::OnPointerDown, data);
 }
 
 void EventSystem::pointerMove(const Scene& scene, Vec2 position) {
@@ -23,18 +26,22 @@ void EventSystem::pointerMove(const Scene& scene, Vec2 position) {
         lastPosition_ = position;
         return;
     }
-    const PointerEventData data = eventData(position, UiRaycaster::topmostTarget(scene, position).target);
+    const std::vector<Receiver> receivers = receiversOf(pressedTarget_);
+    PointerEventData data = eventData(position);
+    if (std::ranges::any_of(receivers, [](const Receiver& r) { return r.handler->readsTargetUnderPointerOnDrag(); }))
+        data.setTargetUnderPointer(UiRaycaster::topmostTarget(scene, position).target);
     lastPosition_ = position;
-    send(pressedTarget_, &PointerHandler::OnDrag, data);
+    send(receivers, &PointerHandler::OnDrag, data);
 }
 
 void EventSystem::pointerUp(const Scene& scene, Vec2 position) {
     if (!isPressed_) return;
-    const PointerEventData data = eventData(position, UiRaycaster::topmostTarget(scene, position).target);
+    PointerEventData data = eventData(position);
+    data.setTargetUnderPointer(UiRaycaster::topmostTarget(scene, position).target);
     const Ref<GameObject> target = pressedTarget_;
     reset();
     lastPosition_ = position;
-    send(target, &PointerHandler::OnPointerUp, data);
+    send(receiversOf(target), &PointerHandler::OnPointerUp, data);
 }
 
 void EventSystem::reset() {
@@ -43,27 +50,29 @@ void EventSystem::reset() {
     pressCamera_.reset();
 }
 
-PointerEventData EventSystem::eventData(Vec2 position, GameObject* targetUnderPointer) const {
+PointerEventData EventSystem::eventData(Vec2 position) const {
     PointerEventData data;
     data.position = position;
     data.delta = position - lastPosition_;
     data.pressPosition = pressPosition_;
     data.pressCamera = pressCamera_;
-    data.targetUnderPointer = targetUnderPointer;
     return data;
 }
 
-void EventSystem::send(const Ref<GameObject>& target, Hook hook, const PointerEventData& data) {
+std::vector<EventSystem::Receiver> EventSystem::receiversOf(const Ref<GameObject>& target) {
+    std::vector<Receiver> receivers;
     const GameObject* object = target.get();
-    if (!object) return;
-    // Handlers may add or remove components while they run; walk a snapshot and check each before the call.
-    std::vector<Ref<Component>> receivers;
+    if (!object) return receivers;
     for (const auto& c : object->components())
-        if (dynamic_cast<PointerHandler*>(c.get())) receivers.emplace_back(c.get());
-    for (const Ref<Component>& receiver : receivers) {
-        Component* c = receiver.get();
+        if (auto* handler = dynamic_cast<PointerHandler*>(c.get())) receivers.push_back({c.get(), handler});
+    return receivers;
+}
+
+void EventSystem::send(const std::vector<Receiver>& receivers, Hook hook, const PointerEventData& data) {
+    for (const Receiver& receiver : receivers) {
+        const Component* c = receiver.component.get();
         if (!c || !c->isActiveAndEnabled()) continue;
-        (dynamic_cast<PointerHandler*>(c)->*hook)(&data);
+        (receiver.handler->*hook)(&data);
     }
 }
 

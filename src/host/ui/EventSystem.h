@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "common/Vec2.h"
 #include "host/core/GameObject.h"
 #include "host/core/Ref.h"
@@ -12,7 +14,8 @@ class Scene;
 // Routes the primary pointer to the UI: a press goes to the topmost target under it (see UiRaycaster); that
 // target then receives every drag and the release of the press, wherever the pointer is. Each event goes to all
 // active, enabled PointerHandler components of the target object. A drag is a move by a non-zero distance while
-// pressed; there is no drag threshold. A target destroyed or deactivated meanwhile receives nothing more.
+// pressed; there is no drag threshold. A target destroyed or deactivated meanwhile receives nothing more. A drag
+// finds the target under the pointer only when a handler of the pressed target reads it (see PointerHandler).
 class EventSystem {
 public:
     void pointerDown(const Scene& scene, Vec2 position);
@@ -27,8 +30,17 @@ public:
 private:
     using Hook = void (PointerHandler::*)(const PointerEventData*);
 
-    PointerEventData eventData(Vec2 position, GameObject* targetUnderPointer) const;
-    static void send(const Ref<GameObject>& target, Hook hook, const PointerEventData& data);
+    // Without the target under the pointer, which each event sets as it needs.
+    PointerEventData eventData(Vec2 position) const;
+    // A handler of the target as the event is sent. Handlers may add or remove components while they run: each
+    // is checked through its handle before its call.
+    struct Receiver {
+        Ref<Component> component;
+        PointerHandler* handler;  // the same component; used only while the handle finds it
+    };
+
+    static std::vector<Receiver> receiversOf(const Ref<GameObject>& target);
+    static void send(const std::vector<Receiver>& receivers, Hook hook, const PointerEventData& data);
 
     bool isPressed_ = false;
     Ref<GameObject> pressedTarget_;

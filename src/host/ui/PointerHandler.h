@@ -13,6 +13,10 @@ public:
     virtual void OnPointerDown(const PointerEventData* data) { (void)data; }
     virtual void OnDrag(const PointerEventData* data) { (void)data; }
     virtual void OnPointerUp(const PointerEventData* data) { (void)data; }
+    // Whether OnDrag reads the event's target under the pointer. Finding it costs a search of every visible
+    // canvas, so a drag carries it only when a handler of the pressed target says so; presses and releases
+    // always carry it.
+    virtual bool readsTargetUnderPointerOnDrag() const { return false; }
 };
 
 }  // namespace host

@@ -14,15 +14,14 @@ RectTransform* RectTransform::parentRect() const {
     return parent ? parent->getComponentInParent<RectTransform>() : nullptr;
 }
 
-bool RectTransform::coversScreen() const {
-    const Canvas* canvas = gameObject().getComponent<Canvas>();
-    return canvas && !canvas->isWorldSpace() && !parentRect();
-}
-
-Rect RectTransform::parentArea() const {
-    if (const RectTransform* parent = parentRect()) return parent->screenRect();
+Rect RectTransform::canvasArea() const {
     const Canvas* canvas = gameObject().getComponentInParent<Canvas>();
     return canvas ? canvas->rootArea() : Screen::of(engine()).rect();
+}
+
+bool RectTransform::coversScreen() const {
+    const Canvas* canvas = gameObject().getComponent<Canvas>();
+    return canvas && !canvas->isWorldSpace();
 }
 
 Rect RectTransform::placedIn(Vec2 parentSize) const {
@@ -34,14 +33,19 @@ Rect RectTransform::placedIn(Vec2 parentSize) const {
 }
 
 Rect RectTransform::rect() const {
+    if (const RectTransform* parent = parentRect()) return placedIn(parent->screenRect().size());
     if (coversScreen()) return Screen::of(engine()).rect();
-    return placedIn(parentArea().size());
+    return placedIn(canvasArea().size());
 }
 
 Rect RectTransform::screenRect() const {
+    if (const RectTransform* parent = parentRect()) return screenRectWithin(parent->screenRect());
     if (coversScreen()) return Screen::of(engine()).rect();
-    const Rect area = parentArea();
-    return placedIn(area.size()).movedBy(area.min());
+    return screenRectWithin(canvasArea());
+}
+
+Rect RectTransform::screenRectWithin(Rect parentScreenRect) const {
+    return placedIn(parentScreenRect.size()).movedBy(parentScreenRect.min());
 }
 
 Vec2 RectTransform::screenPosition() const {

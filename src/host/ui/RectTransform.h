@@ -24,6 +24,9 @@ public:
     // In the parent's space: relative to the bottom-left corner of the parent rectangle.
     Rect rect() const;
     Rect screenRect() const;
+    // The screen rectangle of a RectTransform that has a parent, given the parent's screen rectangle (a walk down
+    // the tree computes each rectangle once); the same value as screenRect.
+    Rect screenRectWithin(Rect parentScreenRect) const;
 
     // The pivot's screen position; setting it moves anchoredPosition.
     Vec2 screenPosition() const;
@@ -32,8 +35,10 @@ public:
     Vec2 screenToLocalPoint(Vec2 screenPoint) const;
 
 private:
-    Rect parentArea() const;
+    // What a RectTransform without a parent is placed in: its canvas's area, or the screen without a canvas.
+    Rect canvasArea() const;
     Rect placedIn(Vec2 parentSize) const;
+    // For a RectTransform without a parent: it is the top of a screen-overlay canvas.
     bool coversScreen() const;
 };
 

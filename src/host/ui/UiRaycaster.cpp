@@ -13,15 +13,22 @@ UiRaycaster::Hit UiRaycaster::topmostTarget(const Scene& scene, Vec2 screenPoint
     Hit topmost;
     for (Canvas* canvas : Canvas::rootsInDrawOrder(scene)) {
         if (!canvas->isVisible()) continue;
-        GameObject& canvasObject = canvas->gameObject();
-        canvasObject.forEachInTree(
-            [&](GameObject& o) {
-                if (!imageContains(o, screenPoint)) return;
-                if (GameObject* target = handlerObject(o, canvasObject)) topmost = {target, canvas};
-            },
-            false);
+        const Search search{screenPoint, canvas};
+        search.visit(canvas->gameObject(), nullptr, topmost);
     }
     return topmost;
+}
+
+void UiRaycaster::Search::visit(GameObject& object, const Rect* parentScreenRect, Hit& topmost) const {
+    if (!object.activeSelf()) return;
+    Rect own;
+    if (const RectTransform* rect = object.getComponent<RectTransform>()) {
+        own = parentScreenRect ? rect->screenRectWithin(*parentScreenRect) : rect->screenRect();
+        parentScreenRect = &own;
+        if (imageContains(object, own, point))
+            if (GameObject* target = handlerObject(object, canvas->gameObject())) topmost = {target, canvas};
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) visit(object.child(i), parentScreenRect, topmost);
 }
 
 bool UiRaycaster::hasActiveHandler(const GameObject& object) {
@@ -30,11 +37,10 @@ bool UiRaycaster::hasActiveHandler(const GameObject& object) {
     return false;
 }
 
-bool UiRaycaster::imageContains(const GameObject& object, Vec2 screenPoint) {
+bool UiRaycaster::imageContains(const GameObject& object, Rect screenRect, Vec2 screenPoint) {
     const Image* image = object.getComponent<Image>();
-    const RectTransform* rect = object.getComponent<RectTransform>();
-    if (!image || !rect || !image->raycastTarget || !image->isActiveAndEnabled()) return false;
-    return rect->screenRect().grownBy(image->touchMargins).contains(screenPoint);
+    if (!image || !image->raycastTarget || !image->isActiveAndEnabled()) return false;
+    return screenRect.grownBy(image->touchMargins).contains(screenPoint);
 }
 
 GameObject* UiRaycaster::handlerObject(GameObject& hit, const GameObject& canvasObject) {
