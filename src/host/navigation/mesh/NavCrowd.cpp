@@ -140,6 +140,11 @@ struct NavCrowd::Impl {
         return pathLength(toVec3(corridor.getPos()), points, count);
     }
 
+    void capSpeedOf(const Place& place) {
+        dtCrowdAgent& walker = *crowd->getEditableAgent(place.detourIndex);
+        capSpeed(walker.vel, walker.params.maxSpeed);
+    }
+
     void stopIfArrived(const Place& place) {
         dtCrowdAgent& walker = *crowd->getEditableAgent(place.detourIndex);
         if (!reachedPathEnd(walker, place.stoppingDistance)) return;
@@ -225,6 +230,7 @@ float NavCrowd::remainingDistance(NavAgentId agent) const {
 }
 
 void NavCrowd::update(float dt) {
+    impl_->places.forEach([this](const Impl::Place& place) { impl_->capSpeedOf(place); });
     impl_->crowd->update(dt, nullptr);
     impl_->places.forEach([this](const Impl::Place& place) { impl_->stopIfArrived(place); });
 }
