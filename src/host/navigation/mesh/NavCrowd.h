@@ -56,7 +56,8 @@ public:
     // Moves every agent by one step of `dt` seconds, after cutting any velocity above its agent's top speed down
     // to it (DetourCrowd may leave one slightly above). An agent whose path end is within its stopping distance
     // stops there: its path is dropped and its velocity becomes zero. (A destination that cannot be reached
-    // leads to the reachable point nearest to it.)
+    // leads to the reachable point nearest to it.) Steering round other agents and walls is worked out only for
+    // agents that had some within their collision range at the last update; the others take their desired velocity.
     void update(float dt);
 
 private:
