@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,24 @@ TEST(NavCrowd, SpeedNeverExceedsTheMaxSpeedAlsoAfterLoweringIt) {
         EXPECT_LE(distance(crowd.position(agent), previous), params.speed * frameTime + 1e-4f) << "frame " << frame;
         previous = crowd.position(agent);
     }
+}
+
+// They start out of each other's collision range, in the open, and must give way once they come within it.
+TEST(NavCrowd, AgentsWalkingHeadOnGiveWayAndPassWithoutTouching) {
+    NavCrowd crowd(builtMesh({{-18.0f, 0.5f, -18.0f}, Quat::identity(), {1.0f, 0.5f, 1.0f}}));
+    const Vec3 south{5.0f, 0.0f, -10.0f};
+    const Vec3 north{5.0f, 0.0f, 10.0f};
+    const NavAgentId up = crowd.addAgent(south, walker());
+    const NavAgentId down = crowd.addAgent(north, walker());
+    ASSERT_TRUE(crowd.setDestination(up, north) && crowd.setDestination(down, south));
+    float closest = distance(south, north);
+    for (int frame = 0; frame < 20 * 60 && (crowd.hasPath(up) || crowd.hasPath(down)); ++frame) {
+        crowd.update(frameTime);
+        closest = std::min(closest, navtest::flatDistance(crowd.position(up), crowd.position(down)));
+    }
+    EXPECT_LT(navtest::flatDistance(crowd.position(up), north), 0.1f);
+    EXPECT_LT(navtest::flatDistance(crowd.position(down), south), 0.1f);
+    EXPECT_GT(closest, 2.0f * walker().radius - 0.1f);
 }
 
 TEST(NavCrowd, DestinationIsProjectedOntoTheMeshOrRefusedWhenNoMeshIsNear) {

@@ -116,7 +116,8 @@ std::optional<Vec3> NavigationModule::destination(const NavAgent& agent) const {
 bool NavigationModule::addToCrowd(Member& member, const NavAgent& agent, Vec3 position) {
     const bool hasRoom = crowd_->agentCount() < NavCrowd::defaultMaxAgents;
     if (hasRoom && mesh_.nearestPoint(position, NavCrowd::defaultSearchExtents)) {
-        member.id = crowd_->addAgent(position, agent.params());
+        member.sent = agent.params();
+        member.id = crowd_->addAgent(position, member.sent);
         member.placed = position;
         member.reportedOffMesh = false;
         return true;
@@ -199,13 +200,17 @@ void NavigationModule::prepare(Member& member, NavAgent& agent) {
         return;
     }
     followObject(member, agent);
-    if (member.id) crowd_->setParams(member.id, agent.params());
+    const NavAgentParams params = agent.params();
+    if (!member.id || params == member.sent) return;
+    crowd_->setParams(member.id, params);
+    member.sent = params;
 }
 
 // The game moved the object (a teleport): the agent goes with it, or leaves the crowd while it is off the mesh.
 void NavigationModule::followObject(Member& member, NavAgent& agent) {
     const Vec3 now = agent.transform().position();
-    if (flatDistance(now, member.placed) <= followTolerance) return;
+    const bool unmoved = now.x == member.placed.x && now.z == member.placed.z;
+    if (unmoved || flatDistance(now, member.placed) <= followTolerance) return;
     member.placed = now;
     if (crowd_->warp(member.id, now)) return;
     crowd_->removeAgent(member.id);

@@ -9,6 +9,8 @@ struct NavAgentParams {
     float radius = 1.0f;            // the agent's footprint, kept clear of other agents
     float height = 2.0f;            // the agent's height, for headroom
     float stoppingDistance = 0.0f;  // the agent stops once the end of its path is this close
+
+    bool operator==(const NavAgentParams&) const = default;
 };
 
 }  // namespace host

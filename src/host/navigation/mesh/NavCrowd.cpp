@@ -73,6 +73,14 @@ dtCrowdAgentParams toDetour(const NavAgentParams& params) {
     return detour;
 }
 
+// Steering round other agents and walls is only worked out for an agent that had some within its collision range
+// at the last update (the crowd gathers them in each update); one alone in the open takes its desired velocity.
+void avoidOnlyNearOthers(dtCrowdAgent& agent) {
+    const bool near = agent.nneis > 0 || agent.boundary.getSegmentCount() > 0;
+    const auto others = static_cast<unsigned char>(agent.params.updateFlags & ~DT_CROWD_OBSTACLE_AVOIDANCE);
+    agent.params.updateFlags = near ? static_cast<unsigned char>(others | DT_CROWD_OBSTACLE_AVOIDANCE) : others;
+}
+
 void capSpeed(float* velocity, float maxSpeed) {
     const float speed = toVec3(velocity).length();
     if (speed <= maxSpeed) return;
@@ -138,6 +146,12 @@ struct NavCrowd::Impl {
                                                    corridor.getPathCount(), points, nullptr, nullptr, &count,
                                                    maxStraightPathPoints);
         return pathLength(toVec3(corridor.getPos()), points, count);
+    }
+
+    void prepareStep(const Place& place) {
+        dtCrowdAgent& walker = *crowd->getEditableAgent(place.detourIndex);
+        capSpeed(walker.vel, walker.params.maxSpeed);
+        avoidOnlyNearOthers(walker);
     }
 
     void stopIfArrived(const Place& place) {
@@ -225,6 +239,7 @@ float NavCrowd::remainingDistance(NavAgentId agent) const {
 }
 
 void NavCrowd::update(float dt) {
+    impl_->places.forEach([this](const Impl::Place& place) { impl_->prepareStep(place); });
     impl_->crowd->update(dt, nullptr);
     impl_->places.forEach([this](const Impl::Place& place) { impl_->stopIfArrived(place); });
 }

@@ -35,7 +35,8 @@ public:
     // Why the last addAgent failed.
     const std::string& error() const;
 
-    // Takes effect at the next update; a current velocity above the new speed is cut down at once.
+    // Takes effect at the next update; a current velocity above the new speed is cut down at once (and at every
+    // update, see there).
     void setParams(NavAgentId agent, const NavAgentParams& params);
     // Sends the agent to the mesh point nearest to `destination`; the path is searched during the next updates.
     // False, with the agent's movement unchanged, when no mesh is near the destination.
@@ -52,9 +53,11 @@ public:
     // being searched; 0 without a path.
     float remainingDistance(NavAgentId agent) const;
 
-    // Moves every agent by one step of `dt` seconds. An agent whose path end is within its stopping distance
+    // Moves every agent by one step of `dt` seconds, after cutting any velocity above its agent's top speed down
+    // to it (DetourCrowd may leave one slightly above). An agent whose path end is within its stopping distance
     // stops there: its path is dropped and its velocity becomes zero. (A destination that cannot be reached
-    // leads to the reachable point nearest to it.)
+    // leads to the reachable point nearest to it.) Steering round other agents and walls is worked out only for
+    // agents that had some within their collision range at the last update; the others take their desired velocity.
     void update(float dt);
 
 private:
