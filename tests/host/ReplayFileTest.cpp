@@ -180,12 +180,14 @@ TEST_F(ReplayFileTest, ADamagedOrForeignFileGetsOneMessageThatSaysWhatIsWrongAnd
         {"empty", "", "is empty: not a replay file"},
         {"a PNG image", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR",
          "is not a replay file: it looks like a PNG image (a replay "
-         "file starts with the line 'crowd-replay 1')"},
+         "file starts with the line 'crowd-replay 2')"},
         {"JSON", "  {\"layouts\": []}\n", "is not a replay file: it looks like JSON text"},
         {"another text", "hello\n", "is not a replay file: it looks like text of another kind"},
-        {"a later version", replaced(file, "crowd-replay 1", "crowd-replay 2"),
-         "is a replay of format version '2'; this program reads version 1"},
-        {"CR LF line ends", replaced(file, "crowd-replay 1\n", "crowd-replay 1\r\n"), "its lines end in CR LF"},
+        {"an earlier version", replaced(file, "crowd-replay 2", "crowd-replay 1"),
+         "is a replay of format version '1'; this program reads version 2"},
+        {"a later version", replaced(file, "crowd-replay 2", "crowd-replay 3"),
+         "is a replay of format version '3'; this program reads version 2"},
+        {"CR LF line ends", replaced(file, "crowd-replay 2\n", "crowd-replay 2\r\n"), "its lines end in CR LF"},
         {"cut in the middle", file.substr(0, file.size() / 2), "without its end line: it was cut short"},
         {"cut before the end line", file.substr(0, file.rfind("end ")), "without its end line: it was cut short"},
         {"a flipped byte", flipped,
@@ -228,7 +230,7 @@ TEST_F(ReplayFileTest, ADamagedOrForeignFileGetsOneMessageThatSaysWhatIsWrongAnd
 }
 
 TEST_F(ReplayFileTest, AFileTooLargeForAReplayIsRefusedBeforeItIsRead) {
-    DataFolderScratch::write(damaged, "crowd-replay 1\n");
+    DataFolderScratch::write(damaged, "crowd-replay 2\n");
     std::filesystem::resize_file(damaged, host::ReplayReader::maximumFileBytes + 1);  // sparse: no disk used
     try {
         host::ReplayReader::read(damaged);

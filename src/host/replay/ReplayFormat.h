@@ -12,7 +12,7 @@ namespace host {
 // The text of a replay file, shared by its writer and its reader. Lines end in '\n'; words are separated by one
 // space:
 //
-//   crowd-replay 1                   the magic line with the format version
+//   crowd-replay 2                   the magic line with the format version
 //   content <16 hex digits>          digest of the level data
 //   seed <n>                         the random generator's seed
 //   screen <width> <height>          the logical screen at the start
@@ -26,11 +26,15 @@ namespace host {
 // Events: down:X,Y move:X,Y up:X,Y (logical pixels), key-down:NAME key-up:NAME, hidden, shown, screen:WxH. Numbers
 // are written in their shortest exact decimal form. A check or end line carries the number of frame lines before
 // it and the 64-bit FNV-1a hash of every byte before it, so that a damaged or cut-short file is told apart.
+//
+// The version also goes up when the same inputs no longer play the same game, so that an older recording is
+// refused at once rather than played until it drifts. Version 2: rivals steer round each other and walls only when
+// some are near them.
 class ReplayFormat {
 public:
-    static constexpr int version = 1;
+    static constexpr int version = 2;
     static constexpr std::string_view magicWord = "crowd-replay";
-    static constexpr std::string_view magicLine = "crowd-replay 1";
+    static constexpr std::string_view magicLine = "crowd-replay 2";
     static constexpr int framesPerCheck = 60;
 
     static std::string number(float value);
