@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <utility>
 
 #include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
@@ -121,6 +122,31 @@ std::optional<LocalRay::Span> spanThrough(const btCollisionShape& shape, const L
     }
 }
 
+// The face of a box, in the box's frame, that a motion (given in that frame) heads into most directly: its axis and
+// the side it faces.
+struct BoxFace {
+    int axis = 0;
+    float side = 1.0f;
+
+    explicit BoxFace(const btVector3& motion) {
+        for (int other = 1; other < 3; ++other) {
+            if (std::abs(motion[other]) > std::abs(motion[axis])) axis = other;
+        }
+        side = motion[axis] > 0.0f ? -1.0f : 1.0f;
+    }
+    // How far `point` lies out beyond the face's plane.
+    float outside(const btVector3& point, const btVector3& halfExtents) const {
+        return side * point[axis] - halfExtents[axis];
+    }
+    // Whether `point`, on the face's plane, lies within the face by at least `inset`.
+    bool holds(const btVector3& point, const btVector3& halfExtents, float inset) const {
+        for (int other = 0; other < 3; ++other) {
+            if (other != axis && std::abs(point[other]) > halfExtents[other] - inset) return false;
+        }
+        return true;
+    }
+};
+
 const btConvexShape& convexShapeOf(const btCollisionObject& object) {
     assert(object.getCollisionShape()->isConvex() && "physics colliders are convex");
     return *static_cast<const btConvexShape*>(object.getCollisionShape());
@@ -213,6 +239,35 @@ std::optional<RayHit> PhysicsNarrowphase::castShape(const btCollisionObject& cas
     if (!result.hasHit()) return std::nullopt;
     return RayHit{0, fromBullet(result.m_hitPointWorld), fromBullet(result.m_hitNormalWorld.normalized()),
                   result.m_closestHitFraction * motion.length()};
+}
+
+std::optional<Vec3> PhysicsNarrowphase::faceMet(const btCollisionObject& caster, Vec3 from, Vec3 motion,
+                                                const btCollisionObject& target) {
+    // Well clear of the rounding in Bullet's sweep, which stops within 0.001 of the surface.
+    constexpr float slack = 2e-3f;
+    if (caster.getCollisionShape()->getShapeType() != CAPSULE_SHAPE_PROXYTYPE || !isBox(target)) return std::nullopt;
+    const auto& capsule = static_cast<const btCapsuleShape&>(*caster.getCollisionShape());
+    const auto& box = static_cast<const btBoxShape&>(*target.getCollisionShape());
+    const btTransform& pose = target.getWorldTransform();
+    const btVector3 reach =
+        caster.getWorldTransform().getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+    const btVector3 ends[] = {pose.invXform(toBullet(from) + reach), pose.invXform(toBullet(from) - reach)};
+    const btVector3 travel = pose.getBasis().transpose() * toBullet(motion);
+    const btVector3 halfExtents = box.getHalfExtentsWithMargin();
+    const BoxFace face(travel);
+    // Outside the face's plane the box cannot be met; the capsule end nearest the plane meets it first.
+    const float closing = -face.side * travel[face.axis];
+    const float gap =
+        std::min(face.outside(ends[0], halfExtents), face.outside(ends[1], halfExtents)) - capsule.getRadius();
+    if (closing <= 0.0f || gap < slack || gap > closing - slack) return std::nullopt;
+    // Where each end's sphere would reach the plane lies on the flat part of the face, inside the rounded edges.
+    for (const btVector3& end : ends) {
+        const float toPlane = (face.outside(end, halfExtents) - capsule.getRadius()) / closing;
+        if (!face.holds(end + travel * toPlane, halfExtents, box.getMargin() + slack)) return std::nullopt;
+    }
+    btVector3 normal(0.0f, 0.0f, 0.0f);
+    normal[face.axis] = face.side;
+    return fromBullet(pose.getBasis() * normal);
 }
 
 }  // namespace host

@@ -43,6 +43,12 @@ public:
     // Where the shape of `caster`, at its rotation, swept from `from` by `motion`, first meets `target`.
     static std::optional<RayHit> castShape(const btCollisionObject& caster, Vec3 from, Vec3 motion,
                                            const btCollisionObject& target);
+    // The outward normal of the face of the box `target` that the capsule `caster`, swept from `from` by `motion`,
+    // plainly meets first: where castShape would hit it, well inside that face, well after the start and well
+    // before the end of the motion. Nothing where the shapes are not a capsule and a box, or the sweep comes near
+    // any of those bounds; castShape decides there.
+    static std::optional<Vec3> faceMet(const btCollisionObject& caster, Vec3 from, Vec3 motion,
+                                       const btCollisionObject& target);
 
 private:
     bool algorithmFinds(const btCollisionObject& a, const btCollisionObject& b, float reach);

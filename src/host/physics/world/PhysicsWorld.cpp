@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <utility>
 
 #include <btBulletDynamicsCommon.h>
@@ -26,9 +27,19 @@ constexpr float groundProbe = 0.05f;     // how far below a character ground sti
 constexpr float groundNormalY = 0.7f;    // steepest ground: smallest upward part of its normal
 constexpr float leavingSurface = 1e-3f;  // hits whose normal does not face the motion by this much are passed by
 constexpr float minMotion = 1e-5f;       // shorter moves are not swept
+// A face normal settles a ground probe where it is at least this far from the bounds the probe's hit is held to: far
+// more than a swept hit's normal strays from the face it lands on.
+constexpr float clearNormal = 0.1f;
 // Overlap queries test the moving colliders on the layers asked for one by one, rather than walking the tree,
 // while there are at most this many.
 constexpr std::size_t listedMoversLimit = 8;
+
+// Whether a ground probe landing on a face with outward normal `face` finds ground, where the face alone settles it:
+// the probe's hit counts where it faces up by more than leavingSurface, and is ground above groundNormalY.
+std::optional<bool> groundedOnFace(Vec3 face) {
+    if (face.y < leavingSurface + clearNormal || std::abs(face.y - groundNormalY) < clearNormal) return std::nullopt;
+    return face.y > groundNormalY;
+}
 
 bool sharesBody(const ColliderDesc& a, const ColliderDesc& b) { return a.body != 0 && a.body == b.body; }
 
@@ -157,8 +168,18 @@ public:
         return centre;
     }
 
+    // Whether solid ground lies just below `mover`. Standing plainly on the inside of a box's face is settled from
+    // the face alone, where the face leaves no doubt about the answer.
     bool isGrounded(const ColliderRecord& mover) const {
-        const std::optional<RayHit> hit = firstObstacle(mover, mover.shapeCentre(), {0.0f, -groundProbe, 0.0f});
+        const Vec3 from = mover.shapeCentre();
+        const Vec3 probe{0.0f, -groundProbe, 0.0f};
+        gatherObstacles(mover, from, probe);
+        if (obstacles_.size() == 1) {
+            const std::optional<Vec3> face =
+                PhysicsNarrowphase::faceMet(mover.object(), from, probe, obstacles_.front()->object());
+            if (const std::optional<bool> settled = face ? groundedOnFace(*face) : std::nullopt) return *settled;
+        }
+        const std::optional<RayHit> hit = nearestObstacle(mover, from, probe);
         return hit && hit->normal.y > groundNormalY;
     }
 
@@ -298,32 +319,47 @@ private:
 
     // First solid static collider or solid body met by `mover` swept from `from` by `motion`, facing the motion.
     std::optional<RayHit> firstObstacle(const ColliderRecord& mover, Vec3 from, Vec3 motion) const {
+        gatherObstacles(mover, from, motion);
+        return nearestObstacle(mover, from, motion);
+    }
+
+    // Puts the solid static colliders and solid bodies whose boxes meet the box `mover` sweeps through in
+    // obstacles_, in the order the trees find them.
+    void gatherObstacles(const ColliderRecord& mover, Vec3 from, Vec3 motion) const {
         const ColliderBox swept = mover.worldBox().moved(from - mover.shapeCentre()).sweptBy(motion);
-        const Vec3 direction = motion.normalized();
         const uint32_t met = layers_.collisionMask(mover.settings().layer);
         const PhysicsTrees::Selection trees{staticLayers_.anyIn(met), blockingMovers_.anyIn(met)};
-        std::optional<RayHit> first;
+        obstacles_.clear();
         trees_.forEachInBox(swept.grown(skinWidth), trees, [&](uint32_t slot) {
             const ColliderRecord& other = colliders_.at(slot);
-            if (&other == &mover || !other.blocksCharacters() || !mayInteract(mover, other)) return;
-            std::optional<RayHit> hit = PhysicsNarrowphase::castShape(mover.object(), from, motion, other.object());
-            if (hit && dot(hit->normal, direction) < -leavingSurface) keepNearest(first, hit, other);
+            if (&other != &mover && other.blocksCharacters() && mayInteract(mover, other)) obstacles_.push_back(&other);
         });
+    }
+
+    // The nearest of the gathered obstacles that `mover` swept from `from` by `motion` meets, facing the motion.
+    std::optional<RayHit> nearestObstacle(const ColliderRecord& mover, Vec3 from, Vec3 motion) const {
+        const Vec3 direction = motion.normalized();
+        std::optional<RayHit> first;
+        for (const ColliderRecord* other : obstacles_) {
+            std::optional<RayHit> hit = PhysicsNarrowphase::castShape(mover.object(), from, motion, other->object());
+            if (hit && dot(hit->normal, direction) < -leavingSurface) keepNearest(first, hit, *other);
+        }
         return first;
     }
 
     PhysicsLayers layers_;
-    PhysicsNarrowphase narrowphase_;                   // exact pair tests; its dispatcher serves the dynamics
-    SlotTable<ColliderRecord, ColliderId> colliders_;  // outlives the dynamics world that holds their objects
-    SlotTable<ColliderId, BodyId> bodies_;             // the collider of each rigid body
-    PhysicsTrees trees_{contactOffset};                // static and moving trees over enabled colliders
-    PhysicsDynamics dynamics_;                         // the rigid-body simulation
-    ContactTracker tracker_;                           // last step's pairs and this step's messages
-    std::vector<ContactTracker::Pair> touching_;       // this step's pairs while they are gathered
-    LayerCensus staticLayers_;                         // enabled static colliders
-    LayerCensus movingLayers_;                         // enabled moving colliders
-    LayerCensus blockingMovers_;                       // enabled moving colliders that block characters
-    uint64_t lastContactEpoch_ = 0;                    // source of fresh contact epochs
+    PhysicsNarrowphase narrowphase_;                        // exact pair tests; its dispatcher serves the dynamics
+    SlotTable<ColliderRecord, ColliderId> colliders_;       // outlives the dynamics world that holds their objects
+    SlotTable<ColliderId, BodyId> bodies_;                  // the collider of each rigid body
+    PhysicsTrees trees_{contactOffset};                     // static and moving trees over enabled colliders
+    PhysicsDynamics dynamics_;                              // the rigid-body simulation
+    ContactTracker tracker_;                                // last step's pairs and this step's messages
+    std::vector<ContactTracker::Pair> touching_;            // this step's pairs while they are gathered
+    LayerCensus staticLayers_;                              // enabled static colliders
+    LayerCensus movingLayers_;                              // enabled moving colliders
+    LayerCensus blockingMovers_;                            // enabled moving colliders that block characters
+    uint64_t lastContactEpoch_ = 0;                         // source of fresh contact epochs
+    mutable std::vector<const ColliderRecord*> obstacles_;  // what a character sweep may meet, while it is swept
 };
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
