@@ -108,6 +108,24 @@ std::optional<bool> settledBySphere(const btCollisionObject& a, const btCollisio
     return std::nullopt;
 }
 
+// Whether the box `box` holds the centre of the box `other` well inside: then no axis parts the boxes, by far more
+// than the rounding of Bullet's box-box test, which therefore finds them touching.
+bool holdsCentreOf(const btCollisionObject& box, const btCollisionObject& other) {
+    const btVector3 halfExtents = static_cast<const btBoxShape*>(box.getCollisionShape())->getHalfExtentsWithMargin();
+    const btVector3 otherHalfExtents =
+        static_cast<const btBoxShape*>(other.getCollisionShape())->getHalfExtentsWithMargin();
+    const btVector3& origin = box.getWorldTransform().getOrigin();
+    const btVector3& otherOrigin = other.getWorldTransform().getOrigin();
+    constexpr float slack = 1e-4f;  // relative to the coordinates and sizes involved
+    const float inset =
+        slack * (1.0f + origin.length() + otherOrigin.length() + halfExtents.length() + otherHalfExtents.length());
+    const btVector3 centre = box.getWorldTransform().invXform(otherOrigin);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(centre[axis]) > halfExtents[axis] - inset) return false;
+    }
+    return true;
+}
+
 // The stretch of `ray`, given in the shape's frame, inside the shape.
 std::optional<LocalRay::Span> spanThrough(const btCollisionShape& shape, const LocalRay& ray) {
     switch (shape.getShapeType()) {
@@ -173,7 +191,8 @@ bool PhysicsNarrowphase::within(const btCollisionObject& a, const btCollisionObj
     if (byAlgorithm && !touchDispatcher_->needsCollision(&a, &b)) return false;
     if (const std::optional<bool> settled = settledBySphere(a, b, reach)) return *settled;
     if (!byAlgorithm) return gjkFinds(a, b, reach);
-    return isBox(a) && isBox(b) ? boxesFind(a, b, reach) : algorithmFinds(a, b, reach);
+    if (!isBox(a) || !isBox(b)) return algorithmFinds(a, b, reach);
+    return holdsCentreOf(a, b) || holdsCentreOf(b, a) || boxesFind(a, b, reach);
 }
 
 // What Bullet's box-box algorithm does, without making the algorithm and its contact manifold for each pair.
