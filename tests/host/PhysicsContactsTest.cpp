@@ -212,6 +212,8 @@ TEST(PhysicsContactsTest, BoxPairsTouchWhereTheyOverlap) {
         {"centre just outside the end", turned * Vec3{2.05f, 0.0f, 0.0f}, {0.2f, 0.2f, 0.2f}, 0.0f, true},
         {"holding the large box's centre", Vec3::zero(), {3.0f, 0.3f, 0.3f}, 80.0f, true},
         {"corners crossing", turned * Vec3{2.2f, 0.0f, 1.2f}, {0.4f, 0.4f, 0.4f}, 45.0f, true},
+        {"faces overlapping a millimetre", turned * Vec3{2.199f, 0.0f, 0.0f}, {0.2f, 0.2f, 0.2f}, 30.0f, true},
+        {"faces a millimetre apart", turned * Vec3{2.201f, 0.0f, 0.0f}, {0.2f, 0.2f, 0.2f}, 30.0f, false},
         {"apart beyond the end", turned * Vec3{2.5f, 0.0f, 0.0f}, {0.2f, 0.2f, 0.2f}, 0.0f, false},
         {"apart above", {0.0f, 0.8f, 0.0f}, {0.2f, 0.2f, 0.2f}, 10.0f, false},
     };

@@ -108,22 +108,52 @@ std::optional<bool> settledBySphere(const btCollisionObject& a, const btCollisio
     return std::nullopt;
 }
 
-// Whether the box `box` holds the centre of the box `other` well inside: then no axis parts the boxes, by far more
-// than the rounding of Bullet's box-box test, which therefore finds them touching.
-bool holdsCentreOf(const btCollisionObject& box, const btCollisionObject& other) {
-    const btVector3 halfExtents = static_cast<const btBoxShape*>(box.getCollisionShape())->getHalfExtentsWithMargin();
-    const btVector3 otherHalfExtents =
-        static_cast<const btBoxShape*>(other.getCollisionShape())->getHalfExtentsWithMargin();
-    const btVector3& origin = box.getWorldTransform().getOrigin();
-    const btVector3& otherOrigin = other.getWorldTransform().getOrigin();
-    constexpr float slack = 1e-4f;  // relative to the coordinates and sizes involved
-    const float inset =
-        slack * (1.0f + origin.length() + otherOrigin.length() + halfExtents.length() + otherHalfExtents.length());
-    const btVector3 centre = box.getWorldTransform().invXform(otherOrigin);
-    for (int axis = 0; axis < 3; ++axis) {
-        if (std::abs(centre[axis]) > halfExtents[axis] - inset) return false;
+// Bullet's box-box test settled ahead of it. That test (ODE's dBoxBox2) finds no contact where one of 15 axes parts
+// the boxes, and contact otherwise; the same sums worked out here decide wherever every axis clears that bound by far
+// more than the rounding in which the two workings can differ. Near the bound on some axis, Bullet decides.
+std::optional<bool> boxesSettled(const btCollisionObject& a, const btCollisionObject& b) {
+    const btMatrix3x3& basisA = a.getWorldTransform().getBasis();
+    const btMatrix3x3& basisB = b.getWorldTransform().getBasis();
+    const btVector3 halfA = static_cast<const btBoxShape*>(a.getCollisionShape())->getHalfExtentsWithMargin();
+    const btVector3 halfB = static_cast<const btBoxShape*>(b.getCollisionShape())->getHalfExtentsWithMargin();
+    const btVector3 apart = b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin();
+    const btVector3 local = apart * basisA;                  // along the axes of a
+    const btMatrix3x3 turn = basisA.transposeTimes(basisB);  // axes of a . axes of b
+    const btMatrix3x3 spread = turn.absolute();
+    // Far more than the rounding of any of the sums below, which are made of terms no larger than these.
+    const float rounding = 1e-6f * (1.0f + apart.length() + 2.0f * (halfA.length() + halfB.length()));
+    bool clear = true;
+    // Whether `overlap` (how far apart the boxes are along an axis, less their reach along it) parts them by the
+    // test's `bound`; noting where rounding leaves the answer open.
+    const auto parts = [&](float overlap, float bound) {
+        if (overlap > bound + rounding) return true;
+        if (overlap > bound - rounding) clear = false;
+        return false;
+    };
+    for (int i = 0; i < 3; ++i) {
+        const float reach = halfA[i] + halfB.dot(spread[i]);
+        if (parts(std::abs(local[i]) - reach, 0.0f)) return false;
     }
-    return true;
+    for (int j = 0; j < 3; ++j) {
+        const float reach = halfA.dot(spread.getColumn(j)) + halfB[j];
+        if (parts(std::abs(apart.dot(basisB.getColumn(j))) - reach, 0.0f)) return false;
+    }
+    // The cross axes, unnormalised: Bullet widens each share of the boxes' reach a little, and allows SIMD_EPSILON.
+    constexpr float widened = 1e-5f;
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3;
+        const int i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3;
+            const int j2 = (j + 2) % 3;
+            const float along = std::abs(local[i2] * turn[i1][j] - local[i1] * turn[i2][j]);
+            const float reach = halfA[i1] * (spread[i2][j] + widened) + halfA[i2] * (spread[i1][j] + widened) +
+                                halfB[j1] * (spread[i][j2] + widened) + halfB[j2] * (spread[i][j1] + widened);
+            if (parts(along - reach, SIMD_EPSILON)) return false;
+        }
+    }
+    if (clear) return true;
+    return std::nullopt;
 }
 
 // The stretch of `ray`, given in the shape's frame, inside the shape.
@@ -192,7 +222,8 @@ bool PhysicsNarrowphase::within(const btCollisionObject& a, const btCollisionObj
     if (const std::optional<bool> settled = settledBySphere(a, b, reach)) return *settled;
     if (!byAlgorithm) return gjkFinds(a, b, reach);
     if (!isBox(a) || !isBox(b)) return algorithmFinds(a, b, reach);
-    return holdsCentreOf(a, b) || holdsCentreOf(b, a) || boxesFind(a, b, reach);
+    if (const std::optional<bool> settled = boxesSettled(a, b)) return *settled;
+    return boxesFind(a, b, reach);
 }
 
 // What Bullet's box-box algorithm does, without making the algorithm and its contact manifold for each pair.

@@ -33,8 +33,8 @@ public:
 
     // Whether the shapes of `a` and `b` overlap or are at most `reach` apart. Pairs of spheres and boxes go through
     // Bullet's dedicated collision algorithms; pairs with a capsule through GJK on the shapes without their margins.
-    // A sphere far from the other shape, or holding its centre well inside, is settled from the centres alone; so is
-    // a box holding the centre of another box well inside.
+    // A sphere far from the other shape, or holding its centre well inside, is settled from the centres alone; two
+    // boxes by the separating axes of Bullet's box-box test, unless that is close to either answer.
     bool within(const btCollisionObject& a, const btCollisionObject& b, float reach);
     // Where the segment from -> to first meets `target`, exactly; the hit's userData is left 0. A segment starting
     // on the surface and entering finds it at distance 0. One starting inside meets it at once: distance 0, at
