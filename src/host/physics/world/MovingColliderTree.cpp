@@ -14,7 +14,7 @@ namespace {
 
 // Room a leaf leaves around its collider, in metres: a crowd at running speed crosses it in several steps, so its
 // leaf and the statics found near it are mostly kept from one step to the next.
-constexpr float leafMargin = 1.0f;
+constexpr float leafMargin = 0.5f;
 
 void* slotData(uint32_t slot) { return reinterpret_cast<void*>(static_cast<uintptr_t>(slot)); }
 
