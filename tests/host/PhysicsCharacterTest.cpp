@@ -113,6 +113,22 @@ TEST(PhysicsCharacterTest, GroundFoundOnAFaceAloneAgreesWithTheSweep) {
     }
 }
 
+TEST(PhysicsCharacterTest, ShortMovesMeetStaticsPlacedOrMovedSinceTheLastMove) {
+    PhysicsWorld world;
+    world.addCollider({.halfExtents = {20.0f, 0.5f, 20.0f}, .isStatic = true, .position = {0.0f, -0.5f, 0.0f}});
+    const ColliderId mover = world.addCollider(character({0.0f, 0.005f, 0.0f}));
+    ASSERT_NEAR(world.moveCharacter(mover, {0.1f, 0.0f, 0.0f}).position.x, 0.1f, 1e-4f);
+
+    // A wall whose face lies 0.1 beyond the character's side.
+    const ColliderId wall =
+        world.addCollider({.halfExtents = {0.5f, 2.0f, 2.0f}, .isStatic = true, .position = {1.2f, 1.0f, 0.0f}});
+    EXPECT_NEAR(world.moveCharacter(mover, {0.2f, 0.0f, 0.0f}).position.x, 0.2f, 0.01f) << "stopped by the new wall";
+
+    world.setPose(wall, {-1.2f, 1.0f, 0.0f}, Quat::identity(), Vec3::one());
+    EXPECT_NEAR(world.moveCharacter(mover, {0.2f, 0.0f, 0.0f}).position.x, 0.4f, 0.01f) << "the wall moved away";
+    EXPECT_NEAR(world.moveCharacter(mover, {-0.6f, 0.0f, 0.0f}).position.x, -0.2f, 0.01f) << "and met behind";
+}
+
 TEST(PhysicsCharacterTest, OnlySolidStaticCollidersAndSolidBodiesBlock) {
     using Setup = std::function<void(PhysicsWorld&, ColliderId obstacle)>;
     struct Case {

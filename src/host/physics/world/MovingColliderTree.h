@@ -30,6 +30,7 @@ public:
     bool move(uint32_t slot, const ColliderBox& box);
     void remove(uint32_t slot);
 
+    bool contains(uint32_t slot) const { return slot < entries_.size() && entries_[slot].leaf != nullptr; }
     const ColliderBox& colliderBox(uint32_t slot) const { return entries_[slot].box; }
     ColliderBox leafBox(uint32_t slot) const;
 

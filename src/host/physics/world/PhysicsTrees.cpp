@@ -48,6 +48,20 @@ void PhysicsTrees::forEachInBox(const ColliderBox& box, Selection trees, SlotVis
     if (trees.moving) moving_.forEachInBox(box, visit);
 }
 
+void PhysicsTrees::forEachStaticMeeting(const ColliderBox& box, uint32_t movingSlot, SlotVisitor visit) {
+    if (moving_.contains(movingSlot) && moving_.leafBox(movingSlot).grown(reach_).holds(box)) {
+        Neighbours& neighbours = neighbours_[movingSlot];
+        if (neighbours.staticRevision != staticRevision_) findNeighbours(movingSlot, neighbours);
+        for (const Neighbour& neighbour : neighbours.statics) {
+            if (neighbour.box.meets(box, 0.0f)) visit(neighbour.slot);
+        }
+        return;
+    }
+    static_.forEachInBox(box, [&](uint32_t staticSlot) {
+        if (static_.colliderBox(staticSlot).meets(box, 0.0f)) visit(staticSlot);
+    });
+}
+
 void PhysicsTrees::forEachOnRay(Vec3 from, Vec3 to, Selection trees, SlotVisitor visit) const {
     if (trees.statics) static_.forEachOnRay(from, to, visit);
     if (trees.moving) moving_.forEachOnRay(from, to, visit);

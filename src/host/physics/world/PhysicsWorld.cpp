@@ -154,7 +154,7 @@ public:
     }
 
     // Where the shape centre of `mover` ends after sliding from `from` by `displacement`.
-    Vec3 slide(const ColliderRecord& mover, Vec3 from, Vec3 displacement) const {
+    Vec3 slide(const ColliderRecord& mover, Vec3 from, Vec3 displacement) {
         Vec3 centre = from;
         Vec3 remaining = displacement;
         for (int sweep = 0; sweep < slideIterations && remaining.length() > minMotion; ++sweep) {
@@ -170,7 +170,7 @@ public:
 
     // Whether solid ground lies just below `mover`. Standing plainly on the inside of a box's face is settled from
     // the face alone, where the face leaves no doubt about the answer.
-    bool isGrounded(const ColliderRecord& mover) const {
+    bool isGrounded(const ColliderRecord& mover) {
         const Vec3 from = mover.shapeCentre();
         const Vec3 probe{0.0f, -groundProbe, 0.0f};
         gatherObstacles(mover, from, probe);
@@ -318,22 +318,24 @@ private:
     }
 
     // First solid static collider or solid body met by `mover` swept from `from` by `motion`, facing the motion.
-    std::optional<RayHit> firstObstacle(const ColliderRecord& mover, Vec3 from, Vec3 motion) const {
+    std::optional<RayHit> firstObstacle(const ColliderRecord& mover, Vec3 from, Vec3 motion) {
         gatherObstacles(mover, from, motion);
         return nearestObstacle(mover, from, motion);
     }
 
-    // Puts the solid static colliders and solid bodies whose boxes meet the box `mover` sweeps through in
-    // obstacles_, in the order the trees find them.
-    void gatherObstacles(const ColliderRecord& mover, Vec3 from, Vec3 motion) const {
-        const ColliderBox swept = mover.worldBox().moved(from - mover.shapeCentre()).sweptBy(motion);
+    // Puts the solid static colliders and solid bodies whose boxes meet the box `mover` sweeps through (grown by the
+    // skin width, far more than a sweep's hits can lie off the shapes) in obstacles_: statics first, in the order of
+    // the static tree.
+    void gatherObstacles(const ColliderRecord& mover, Vec3 from, Vec3 motion) {
+        const ColliderBox swept = mover.worldBox().moved(from - mover.shapeCentre()).sweptBy(motion).grown(skinWidth);
         const uint32_t met = layers_.collisionMask(mover.settings().layer);
-        const PhysicsTrees::Selection trees{staticLayers_.anyIn(met), blockingMovers_.anyIn(met)};
         obstacles_.clear();
-        trees_.forEachInBox(swept.grown(skinWidth), trees, [&](uint32_t slot) {
+        const auto gather = [&](uint32_t slot) {
             const ColliderRecord& other = colliders_.at(slot);
             if (&other != &mover && other.blocksCharacters() && mayInteract(mover, other)) obstacles_.push_back(&other);
-        });
+        };
+        if (staticLayers_.anyIn(met)) trees_.forEachStaticMeeting(swept, slotOf(mover), gather);
+        if (blockingMovers_.anyIn(met)) trees_.forEachInBox(swept, {false, true}, gather);
     }
 
     // The nearest of the gathered obstacles that `mover` swept from `from` by `motion` meets, facing the motion.
@@ -348,18 +350,18 @@ private:
     }
 
     PhysicsLayers layers_;
-    PhysicsNarrowphase narrowphase_;                        // exact pair tests; its dispatcher serves the dynamics
-    SlotTable<ColliderRecord, ColliderId> colliders_;       // outlives the dynamics world that holds their objects
-    SlotTable<ColliderId, BodyId> bodies_;                  // the collider of each rigid body
-    PhysicsTrees trees_{contactOffset};                     // static and moving trees over enabled colliders
-    PhysicsDynamics dynamics_;                              // the rigid-body simulation
-    ContactTracker tracker_;                                // last step's pairs and this step's messages
-    std::vector<ContactTracker::Pair> touching_;            // this step's pairs while they are gathered
-    LayerCensus staticLayers_;                              // enabled static colliders
-    LayerCensus movingLayers_;                              // enabled moving colliders
-    LayerCensus blockingMovers_;                            // enabled moving colliders that block characters
-    uint64_t lastContactEpoch_ = 0;                         // source of fresh contact epochs
-    mutable std::vector<const ColliderRecord*> obstacles_;  // what a character sweep may meet, while it is swept
+    PhysicsNarrowphase narrowphase_;                   // exact pair tests; its dispatcher serves the dynamics
+    SlotTable<ColliderRecord, ColliderId> colliders_;  // outlives the dynamics world that holds their objects
+    SlotTable<ColliderId, BodyId> bodies_;             // the collider of each rigid body
+    PhysicsTrees trees_{contactOffset};                // static and moving trees over enabled colliders
+    PhysicsDynamics dynamics_;                         // the rigid-body simulation
+    ContactTracker tracker_;                           // last step's pairs and this step's messages
+    std::vector<ContactTracker::Pair> touching_;       // this step's pairs while they are gathered
+    LayerCensus staticLayers_;                         // enabled static colliders
+    LayerCensus movingLayers_;                         // enabled moving colliders
+    LayerCensus blockingMovers_;                       // enabled moving colliders that block characters
+    uint64_t lastContactEpoch_ = 0;                    // source of fresh contact epochs
+    std::vector<const ColliderRecord*> obstacles_;     // what a character sweep may meet, while it is swept
 };
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
