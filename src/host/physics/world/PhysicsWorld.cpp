@@ -51,7 +51,9 @@ public:
         : narrowphase_([this](const btCollisionObject& a, const btCollisionObject& b) {
               return a.hasContactResponse() && b.hasContactResponse() && mayInteract(recordOf(a), recordOf(b));
           }),
-          dynamics_(narrowphase_) {}
+          dynamics_(narrowphase_) {
+        probe_.setCollisionShape(&probeSphere_);
+    }
 
     ColliderRecord& collider(ColliderId id) { return colliders_[id]; }
     ColliderRecord& bodyCollider(BodyId id) { return colliders_[bodies_[id]]; }
@@ -245,15 +247,13 @@ private:
     template <class Visit>
     void forEachInSphere(Vec3 centre, float radius, uint32_t layerMask, bool hitTriggers, Visit&& visit) {
         if (radius < 0.0f) return;
-        btSphereShape sphere(radius);
-        btCollisionObject probe;
-        probe.setCollisionShape(&sphere);
-        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBullet(centre)));
+        probeSphere_.setUnscaledRadius(radius);
+        probe_.getWorldTransform().setOrigin(toBullet(centre));
         bool going = true;
         const auto test = [&](uint32_t slot) {
             if (!going) return;
             const ColliderRecord& record = colliders_.at(slot);
-            if (isQueried(record, layerMask, hitTriggers) && narrowphase_.within(probe, record.object(), 0.0f)) {
+            if (isQueried(record, layerMask, hitTriggers) && narrowphase_.within(probe_, record.object(), 0.0f)) {
                 going = visit(record);
             }
         };
@@ -362,6 +362,8 @@ private:
     LayerCensus blockingMovers_;                       // enabled moving colliders that block characters
     uint64_t lastContactEpoch_ = 0;                    // source of fresh contact epochs
     std::vector<const ColliderRecord*> obstacles_;     // what a character sweep may meet, while it is swept
+    btSphereShape probeSphere_{0.0f};                  // the sphere of overlap queries, sized for each
+    btCollisionObject probe_;                          // holds probeSphere_, unturned, placed for each query
 };
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
