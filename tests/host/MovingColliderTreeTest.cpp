@@ -18,17 +18,18 @@ SlotPairs orderedPairs(const std::vector<std::pair<uint32_t, uint32_t>>& pairs) 
     return ordered;
 }
 
-// The pairs kept between steps must be the ones a fresh look at every leaf and box finds.
+// The pairs kept between steps must be the ones a fresh look at every box finds; a reach wider than the leaves'
+// margin finds pairs whose leaves are apart.
 TEST(MovingColliderTreeTest, KeptPairsMatchAFreshLookAsCollidersMoveComeAndGo) {
     constexpr uint32_t slotCount = 60;
-    constexpr float reach = 0.01f;
+    constexpr float reach = 1.5f;
     Random random(7);
     const auto boxAt = [](Vec3 centre) {
         return ColliderBox{centre - Vec3{0.3f, 0.3f, 0.3f}, centre + Vec3{0.3f, 0.3f, 0.3f}};
     };
     const auto scatter = [&random] { return Vec3{random.range(-6.0f, 6.0f), 0.0f, random.range(-6.0f, 6.0f)}; };
 
-    MovingColliderTree tree;
+    MovingColliderTree tree(reach);
     std::vector<Vec3> centres(slotCount);
     std::vector<bool> present(slotCount, false);
     for (uint32_t slot = 0; slot < slotCount; ++slot) {
@@ -53,13 +54,12 @@ TEST(MovingColliderTreeTest, KeptPairsMatchAFreshLookAsCollidersMoveComeAndGo) {
             }
         }
         std::vector<std::pair<uint32_t, uint32_t>> visited;
-        tree.forEachOverlappingPair(reach, [&](uint32_t a, uint32_t b) { visited.push_back({a, b}); });
+        tree.forEachOverlappingPair([&](uint32_t a, uint32_t b) { visited.push_back({a, b}); });
 
         SlotPairs expected;
         for (uint32_t a = 0; a < slotCount; ++a) {
             for (uint32_t b = a + 1; b < slotCount; ++b) {
-                if (present[a] && present[b] && tree.leafBox(a).meets(tree.leafBox(b), 0.0f) &&
-                    tree.colliderBox(a).meets(tree.colliderBox(b), reach)) {
+                if (present[a] && present[b] && tree.colliderBox(a).meets(tree.colliderBox(b), reach)) {
                     expected.insert({a, b});
                 }
             }

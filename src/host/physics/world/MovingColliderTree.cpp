@@ -14,7 +14,7 @@ namespace {
 
 // Room a leaf leaves around its collider, in metres: a crowd at running speed crosses it in several steps, so its
 // leaf and the statics found near it are mostly kept from one step to the next.
-constexpr float leafMargin = 0.5f;
+constexpr float leafMargin = 1.0f;
 
 void* slotData(uint32_t slot) { return reinterpret_cast<void*>(static_cast<uintptr_t>(slot)); }
 
@@ -37,7 +37,7 @@ private:
 
 }  // namespace
 
-MovingColliderTree::MovingColliderTree() : tree_(std::make_unique<btDbvt>()) {}
+MovingColliderTree::MovingColliderTree(float pairReach) : pairReach_(pairReach), tree_(std::make_unique<btDbvt>()) {}
 
 MovingColliderTree::~MovingColliderTree() = default;
 
@@ -69,10 +69,10 @@ void MovingColliderTree::remove(uint32_t slot) {
 
 ColliderBox MovingColliderTree::leafBox(uint32_t slot) const { return fromVolume(entries_[slot].leaf->volume); }
 
-void MovingColliderTree::forEachOverlappingPair(float reach, PairVisitor visit) {
+void MovingColliderTree::forEachOverlappingPair(PairVisitor visit) {
     refreshLeafPairs();
     for (const LeafPair& pair : leafPairs_) {
-        if (entries_[pair.slotA].box.meets(entries_[pair.slotB].box, reach)) visit(pair.slotA, pair.slotB);
+        if (entries_[pair.slotA].box.meets(entries_[pair.slotB].box, pairReach_)) visit(pair.slotA, pair.slotB);
     }
 }
 
@@ -91,7 +91,7 @@ void MovingColliderTree::refreshLeafPairs() {
         const Entry& entry = entries_[slot];
         if (!entry.leaf) continue;
         // A pair of two changed leaves is found from the one with the smaller slot.
-        forEachInBox(fromVolume(entry.leaf->volume), [&](uint32_t other) {
+        forEachInBox(fromVolume(entry.leaf->volume).grown(pairReach_), [&](uint32_t other) {
             if (other != slot && (!entries_[other].leafChanged || slot < other)) leafPairs_.push_back({slot, other});
         });
     }

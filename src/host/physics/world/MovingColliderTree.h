@@ -14,13 +14,14 @@ namespace host {
 
 // The moving colliders' tree: Bullet's dynamic bounding-volume tree. Each leaf is kept larger than its collider's
 // box, so moves that stay inside it leave the tree as it is; the colliders' own boxes are kept beside the tree. The
-// pairs of overlapping leaves are kept too, and looked up again only for leaves placed anew.
+// pairs of leaves within the pair reach are kept too, and looked up again only for leaves placed anew.
 class MovingColliderTree {
 public:
     using SlotVisitor = FunctionRef<void(uint32_t slot)>;
     using PairVisitor = FunctionRef<void(uint32_t slotA, uint32_t slotB)>;
 
-    MovingColliderTree();
+    // Pairs count as overlapping while their boxes are at most `pairReach` apart.
+    explicit MovingColliderTree(float pairReach);
     ~MovingColliderTree();
     MovingColliderTree(const MovingColliderTree&) = delete;
     MovingColliderTree& operator=(const MovingColliderTree&) = delete;
@@ -34,9 +35,8 @@ public:
     const ColliderBox& colliderBox(uint32_t slot) const { return entries_[slot].box; }
     ColliderBox leafBox(uint32_t slot) const;
 
-    // Each pair of colliders whose leaves overlap and whose boxes, one grown by `reach`, overlap; once, in no
-    // particular order.
-    void forEachOverlappingPair(float reach, PairVisitor visit);
+    // Each pair of colliders whose boxes, one grown by the pair reach, overlap; once, in no particular order.
+    void forEachOverlappingPair(PairVisitor visit);
     // Each collider, by slot.
     void forEachCollider(SlotVisitor visit) const;
     void forEachInBox(const ColliderBox& box, SlotVisitor visit) const;
@@ -57,9 +57,10 @@ private:
     // Drops the pairs of changed leaves and looks those leaves up in the tree again.
     void refreshLeafPairs();
 
+    float pairReach_;
     std::unique_ptr<btDbvt> tree_;
     std::vector<Entry> entries_;          // by collider slot
-    std::vector<LeafPair> leafPairs_;     // overlapping leaves, as of the last refresh
+    std::vector<LeafPair> leafPairs_;     // leaves at most pairReach_ apart, as of the last refresh
     std::vector<uint32_t> changedSlots_;  // slots whose entry has leafChanged set
 };
 

@@ -32,7 +32,7 @@ void PhysicsTrees::remove(uint32_t slot, bool isStatic) {
 }
 
 void PhysicsTrees::forEachCandidatePair(PairVisitor visit) {
-    moving_.forEachOverlappingPair(reach_, visit);
+    moving_.forEachOverlappingPair(visit);
     moving_.forEachCollider([&](uint32_t movingSlot) {
         Neighbours& neighbours = neighbours_[movingSlot];
         if (neighbours.staticRevision != staticRevision_) findNeighbours(movingSlot, neighbours);

@@ -25,7 +25,7 @@ public:
     };
 
     // Pairs count as candidates while their boxes are at most `reach` apart.
-    explicit PhysicsTrees(float reach) : reach_(reach) {}
+    explicit PhysicsTrees(float reach) : reach_(reach), moving_(reach) {}
 
     void insert(uint32_t slot, bool isStatic, const ColliderBox& box);
     void move(uint32_t slot, bool isStatic, const ColliderBox& box);
