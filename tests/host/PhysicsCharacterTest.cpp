@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "host/physics/world/PhysicsWorld.h"
@@ -62,6 +63,70 @@ TEST(PhysicsCharacterTest, GroundedOnlyWithGroundJustBelow) {
         EXPECT_NEAR(move.position.y, c.expectedY, 0.01f) << c.name;
         EXPECT_EQ(move.grounded, c.grounded) << c.name;
     }
+}
+
+// Standing on a box face is settled from the face alone where it leaves no doubt; a second obstacle beside the
+// character makes the world sweep against both instead. Both ways must agree.
+TEST(PhysicsCharacterTest, GroundFoundOnAFaceAloneAgreesWithTheSweep) {
+    struct Case {
+        const char* name;
+        float tiltDegrees;  // of the ground, about z
+        float along;        // where the character stands along the tilted top, from its middle
+        float gap;          // between the capsule and the top, along its normal
+        bool grounded;
+    };
+    constexpr float groundHalfWidth = 5.0f;
+    const Case cases[] = {
+        {"flat", 0.0f, 0.0f, 0.027f, true},
+        {"flat, lower end of the probe", 0.0f, 0.0f, 0.045f, true},
+        {"flat, at the probe's reach", 0.0f, 0.0f, 0.0495f, true},
+        {"flat, beyond the probe", 0.0f, 0.0f, 0.06f, false},
+        {"flat, touching", 0.0f, 0.0f, 0.0005f, true},
+        {"flat, on the rounded edge", 0.0f, groundHalfWidth - 0.01f, 0.02f, true},
+        {"gentle slope", 20.0f, 0.0f, 0.02f, true},
+        {"slope near the steepest ground", 40.0f, 0.0f, 0.02f, true},
+        {"too steep", 60.0f, 0.0f, 0.02f, false},
+    };
+    constexpr float radius = 0.5f;
+    for (const Case& c : cases) {
+        const Quat tilt = Quat::fromAxisAngle({0.0f, 0.0f, 1.0f}, c.tiltDegrees);
+        const Vec3 up = tilt * Vec3{0.0f, 1.0f, 0.0f};
+        const Vec3 lowerSphere = tilt * Vec3{c.along, 0.0f, 0.0f} + up * (radius + c.gap);
+        const Vec3 feet = lowerSphere - Vec3{0.0f, radius, 0.0f};
+        bool grounded[2] = {};
+        for (const bool withPost : {false, true}) {
+            PhysicsWorld world;
+            world.addCollider({.halfExtents = {groundHalfWidth, 0.5f, 5.0f},
+                               .isStatic = true,
+                               .position = up * -0.5f,
+                               .rotation = tilt});
+            if (withPost) {
+                world.addCollider({.halfExtents = {0.05f, 1.0f, 0.05f},
+                                   .isStatic = true,
+                                   .position = lowerSphere + Vec3{radius + 0.054f, 0.5f, 0.0f}});
+            }
+            const ColliderId mover = world.addCollider(character(feet));
+            grounded[withPost] = world.moveCharacter(mover, Vec3::zero()).grounded;
+        }
+        EXPECT_EQ(grounded[0], c.grounded) << c.name;
+        EXPECT_EQ(grounded[1], c.grounded) << c.name << ", swept";
+    }
+}
+
+TEST(PhysicsCharacterTest, ShortMovesMeetStaticsPlacedOrMovedSinceTheLastMove) {
+    PhysicsWorld world;
+    world.addCollider({.halfExtents = {20.0f, 0.5f, 20.0f}, .isStatic = true, .position = {0.0f, -0.5f, 0.0f}});
+    const ColliderId mover = world.addCollider(character({0.0f, 0.005f, 0.0f}));
+    ASSERT_NEAR(world.moveCharacter(mover, {0.1f, 0.0f, 0.0f}).position.x, 0.1f, 1e-4f);
+
+    // A wall whose face lies 0.1 beyond the character's side.
+    const ColliderId wall =
+        world.addCollider({.halfExtents = {0.5f, 2.0f, 2.0f}, .isStatic = true, .position = {1.2f, 1.0f, 0.0f}});
+    EXPECT_NEAR(world.moveCharacter(mover, {0.2f, 0.0f, 0.0f}).position.x, 0.2f, 0.01f) << "stopped by the new wall";
+
+    world.setPose(wall, {-1.2f, 1.0f, 0.0f}, Quat::identity(), Vec3::one());
+    EXPECT_NEAR(world.moveCharacter(mover, {0.2f, 0.0f, 0.0f}).position.x, 0.4f, 0.01f) << "the wall moved away";
+    EXPECT_NEAR(world.moveCharacter(mover, {-0.6f, 0.0f, 0.0f}).position.x, -0.2f, 0.01f) << "and met behind";
 }
 
 TEST(PhysicsCharacterTest, OnlySolidStaticCollidersAndSolidBodiesBlock) {

@@ -196,6 +196,41 @@ TEST(PhysicsContactsTest, EventsCarryKeysAndTriggerFlagsInKeyOrder) {
     EXPECT_TRUE(events.collisionEnter.empty());
 }
 
+TEST(PhysicsContactsTest, BoxPairsTouchWhereTheyOverlap) {
+    struct Case {
+        const char* name;
+        Vec3 position;      // of the small box
+        Vec3 halfExtents;   // of the small box
+        float turnDegrees;  // of the small box about y
+        bool touching;
+    };
+    // The large box spans 4 x 1 x 2 around the origin, turned 30 degrees about y.
+    const Quat turned = Quat::fromAxisAngle(Vec3::up(), 30.0f);
+    const Case cases[] = {
+        {"held in the middle", Vec3::zero(), {0.2f, 0.2f, 0.2f}, 0.0f, true},
+        {"centre just inside the end", turned * Vec3{1.95f, 0.0f, 0.0f}, {0.2f, 0.2f, 0.2f}, 45.0f, true},
+        {"centre just outside the end", turned * Vec3{2.05f, 0.0f, 0.0f}, {0.2f, 0.2f, 0.2f}, 0.0f, true},
+        {"holding the large box's centre", Vec3::zero(), {3.0f, 0.3f, 0.3f}, 80.0f, true},
+        {"corners crossing", turned * Vec3{2.2f, 0.0f, 1.2f}, {0.4f, 0.4f, 0.4f}, 45.0f, true},
+        {"faces overlapping a millimetre", turned * Vec3{2.199f, 0.0f, 0.0f}, {0.2f, 0.2f, 0.2f}, 30.0f, true},
+        {"faces a millimetre apart", turned * Vec3{2.201f, 0.0f, 0.0f}, {0.2f, 0.2f, 0.2f}, 30.0f, false},
+        {"apart beyond the end", turned * Vec3{2.5f, 0.0f, 0.0f}, {0.2f, 0.2f, 0.2f}, 0.0f, false},
+        {"apart above", {0.0f, 0.8f, 0.0f}, {0.2f, 0.2f, 0.2f}, 10.0f, false},
+    };
+    for (const Case& c : cases) {
+        ContactScene scene;
+        scene.world.addCollider(
+            {.halfExtents = {2.0f, 0.5f, 1.0f}, .isStatic = true, .userData = 1, .rotation = turned});
+        scene.world.addCollider({.halfExtents = c.halfExtents,
+                                 .isTrigger = true,
+                                 .body = 1,
+                                 .userData = 2,
+                                 .position = c.position,
+                                 .rotation = Quat::fromAxisAngle(Vec3::up(), c.turnDegrees)});
+        EXPECT_EQ(scene.step(), c.touching ? "enter:1-2" : "") << c.name;
+    }
+}
+
 // Signed distance between a sphere and an axis-aligned unit box centred at `box`.
 float sphereBoxDistance(Vec3 centre, float radius, Vec3 box) {
     const Vec3 low = box - Vec3{0.5f, 0.5f, 0.5f};

@@ -15,6 +15,11 @@ struct ColliderBox {
         return min.x <= other.max.x + reach && other.min.x <= max.x + reach && min.y <= other.max.y + reach &&
                other.min.y <= max.y + reach && min.z <= other.max.z + reach && other.min.z <= max.z + reach;
     }
+    // Whether `other` lies wholly inside this box.
+    bool holds(const ColliderBox& other) const {
+        return min.x <= other.min.x && min.y <= other.min.y && min.z <= other.min.z && other.max.x <= max.x &&
+               other.max.y <= max.y && other.max.z <= max.z;
+    }
     ColliderBox grown(float by) const { return {min - Vec3{by, by, by}, max + Vec3{by, by, by}}; }
     ColliderBox moved(Vec3 by) const { return {min + by, max + by}; }
     // The box covering this one all along `motion`.

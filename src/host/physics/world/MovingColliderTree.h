@@ -13,13 +13,15 @@ struct btDbvtNode;
 namespace host {
 
 // The moving colliders' tree: Bullet's dynamic bounding-volume tree. Each leaf is kept larger than its collider's
-// box, so moves that stay inside it leave the tree as it is; the colliders' own boxes are kept beside the tree.
+// box, so moves that stay inside it leave the tree as it is; the colliders' own boxes are kept beside the tree. The
+// pairs of leaves within the pair reach are kept too, and looked up again only for leaves placed anew.
 class MovingColliderTree {
 public:
     using SlotVisitor = FunctionRef<void(uint32_t slot)>;
     using PairVisitor = FunctionRef<void(uint32_t slotA, uint32_t slotB)>;
 
-    MovingColliderTree();
+    // Pairs count as overlapping while their boxes are at most `pairReach` apart.
+    explicit MovingColliderTree(float pairReach);
     ~MovingColliderTree();
     MovingColliderTree(const MovingColliderTree&) = delete;
     MovingColliderTree& operator=(const MovingColliderTree&) = delete;
@@ -29,11 +31,12 @@ public:
     bool move(uint32_t slot, const ColliderBox& box);
     void remove(uint32_t slot);
 
+    bool contains(uint32_t slot) const { return slot < entries_.size() && entries_[slot].leaf != nullptr; }
     const ColliderBox& colliderBox(uint32_t slot) const { return entries_[slot].box; }
     ColliderBox leafBox(uint32_t slot) const;
 
-    // Each pair of colliders whose boxes, one grown by `reach`, overlap; once.
-    void forEachOverlappingPair(float reach, PairVisitor visit);
+    // Each pair of colliders whose boxes, one grown by the pair reach, overlap; once, in no particular order.
+    void forEachOverlappingPair(PairVisitor visit);
     // Each collider, by slot.
     void forEachCollider(SlotVisitor visit) const;
     void forEachInBox(const ColliderBox& box, SlotVisitor visit) const;
@@ -43,10 +46,22 @@ private:
     struct Entry {
         btDbvtNode* leaf = nullptr;  // null while the slot is not in the tree
         ColliderBox box;             // the collider's own box
+        bool leafChanged = false;    // placed, moved to a new leaf or removed since leafPairs_ was brought up to date
+    };
+    struct LeafPair {
+        uint32_t slotA;
+        uint32_t slotB;
     };
 
+    void leafChanged(uint32_t slot);
+    // Drops the pairs of changed leaves and looks those leaves up in the tree again.
+    void refreshLeafPairs();
+
+    float pairReach_;
     std::unique_ptr<btDbvt> tree_;
-    std::vector<Entry> entries_;  // by collider slot
+    std::vector<Entry> entries_;          // by collider slot
+    std::vector<LeafPair> leafPairs_;     // leaves at most pairReach_ apart, as of the last refresh
+    std::vector<uint32_t> changedSlots_;  // slots whose entry has leafChanged set
 };
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <utility>
 
 #include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
@@ -107,6 +108,54 @@ std::optional<bool> settledBySphere(const btCollisionObject& a, const btCollisio
     return std::nullopt;
 }
 
+// Bullet's box-box test settled ahead of it. That test (ODE's dBoxBox2) finds no contact where one of 15 axes parts
+// the boxes, and contact otherwise; the same sums worked out here decide wherever every axis clears that bound by far
+// more than the rounding in which the two workings can differ. Near the bound on some axis, Bullet decides.
+std::optional<bool> boxesSettled(const btCollisionObject& a, const btCollisionObject& b) {
+    const btMatrix3x3& basisA = a.getWorldTransform().getBasis();
+    const btMatrix3x3& basisB = b.getWorldTransform().getBasis();
+    const btVector3 halfA = static_cast<const btBoxShape*>(a.getCollisionShape())->getHalfExtentsWithMargin();
+    const btVector3 halfB = static_cast<const btBoxShape*>(b.getCollisionShape())->getHalfExtentsWithMargin();
+    const btVector3 apart = b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin();
+    const btVector3 local = apart * basisA;                  // along the axes of a
+    const btMatrix3x3 turn = basisA.transposeTimes(basisB);  // axes of a . axes of b
+    const btMatrix3x3 spread = turn.absolute();
+    // Far more than the rounding of any of the sums below, which are made of terms no larger than these.
+    const float rounding = 1e-6f * (1.0f + apart.length() + 2.0f * (halfA.length() + halfB.length()));
+    bool clear = true;
+    // Whether `overlap` (how far apart the boxes are along an axis, less their reach along it) parts them by the
+    // test's `bound`; noting where rounding leaves the answer open.
+    const auto parts = [&](float overlap, float bound) {
+        if (overlap > bound + rounding) return true;
+        if (overlap > bound - rounding) clear = false;
+        return false;
+    };
+    for (int i = 0; i < 3; ++i) {
+        const float reach = halfA[i] + halfB.dot(spread[i]);
+        if (parts(std::abs(local[i]) - reach, 0.0f)) return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        const float reach = halfA.dot(spread.getColumn(j)) + halfB[j];
+        if (parts(std::abs(apart.dot(basisB.getColumn(j))) - reach, 0.0f)) return false;
+    }
+    // The cross axes, unnormalised: Bullet widens each share of the boxes' reach a little, and allows SIMD_EPSILON.
+    constexpr float widened = 1e-5f;
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3;
+        const int i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3;
+            const int j2 = (j + 2) % 3;
+            const float along = std::abs(local[i2] * turn[i1][j] - local[i1] * turn[i2][j]);
+            const float reach = halfA[i1] * (spread[i2][j] + widened) + halfA[i2] * (spread[i1][j] + widened) +
+                                halfB[j1] * (spread[i][j2] + widened) + halfB[j2] * (spread[i][j1] + widened);
+            if (parts(along - reach, SIMD_EPSILON)) return false;
+        }
+    }
+    if (clear) return true;
+    return std::nullopt;
+}
+
 // The stretch of `ray`, given in the shape's frame, inside the shape.
 std::optional<LocalRay::Span> spanThrough(const btCollisionShape& shape, const LocalRay& ray) {
     switch (shape.getShapeType()) {
@@ -120,6 +169,31 @@ std::optional<LocalRay::Span> spanThrough(const btCollisionShape& shape, const L
         default: assert(false && "physics colliders are boxes, spheres or capsules"); return std::nullopt;
     }
 }
+
+// The face of a box, in the box's frame, that a motion (given in that frame) heads into most directly: its axis and
+// the side it faces.
+struct BoxFace {
+    int axis = 0;
+    float side = 1.0f;
+
+    explicit BoxFace(const btVector3& motion) {
+        for (int other = 1; other < 3; ++other) {
+            if (std::abs(motion[other]) > std::abs(motion[axis])) axis = other;
+        }
+        side = motion[axis] > 0.0f ? -1.0f : 1.0f;
+    }
+    // How far `point` lies out beyond the face's plane.
+    float outside(const btVector3& point, const btVector3& halfExtents) const {
+        return side * point[axis] - halfExtents[axis];
+    }
+    // Whether `point`, on the face's plane, lies within the face by at least `inset`.
+    bool holds(const btVector3& point, const btVector3& halfExtents, float inset) const {
+        for (int other = 0; other < 3; ++other) {
+            if (other != axis && std::abs(point[other]) > halfExtents[other] - inset) return false;
+        }
+        return true;
+    }
+};
 
 const btConvexShape& convexShapeOf(const btCollisionObject& object) {
     assert(object.getCollisionShape()->isConvex() && "physics colliders are convex");
@@ -147,7 +221,9 @@ bool PhysicsNarrowphase::within(const btCollisionObject& a, const btCollisionObj
     if (byAlgorithm && !touchDispatcher_->needsCollision(&a, &b)) return false;
     if (const std::optional<bool> settled = settledBySphere(a, b, reach)) return *settled;
     if (!byAlgorithm) return gjkFinds(a, b, reach);
-    return isBox(a) && isBox(b) ? boxesFind(a, b, reach) : algorithmFinds(a, b, reach);
+    if (!isBox(a) || !isBox(b)) return algorithmFinds(a, b, reach);
+    if (const std::optional<bool> settled = boxesSettled(a, b)) return *settled;
+    return boxesFind(a, b, reach);
 }
 
 // What Bullet's box-box algorithm does, without making the algorithm and its contact manifold for each pair.
@@ -213,6 +289,35 @@ std::optional<RayHit> PhysicsNarrowphase::castShape(const btCollisionObject& cas
     if (!result.hasHit()) return std::nullopt;
     return RayHit{0, fromBullet(result.m_hitPointWorld), fromBullet(result.m_hitNormalWorld.normalized()),
                   result.m_closestHitFraction * motion.length()};
+}
+
+std::optional<Vec3> PhysicsNarrowphase::faceMet(const btCollisionObject& caster, Vec3 from, Vec3 motion,
+                                                const btCollisionObject& target) {
+    // Well clear of the rounding in Bullet's sweep, which stops within 0.001 of the surface.
+    constexpr float slack = 2e-3f;
+    if (caster.getCollisionShape()->getShapeType() != CAPSULE_SHAPE_PROXYTYPE || !isBox(target)) return std::nullopt;
+    const auto& capsule = static_cast<const btCapsuleShape&>(*caster.getCollisionShape());
+    const auto& box = static_cast<const btBoxShape&>(*target.getCollisionShape());
+    const btTransform& pose = target.getWorldTransform();
+    const btVector3 reach =
+        caster.getWorldTransform().getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+    const btVector3 ends[] = {pose.invXform(toBullet(from) + reach), pose.invXform(toBullet(from) - reach)};
+    const btVector3 travel = pose.getBasis().transpose() * toBullet(motion);
+    const btVector3 halfExtents = box.getHalfExtentsWithMargin();
+    const BoxFace face(travel);
+    // Outside the face's plane the box cannot be met; the capsule end nearest the plane meets it first.
+    const float closing = -face.side * travel[face.axis];
+    const float gap =
+        std::min(face.outside(ends[0], halfExtents), face.outside(ends[1], halfExtents)) - capsule.getRadius();
+    if (closing <= 0.0f || gap < slack || gap > closing - slack) return std::nullopt;
+    // Where each end's sphere would reach the plane lies on the flat part of the face, inside the rounded edges.
+    for (const btVector3& end : ends) {
+        const float toPlane = (face.outside(end, halfExtents) - capsule.getRadius()) / closing;
+        if (!face.holds(end + travel * toPlane, halfExtents, box.getMargin() + slack)) return std::nullopt;
+    }
+    btVector3 normal(0.0f, 0.0f, 0.0f);
+    normal[face.axis] = face.side;
+    return fromBullet(pose.getBasis() * normal);
 }
 
 }  // namespace host

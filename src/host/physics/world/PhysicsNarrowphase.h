@@ -33,7 +33,8 @@ public:
 
     // Whether the shapes of `a` and `b` overlap or are at most `reach` apart. Pairs of spheres and boxes go through
     // Bullet's dedicated collision algorithms; pairs with a capsule through GJK on the shapes without their margins.
-    // A sphere far from the other shape, or holding its centre well inside, is settled from the centres alone.
+    // A sphere far from the other shape, or holding its centre well inside, is settled from the centres alone; two
+    // boxes by the separating axes of Bullet's box-box test, unless that is close to either answer.
     bool within(const btCollisionObject& a, const btCollisionObject& b, float reach);
     // Where the segment from -> to first meets `target`, exactly; the hit's userData is left 0. A segment starting
     // on the surface and entering finds it at distance 0. One starting inside meets it at once: distance 0, at
@@ -43,6 +44,12 @@ public:
     // Where the shape of `caster`, at its rotation, swept from `from` by `motion`, first meets `target`.
     static std::optional<RayHit> castShape(const btCollisionObject& caster, Vec3 from, Vec3 motion,
                                            const btCollisionObject& target);
+    // The outward normal of the face of the box `target` that the capsule `caster`, swept from `from` by `motion`,
+    // plainly meets first: where castShape would hit it, well inside that face, well after the start and well
+    // before the end of the motion. Nothing where the shapes are not a capsule and a box, or the sweep comes near
+    // any of those bounds; castShape decides there.
+    static std::optional<Vec3> faceMet(const btCollisionObject& caster, Vec3 from, Vec3 motion,
+                                       const btCollisionObject& target);
 
 private:
     bool algorithmFinds(const btCollisionObject& a, const btCollisionObject& b, float reach);

@@ -32,7 +32,7 @@ void PhysicsTrees::remove(uint32_t slot, bool isStatic) {
 }
 
 void PhysicsTrees::forEachCandidatePair(PairVisitor visit) {
-    moving_.forEachOverlappingPair(reach_, visit);
+    moving_.forEachOverlappingPair(visit);
     moving_.forEachCollider([&](uint32_t movingSlot) {
         Neighbours& neighbours = neighbours_[movingSlot];
         if (neighbours.staticRevision != staticRevision_) findNeighbours(movingSlot, neighbours);
@@ -46,6 +46,20 @@ void PhysicsTrees::forEachCandidatePair(PairVisitor visit) {
 void PhysicsTrees::forEachInBox(const ColliderBox& box, Selection trees, SlotVisitor visit) const {
     if (trees.statics) static_.forEachInBox(box, visit);
     if (trees.moving) moving_.forEachInBox(box, visit);
+}
+
+void PhysicsTrees::forEachStaticMeeting(const ColliderBox& box, uint32_t movingSlot, SlotVisitor visit) {
+    if (moving_.contains(movingSlot) && moving_.leafBox(movingSlot).grown(reach_).holds(box)) {
+        Neighbours& neighbours = neighbours_[movingSlot];
+        if (neighbours.staticRevision != staticRevision_) findNeighbours(movingSlot, neighbours);
+        for (const Neighbour& neighbour : neighbours.statics) {
+            if (neighbour.box.meets(box, 0.0f)) visit(neighbour.slot);
+        }
+        return;
+    }
+    static_.forEachInBox(box, [&](uint32_t staticSlot) {
+        if (static_.colliderBox(staticSlot).meets(box, 0.0f)) visit(staticSlot);
+    });
 }
 
 void PhysicsTrees::forEachOnRay(Vec3 from, Vec3 to, Selection trees, SlotVisitor visit) const {

@@ -25,7 +25,7 @@ public:
     };
 
     // Pairs count as candidates while their boxes are at most `reach` apart.
-    explicit PhysicsTrees(float reach) : reach_(reach) {}
+    explicit PhysicsTrees(float reach) : reach_(reach), moving_(reach) {}
 
     void insert(uint32_t slot, bool isStatic, const ColliderBox& box);
     void move(uint32_t slot, bool isStatic, const ColliderBox& box);
@@ -34,6 +34,9 @@ public:
     // Each candidate pair with at least one moving collider, once.
     void forEachCandidatePair(PairVisitor visit);
     void forEachInBox(const ColliderBox& box, Selection trees, SlotVisitor visit) const;
+    // Each static collider whose own box meets `box`, a box around the moving collider `movingSlot`: from the
+    // statics kept near its leaf where they cover `box`, from the static tree otherwise; in the static tree's order.
+    void forEachStaticMeeting(const ColliderBox& box, uint32_t movingSlot, SlotVisitor visit);
     void forEachOnRay(Vec3 from, Vec3 to, Selection trees, SlotVisitor visit) const;
     // Whether the tree leaf of a moving collider meets `box`: the test by which the tree finds it.
     bool movingLeafMeets(uint32_t slot, const ColliderBox& box) const { return moving_.leafBox(slot).meets(box, 0.0f); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <utility>
 
 #include <btBulletDynamicsCommon.h>
@@ -26,9 +27,19 @@ constexpr float groundProbe = 0.05f;     // how far below a character ground sti
 constexpr float groundNormalY = 0.7f;    // steepest ground: smallest upward part of its normal
 constexpr float leavingSurface = 1e-3f;  // hits whose normal does not face the motion by this much are passed by
 constexpr float minMotion = 1e-5f;       // shorter moves are not swept
+// A face normal settles a ground probe where it is at least this far from the bounds the probe's hit is held to: far
+// more than a swept hit's normal strays from the face it lands on.
+constexpr float clearNormal = 0.1f;
 // Overlap queries test the moving colliders on the layers asked for one by one, rather than walking the tree,
 // while there are at most this many.
 constexpr std::size_t listedMoversLimit = 8;
+
+// Whether a ground probe landing on a face with outward normal `face` finds ground, where the face alone settles it:
+// the probe's hit counts where it faces up by more than leavingSurface, and is ground above groundNormalY.
+std::optional<bool> groundedOnFace(Vec3 face) {
+    if (face.y < leavingSurface + clearNormal || std::abs(face.y - groundNormalY) < clearNormal) return std::nullopt;
+    return face.y > groundNormalY;
+}
 
 bool sharesBody(const ColliderDesc& a, const ColliderDesc& b) { return a.body != 0 && a.body == b.body; }
 
@@ -40,7 +51,9 @@ public:
         : narrowphase_([this](const btCollisionObject& a, const btCollisionObject& b) {
               return a.hasContactResponse() && b.hasContactResponse() && mayInteract(recordOf(a), recordOf(b));
           }),
-          dynamics_(narrowphase_) {}
+          dynamics_(narrowphase_) {
+        probe_.setCollisionShape(&probeSphere_);
+    }
 
     ColliderRecord& collider(ColliderId id) { return colliders_[id]; }
     ColliderRecord& bodyCollider(BodyId id) { return colliders_[bodies_[id]]; }
@@ -143,7 +156,7 @@ public:
     }
 
     // Where the shape centre of `mover` ends after sliding from `from` by `displacement`.
-    Vec3 slide(const ColliderRecord& mover, Vec3 from, Vec3 displacement) const {
+    Vec3 slide(const ColliderRecord& mover, Vec3 from, Vec3 displacement) {
         Vec3 centre = from;
         Vec3 remaining = displacement;
         for (int sweep = 0; sweep < slideIterations && remaining.length() > minMotion; ++sweep) {
@@ -157,8 +170,18 @@ public:
         return centre;
     }
 
-    bool isGrounded(const ColliderRecord& mover) const {
-        const std::optional<RayHit> hit = firstObstacle(mover, mover.shapeCentre(), {0.0f, -groundProbe, 0.0f});
+    // Whether solid ground lies just below `mover`. Standing plainly on the inside of a box's face is settled from
+    // the face alone, where the face leaves no doubt about the answer.
+    bool isGrounded(const ColliderRecord& mover) {
+        const Vec3 from = mover.shapeCentre();
+        const Vec3 probe{0.0f, -groundProbe, 0.0f};
+        gatherObstacles(mover, from, probe);
+        if (obstacles_.size() == 1) {
+            const std::optional<Vec3> face =
+                PhysicsNarrowphase::faceMet(mover.object(), from, probe, obstacles_.front()->object());
+            if (const std::optional<bool> settled = face ? groundedOnFace(*face) : std::nullopt) return *settled;
+        }
+        const std::optional<RayHit> hit = nearestObstacle(mover, from, probe);
         return hit && hit->normal.y > groundNormalY;
     }
 
@@ -224,15 +247,13 @@ private:
     template <class Visit>
     void forEachInSphere(Vec3 centre, float radius, uint32_t layerMask, bool hitTriggers, Visit&& visit) {
         if (radius < 0.0f) return;
-        btSphereShape sphere(radius);
-        btCollisionObject probe;
-        probe.setCollisionShape(&sphere);
-        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBullet(centre)));
+        probeSphere_.setUnscaledRadius(radius);
+        probe_.getWorldTransform().setOrigin(toBullet(centre));
         bool going = true;
         const auto test = [&](uint32_t slot) {
             if (!going) return;
             const ColliderRecord& record = colliders_.at(slot);
-            if (isQueried(record, layerMask, hitTriggers) && narrowphase_.within(probe, record.object(), 0.0f)) {
+            if (isQueried(record, layerMask, hitTriggers) && narrowphase_.within(probe_, record.object(), 0.0f)) {
                 going = visit(record);
             }
         };
@@ -297,18 +318,34 @@ private:
     }
 
     // First solid static collider or solid body met by `mover` swept from `from` by `motion`, facing the motion.
-    std::optional<RayHit> firstObstacle(const ColliderRecord& mover, Vec3 from, Vec3 motion) const {
-        const ColliderBox swept = mover.worldBox().moved(from - mover.shapeCentre()).sweptBy(motion);
-        const Vec3 direction = motion.normalized();
+    std::optional<RayHit> firstObstacle(const ColliderRecord& mover, Vec3 from, Vec3 motion) {
+        gatherObstacles(mover, from, motion);
+        return nearestObstacle(mover, from, motion);
+    }
+
+    // Puts the solid static colliders and solid bodies whose boxes meet the box `mover` sweeps through (grown by the
+    // skin width, far more than a sweep's hits can lie off the shapes) in obstacles_: statics first, in the order of
+    // the static tree.
+    void gatherObstacles(const ColliderRecord& mover, Vec3 from, Vec3 motion) {
+        const ColliderBox swept = mover.worldBox().moved(from - mover.shapeCentre()).sweptBy(motion).grown(skinWidth);
         const uint32_t met = layers_.collisionMask(mover.settings().layer);
-        const PhysicsTrees::Selection trees{staticLayers_.anyIn(met), blockingMovers_.anyIn(met)};
-        std::optional<RayHit> first;
-        trees_.forEachInBox(swept.grown(skinWidth), trees, [&](uint32_t slot) {
+        obstacles_.clear();
+        const auto gather = [&](uint32_t slot) {
             const ColliderRecord& other = colliders_.at(slot);
-            if (&other == &mover || !other.blocksCharacters() || !mayInteract(mover, other)) return;
-            std::optional<RayHit> hit = PhysicsNarrowphase::castShape(mover.object(), from, motion, other.object());
-            if (hit && dot(hit->normal, direction) < -leavingSurface) keepNearest(first, hit, other);
-        });
+            if (&other != &mover && other.blocksCharacters() && mayInteract(mover, other)) obstacles_.push_back(&other);
+        };
+        if (staticLayers_.anyIn(met)) trees_.forEachStaticMeeting(swept, slotOf(mover), gather);
+        if (blockingMovers_.anyIn(met)) trees_.forEachInBox(swept, {false, true}, gather);
+    }
+
+    // The nearest of the gathered obstacles that `mover` swept from `from` by `motion` meets, facing the motion.
+    std::optional<RayHit> nearestObstacle(const ColliderRecord& mover, Vec3 from, Vec3 motion) const {
+        const Vec3 direction = motion.normalized();
+        std::optional<RayHit> first;
+        for (const ColliderRecord* other : obstacles_) {
+            std::optional<RayHit> hit = PhysicsNarrowphase::castShape(mover.object(), from, motion, other->object());
+            if (hit && dot(hit->normal, direction) < -leavingSurface) keepNearest(first, hit, *other);
+        }
         return first;
     }
 
@@ -324,6 +361,9 @@ private:
     LayerCensus movingLayers_;                         // enabled moving colliders
     LayerCensus blockingMovers_;                       // enabled moving colliders that block characters
     uint64_t lastContactEpoch_ = 0;                    // source of fresh contact epochs
+    std::vector<const ColliderRecord*> obstacles_;     // what a character sweep may meet, while it is swept
+    btSphereShape probeSphere_{0.0f};                  // the sphere of overlap queries, sized for each
+    btCollisionObject probe_;                          // holds probeSphere_, unturned, placed for each query
 };
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
