@@ -18,8 +18,6 @@ float wrapDegrees(float degrees) {
 }
 }  // namespace
 
-float dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
-
 Quat Quat::fromAxisAngle(Vec3 axis, float degrees) {
     const Vec3 unit = axis.normalized();
     const float half = degrees * degToRad * 0.5f;
@@ -113,21 +111,4 @@ Vec3 Quat::euler() const {
         ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z)) * radToDeg;
     }
     return {wrapDegrees(ex), wrapDegrees(ey), wrapDegrees(ez)};
-}
-
-Quat Quat::normalized() const {
-    const float len = std::sqrt(x * x + y * y + z * z + w * w);
-    if (len < 1e-8f) return identity();
-    return {x / len, y / len, z / len, w / len};
-}
-
-Quat Quat::operator*(Quat o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vec3 Quat::operator*(Vec3 v) const {
-    const Vec3 u{x, y, z};
-    const Vec3 t = cross(u, v) * 2.0f;
-    return v + t * w + cross(u, t);
 }
