@@ -16,14 +16,23 @@ float wrapDegrees(float degrees) {
     if (wrapped >= 360.0f) wrapped -= 360.0f;
     return wrapped;
 }
-}  // namespace
 
-Quat Quat::fromAxisAngle(Vec3 axis, float degrees) {
-    const Vec3 unit = axis.normalized();
+// Turn about an axis of unit length (no normalisation needed).
+Quat aboutUnitAxis(Vec3 unit, float degrees) {
     const float half = degrees * degToRad * 0.5f;
     const float s = std::sin(half);
     return {unit.x * s, unit.y * s, unit.z * s, std::cos(half)};
 }
+
+Quat fromEulerNow(Vec3 degrees) {
+    const Quat aboutY = aboutUnitAxis(Vec3::up(), degrees.y);
+    const Quat aboutX = aboutUnitAxis(Vec3::right(), degrees.x);
+    const Quat aboutZ = aboutUnitAxis(Vec3::forward(), degrees.z);
+    return aboutY * aboutX * aboutZ;
+}
+}  // namespace
+
+Quat Quat::fromAxisAngle(Vec3 axis, float degrees) { return aboutUnitAxis(axis.normalized(), degrees); }
 
 // Many objects turn by the same angles in a frame (every spinning projectile or gem of a kind at a fixed frame
 // time), so the last conversion is kept and reused while the angles are the same to the bit.
@@ -33,12 +42,10 @@ Quat Quat::fromEuler(Vec3 degrees) {
     thread_local Quat lastRotation{};
     const Bits bits{std::bit_cast<uint32_t>(degrees.x), std::bit_cast<uint32_t>(degrees.y),
                     std::bit_cast<uint32_t>(degrees.z)};
-    if (bits == lastDegrees) return lastRotation;
-    const Quat aboutY = fromAxisAngle(Vec3::up(), degrees.y);
-    const Quat aboutX = fromAxisAngle(Vec3::right(), degrees.x);
-    const Quat aboutZ = fromAxisAngle(Vec3::forward(), degrees.z);
-    lastDegrees = bits;
-    lastRotation = aboutY * aboutX * aboutZ;
+    if (bits != lastDegrees) {
+        lastDegrees = bits;
+        lastRotation = fromEulerNow(degrees);
+    }
     return lastRotation;
 }
 
