@@ -15,8 +15,7 @@ const Transform* Transform::parentTransform() const {
     return parent ? &parent->transform() : nullptr;
 }
 
-const Transform::World& Transform::world() const {
-    if (!worldStale_) return world_;
+const Transform::World& Transform::refreshWorld() const {
     if (const Transform* parent = parentTransform()) {
         const World& above = parent->world();
         world_.position = above.position + above.rotation * scaled(above.scale, localPosition_);
@@ -61,7 +60,8 @@ void Transform::rotate(Vec3 eulerDegrees, Space space) {
 }
 
 void Transform::translate(Vec3 offset, Space space) {
-    setPosition(position() + (space == Space::Self ? rotation() * offset : offset));
+    const World& here = world();
+    setPosition(here.position + (space == Space::Self ? here.rotation * offset : offset));
 }
 
 Vec3 Transform::transformPoint(Vec3 localPoint) const {

@@ -61,7 +61,8 @@ private:
 
     const Transform* parentTransform() const;
     // The world values, brought up to date first when this object or one above it has moved since.
-    const World& world() const;
+    const World& world() const { return worldStale_ ? refreshWorld() : world_; }
+    const World& refreshWorld() const;
     // Marks the world values of this object and of everything below it out of date. An object whose values are
     // out of date has all of its descendants out of date too, so the walk stops at the first one that already is.
     void moved();
