@@ -43,24 +43,24 @@ void MovementRotationProjectile::OnUpdate() {
     const host::FrameTime& now = time();
     if (!dueTime_) dueTime_ = now.time + destroyTimer;
     if (now.time + host::FrameTime::dueTolerance >= *dueTime_) done_ = true;
-    host::Transform& flight = transform();
-    FollowTarget(flight);
     const float deltaTime = now.deltaTime;
-    flight.translate(Vec3::forward() * (speed * deltaTime));
+    FollowTarget(Vec3::forward() * (speed * deltaTime));
     if (host::GameObject* model = child.get()) model->transform().rotate(rotationSpeed * deltaTime);
     if (done_) putAway();
 }
 
-// A projectile done this frame still moves in it.
-void MovementRotationProjectile::FollowTarget(host::Transform& flight) {
+// Turns toward the target and flies `step` along the new heading. A projectile done this frame still moves in it.
+void MovementRotationProjectile::FollowTarget(Vec3 step) {
+    host::Transform& flight = transform();
     const host::GameObject* followed = target.get();
     if (!followed) {
         done_ = true;
+        flight.translate(step);
         return;
     }
     const Vec3 targetPosition = followed->transform().position();
     if (distance(flight.position(), targetPosition) < arrivalDistance) done_ = true;
-    flight.lookAt(targetPosition, Vec3::up());
+    flight.lookAtAndTranslate(targetPosition, step, Vec3::up());
 }
 
 void MovementRotationProjectile::putAway() {
