@@ -24,7 +24,7 @@ Quat aboutUnitAxis(Vec3 unit, float degrees) {
     return {unit.x * s, unit.y * s, unit.z * s, std::cos(half)};
 }
 
-Quat fromEulerNow(Vec3 degrees) {
+Quat rotationFromEuler(Vec3 degrees) {
     const Quat aboutY = aboutUnitAxis(Vec3::up(), degrees.y);
     const Quat aboutX = aboutUnitAxis(Vec3::right(), degrees.x);
     const Quat aboutZ = aboutUnitAxis(Vec3::forward(), degrees.z);
@@ -44,7 +44,7 @@ Quat Quat::fromEuler(Vec3 degrees) {
                     std::bit_cast<uint32_t>(degrees.z)};
     if (bits != lastDegrees) {
         lastDegrees = bits;
-        lastRotation = fromEulerNow(degrees);
+        lastRotation = rotationFromEuler(degrees);
     }
     return lastRotation;
 }
