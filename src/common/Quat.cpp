@@ -16,16 +16,23 @@ float wrapDegrees(float degrees) {
     if (wrapped >= 360.0f) wrapped -= 360.0f;
     return wrapped;
 }
-}  // namespace
 
-float dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
-
-Quat Quat::fromAxisAngle(Vec3 axis, float degrees) {
-    const Vec3 unit = axis.normalized();
+// Turn about an axis of unit length (no normalisation needed).
+Quat aboutUnitAxis(Vec3 unit, float degrees) {
     const float half = degrees * degToRad * 0.5f;
     const float s = std::sin(half);
     return {unit.x * s, unit.y * s, unit.z * s, std::cos(half)};
 }
+
+Quat rotationFromEuler(Vec3 degrees) {
+    const Quat aboutY = aboutUnitAxis(Vec3::up(), degrees.y);
+    const Quat aboutX = aboutUnitAxis(Vec3::right(), degrees.x);
+    const Quat aboutZ = aboutUnitAxis(Vec3::forward(), degrees.z);
+    return aboutY * aboutX * aboutZ;
+}
+}  // namespace
+
+Quat Quat::fromAxisAngle(Vec3 axis, float degrees) { return aboutUnitAxis(axis.normalized(), degrees); }
 
 // Many objects turn by the same angles in a frame (every spinning projectile or gem of a kind at a fixed frame
 // time), so the last conversion is kept and reused while the angles are the same to the bit.
@@ -35,12 +42,10 @@ Quat Quat::fromEuler(Vec3 degrees) {
     thread_local Quat lastRotation{};
     const Bits bits{std::bit_cast<uint32_t>(degrees.x), std::bit_cast<uint32_t>(degrees.y),
                     std::bit_cast<uint32_t>(degrees.z)};
-    if (bits == lastDegrees) return lastRotation;
-    const Quat aboutY = fromAxisAngle(Vec3::up(), degrees.y);
-    const Quat aboutX = fromAxisAngle(Vec3::right(), degrees.x);
-    const Quat aboutZ = fromAxisAngle(Vec3::forward(), degrees.z);
-    lastDegrees = bits;
-    lastRotation = aboutY * aboutX * aboutZ;
+    if (bits != lastDegrees) {
+        lastDegrees = bits;
+        lastRotation = rotationFromEuler(degrees);
+    }
     return lastRotation;
 }
 
@@ -113,21 +118,4 @@ Vec3 Quat::euler() const {
         ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z)) * radToDeg;
     }
     return {wrapDegrees(ex), wrapDegrees(ey), wrapDegrees(ez)};
-}
-
-Quat Quat::normalized() const {
-    const float len = std::sqrt(x * x + y * y + z * z + w * w);
-    if (len < 1e-8f) return identity();
-    return {x / len, y / len, z / len, w / len};
-}
-
-Quat Quat::operator*(Quat o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vec3 Quat::operator*(Vec3 v) const {
-    const Vec3 u{x, y, z};
-    const Vec3 t = cross(u, v) * 2.0f;
-    return v + t * w + cross(u, t);
 }

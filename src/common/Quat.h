@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "Vec3.h"
 
 // A rotation as a unit quaternion. Euler angles are in degrees, applied about z, then x, then y.
@@ -26,10 +28,22 @@ struct Quat {
     // Euler angles in degrees, each in [0, 360).
     Vec3 euler() const;
     Quat inverse() const { return {-x, -y, -z, w}; }
-    Quat normalized() const;
-    Quat operator*(Quat o) const;
-    Vec3 operator*(Vec3 v) const;
+    // The products and the normalisation run for every world pose and every turn, so they are inline.
+    Quat normalized() const {
+        const float len = std::sqrt(x * x + y * y + z * z + w * w);
+        if (len < 1e-8f) return identity();
+        return {x / len, y / len, z / len, w / len};
+    }
+    Quat operator*(Quat o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    Vec3 operator*(Vec3 v) const {
+        const Vec3 u{x, y, z};
+        const Vec3 t = cross(u, v) * 2.0f;
+        return v + t * w + cross(u, t);
+    }
     bool operator==(const Quat&) const = default;
 };
 
-float dot(Quat a, Quat b);
+inline float dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }

@@ -43,22 +43,24 @@ void MovementRotationProjectile::OnUpdate() {
     const host::FrameTime& now = time();
     if (!dueTime_) dueTime_ = now.time + destroyTimer;
     if (now.time + host::FrameTime::dueTolerance >= *dueTime_) done_ = true;
-    FollowTarget();
     const float deltaTime = now.deltaTime;
-    transform().translate(Vec3::forward() * (speed * deltaTime));
-    if (child) child->transform().rotate(rotationSpeed * deltaTime);
+    FollowTarget(Vec3::forward() * (speed * deltaTime));
+    if (host::GameObject* model = child.get()) model->transform().rotate(rotationSpeed * deltaTime);
     if (done_) putAway();
 }
 
-// A projectile done this frame still moves in it.
-void MovementRotationProjectile::FollowTarget() {
-    if (!target) {
+// Turns toward the target and flies `step` along the new heading. A projectile done this frame still moves in it.
+void MovementRotationProjectile::FollowTarget(Vec3 step) {
+    host::Transform& flight = transform();
+    const host::GameObject* followed = target.get();
+    if (!followed) {
         done_ = true;
+        flight.translate(step);
         return;
     }
-    const Vec3 targetPosition = target->transform().position();
-    if (distance(transform().position(), targetPosition) < arrivalDistance) done_ = true;
-    transform().lookAt(targetPosition, Vec3::up());
+    const Vec3 targetPosition = followed->transform().position();
+    if (distance(flight.position(), targetPosition) < arrivalDistance) done_ = true;
+    flight.lookAtAndTranslate(targetPosition, step, Vec3::up());
 }
 
 void MovementRotationProjectile::putAway() {

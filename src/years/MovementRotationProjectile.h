@@ -49,6 +49,6 @@ private:
 
     // A copy put away before, made ready to fly again, or null.
     host::GameObject* takePutAway(const host::GameObject& thrown, Vec3 position, Quat rotation);
-    void FollowTarget();
+    void FollowTarget(Vec3 step);
     void putAway();
 };

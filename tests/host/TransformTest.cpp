@@ -152,6 +152,50 @@ TEST(TransformTest, LookAtRotateAndTranslate) {
     expectNear(t.position(), {-2, 1, 0});
 }
 
+// The homing step gives the very bits of lookAt then translate, at the root and under a turned, scaled parent, and
+// what hangs below follows it.
+TEST(TransformTest, LookAtAndTranslateMatchesLookAtThenTranslate) {
+    Engine engine;
+    Scene& scene = engine.scene();
+    GameObject& parent = scene.createObject("parent");
+    parent.transform().setPosition({1, 2, 3});
+    parent.transform().setEulerAngles({10, 40, 5});
+    parent.transform().setLocalScale({2, 1, 0.5f});
+    const struct {
+        const char* where;
+        GameObject* parent;
+        Vec3 target;
+        bool targetWhereItStands;
+    } cases[] = {
+        {"at the root", nullptr, {7, 1, -4}, false},
+        {"under a parent", &parent, {7, 1, -4}, false},
+        {"target where it stands", nullptr, {}, true},
+        {"target where it stands, under a parent", &parent, {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        GameObject& stepwise = scene.createObject("stepwise", c.parent);
+        GameObject& combined = scene.createObject("combined", c.parent);
+        GameObject& below = scene.createObject("below", &combined);
+        below.transform().setLocalPosition({0, 1, 1});
+        for (GameObject* o : {&stepwise, &combined}) {
+            o->transform().setPosition({0.5f, 0, 0.25f});
+            o->transform().setEulerAngles({0, 30, 0});
+        }
+        const Vec3 target = c.targetWhereItStands ? stepwise.transform().position() : c.target;
+        (void)below.transform().position();  // kept before the step
+        const Vec3 offset{0, 0, 0.75f};
+        stepwise.transform().lookAt(target);
+        stepwise.transform().translate(offset);
+        combined.transform().lookAtAndTranslate(target, offset);
+        EXPECT_EQ(combined.transform().localPosition(), stepwise.transform().localPosition());
+        EXPECT_EQ(combined.transform().localRotation(), stepwise.transform().localRotation());
+        const Derived expected = Derived::of(below);
+        EXPECT_EQ(below.transform().position(), expected.position);
+        EXPECT_EQ(below.transform().rotation(), expected.rotation);
+    }
+}
+
 TEST(TransformTest, LookUpsByNamePathTagAndType) {
     Engine engine;
     Scene& s = engine.scene();

@@ -15,8 +15,7 @@ const Transform* Transform::parentTransform() const {
     return parent ? &parent->transform() : nullptr;
 }
 
-const Transform::World& Transform::world() const {
-    if (!worldStale_) return world_;
+const Transform::World& Transform::refreshWorld() const {
     if (const Transform* parent = parentTransform()) {
         const World& above = parent->world();
         world_.position = above.position + above.rotation * scaled(above.scale, localPosition_);
@@ -35,20 +34,42 @@ void Transform::moved() {
     for (std::size_t i = 0; i < owner_->childCount(); ++i) owner_->child(i).transform().moved();
 }
 
-void Transform::setPosition(Vec3 worldPosition) {
+Vec3 Transform::localPositionFor(Vec3 worldPosition) const {
     const Transform* parent = parentTransform();
-    assign(localPosition_, parent ? parent->inverseTransformPoint(worldPosition) : worldPosition);
+    return parent ? parent->inverseTransformPoint(worldPosition) : worldPosition;
 }
 
-void Transform::setRotation(Quat worldRotation) {
+Quat Transform::localRotationFor(Quat worldRotation) const {
     const Transform* parent = parentTransform();
-    assign(localRotation_, (parent ? parent->rotation().inverse() * worldRotation : worldRotation).normalized());
+    return (parent ? parent->rotation().inverse() * worldRotation : worldRotation).normalized();
+}
+
+void Transform::setPosition(Vec3 worldPosition) { assign(localPosition_, localPositionFor(worldPosition)); }
+
+void Transform::setRotation(Quat worldRotation) { assign(localRotation_, localRotationFor(worldRotation)); }
+
+std::optional<Quat> Transform::lookRotationToward(Vec3 from, Vec3 worldTarget, Vec3 worldUp) {
+    const Vec3 direction = worldTarget - from;
+    if (direction.sqrLength() < 1e-12f) return std::nullopt;
+    return Quat::lookRotation(direction, worldUp);
 }
 
 void Transform::lookAt(Vec3 worldTarget, Vec3 worldUp) {
-    const Vec3 direction = worldTarget - position();
-    if (direction.sqrLength() < 1e-12f) return;
-    setRotation(Quat::lookRotation(direction, worldUp));
+    if (const auto heading = lookRotationToward(position(), worldTarget, worldUp)) setRotation(*heading);
+}
+
+void Transform::lookAtAndTranslate(Vec3 worldTarget, Vec3 offset, Vec3 worldUp) {
+    const Vec3 start = position();
+    const auto heading = lookRotationToward(start, worldTarget, worldUp);
+    const Quat local = heading ? localRotationFor(*heading) : localRotation_;
+    const Transform* parent = parentTransform();
+    const Quat turned = parent ? (parent->rotation() * local).normalized() : local;
+    const Vec3 end = localPositionFor(start + turned * offset);
+    const bool samePosition = std::memcmp(&localPosition_, &end, sizeof(Vec3)) == 0;
+    if (samePosition && std::memcmp(&localRotation_, &local, sizeof(Quat)) == 0) return;
+    localPosition_ = end;
+    localRotation_ = local;
+    moved();
 }
 
 void Transform::rotate(Vec3 eulerDegrees, Space space) {
@@ -61,7 +82,8 @@ void Transform::rotate(Vec3 eulerDegrees, Space space) {
 }
 
 void Transform::translate(Vec3 offset, Space space) {
-    setPosition(position() + (space == Space::Self ? rotation() * offset : offset));
+    const World& here = world();
+    setPosition(here.position + (space == Space::Self ? here.rotation * offset : offset));
 }
 
 Vec3 Transform::transformPoint(Vec3 localPoint) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstring>
+#include <optional>
 
 #include "common/Quat.h"
 #include "common/Vec3.h"
@@ -41,6 +42,8 @@ public:
 
     // Turns the forward axis toward a world point.
     void lookAt(Vec3 worldTarget, Vec3 worldUp = Vec3::up());
+    // lookAt, then translate by `offset` along the new axes, as one change for the objects below (homing flight).
+    void lookAtAndTranslate(Vec3 worldTarget, Vec3 offset, Vec3 worldUp = Vec3::up());
     void rotate(Vec3 eulerDegrees, Space space = Space::Self);
     void translate(Vec3 offset, Space space = Space::Self);
 
@@ -60,8 +63,14 @@ private:
     };
 
     const Transform* parentTransform() const;
+    // Local values that put this object at a world position or rotation under its parent.
+    Vec3 localPositionFor(Vec3 worldPosition) const;
+    Quat localRotationFor(Quat worldRotation) const;
+    // Rotation that turns the forward axis from `from` toward a world point; none when the point is (nearly) there.
+    static std::optional<Quat> lookRotationToward(Vec3 from, Vec3 worldTarget, Vec3 worldUp);
     // The world values, brought up to date first when this object or one above it has moved since.
-    const World& world() const;
+    const World& world() const { return worldStale_ ? refreshWorld() : world_; }
+    const World& refreshWorld() const;
     // Marks the world values of this object and of everything below it out of date. An object whose values are
     // out of date has all of its descendants out of date too, so the walk stops at the first one that already is.
     void moved();
