@@ -94,6 +94,14 @@ TEST_F(CameraTest, AProjectionKeptFromEarlierFramesIsRederivedAfterEveryKindOfCh
     }
 }
 
+TEST_F(CameraTest, ACameraCopiedIntoAnotherEngineProjectsOntoThatEnginesScreen) {
+    (void)camera.worldToScreenPoint({0, 0, 10});
+    Engine other;
+    Screen::of(other).setSize(400, 200);
+    const GameObject& copy = other.scene().instantiate(cameraObject);
+    expectNear(copy.getComponent<Camera>()->worldToScreenPoint({0, 0, 10}), {200, 100, 10});
+}
+
 TEST_F(CameraTest, TheRendererMatricesAgreeWithWorldToScreenPoint) {
     cameraObject.transform().setPosition({3, 7, -12});
     cameraObject.transform().setEulerAngles({20, 35, 5});

@@ -33,12 +33,13 @@ Camera::Projection Camera::Projection::of(const ProjectionInputs& inputs) {
 }
 
 const Camera::Projection& Camera::projection() const {
-    const Screen& screen = Screen::of(engine());
-    const ProjectionInputs now{transform().position(), transform().rotation(), fieldOfView, screen.width(),
-                               screen.height()};
+    if (!cache_.screen) cache_.screen = &Screen::of(engine());
+    const ProjectionInputs now{transform().position(), transform().rotation(), fieldOfView, cache_.screen->width(),
+                               cache_.screen->height()};
     static_assert(sizeof(ProjectionInputs) == 10 * sizeof(float), "inputs compared bytewise have no padding");
-    if (!projection_ || std::memcmp(&now, &projection_->inputs, sizeof now) != 0) projection_ = Projection::of(now);
-    return *projection_;
+    std::optional<Projection>& kept = cache_.projection;
+    if (!kept || std::memcmp(&now, &kept->inputs, sizeof now) != 0) kept = Projection::of(now);
+    return *kept;
 }
 
 Vec3 Camera::worldToScreenPoint(Vec3 world) const {

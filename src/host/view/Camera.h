@@ -8,6 +8,8 @@
 
 namespace host {
 
+class Screen;
+
 // A perspective camera looking along its object's forward axis (+z), with +y up. The main camera is the
 // first active object tagged "MainCamera", in scene order, that carries an enabled Camera; the tag is read at each
 // look-up, among the cameras the scene index lists, so the look-up costs the number of cameras, not of objects.
@@ -55,7 +57,21 @@ private:
     // The projection for the current inputs, derived afresh when any of them changed since the last call.
     const Projection& projection() const;
 
-    mutable std::optional<Projection> projection_;
+    // The kept projection and the engine's screen; a copy (a camera cloned, perhaps into another engine) starts
+    // empty and looks them up afresh.
+    struct ProjectionCache {
+        std::optional<Projection> projection;
+        const Screen* screen = nullptr;
+
+        ProjectionCache() = default;
+        ProjectionCache(const ProjectionCache&) {}
+        ProjectionCache& operator=(const ProjectionCache&) {
+            projection.reset();
+            screen = nullptr;
+            return *this;
+        }
+    };
+    mutable ProjectionCache cache_;
 };
 
 }  // namespace host
