@@ -22,14 +22,15 @@ void CustomStick::OnCreated() {
 }
 
 void CustomStick::OnPointerDown(const host::PointerEventData* data) {
-    m_PointerDownPos = ToParentLocal(host::PointerEventData::require(data).position);
+    m_PointerDownPos = ToParentLocal(Rect(), host::PointerEventData::require(data).position);
 }
 
 void CustomStick::OnDrag(const host::PointerEventData* data) {
-    const Vec2 position = ToParentLocal(host::PointerEventData::require(data).position);
+    host::RectTransform* rect = Rect();
+    const Vec2 position = ToParentLocal(rect, host::PointerEventData::require(data).position);
     if (isTransparent) SetVisible(true);
     const Vec2 delta = clampedLength(position - m_PointerDownPos, m_MovementRange);
-    if (host::RectTransform* rect = Rect()) rect->anchoredPosition = {m_StartPos.x + delta.x, m_StartPos.y + delta.y};
+    if (rect) rect->anchoredPosition = {m_StartPos.x + delta.x, m_StartPos.y + delta.y};
     sendValueToControl(delta / m_MovementRange);
 }
 
@@ -38,8 +39,7 @@ void CustomStick::OnPointerUp(const host::PointerEventData*) {
     if (!isTransparent) SetVisible(false);
 }
 
-Vec2 CustomStick::ToParentLocal(Vec2 screenPoint) const {
-    const host::RectTransform* rect = Rect();
+Vec2 CustomStick::ToParentLocal(const host::RectTransform* rect, Vec2 screenPoint) {
     const host::RectTransform* parent = rect ? rect->parentRect() : nullptr;
     return parent ? parent->screenToLocalPoint(screenPoint) : screenPoint;
 }

@@ -32,8 +32,8 @@ public:
     void OnPointerUp(const host::PointerEventData* data) override;
 
 private:
-    // A screen point in the local coordinates of the stick's parent rectangle.
-    Vec2 ToParentLocal(Vec2 screenPoint) const;
+    // A screen point in the local coordinates of the parent rectangle of the stick's rectangle `rect` (may be null).
+    static Vec2 ToParentLocal(const host::RectTransform* rect, Vec2 screenPoint);
     host::RectTransform* Rect() const;
     void SetVisible(bool visible);
 };

@@ -59,6 +59,49 @@ TEST_F(CameraTest, TheProjectionFollowsTheCameraPoseAndTheScreenSize) {
     expectNear(camera.worldToScreenPoint({15, 0, 0}), {960, 540, 10});
 }
 
+// A camera that projected before a change gives the very bits of one that never projected before it.
+TEST_F(CameraTest, AProjectionKeptFromEarlierFramesIsRederivedAfterEveryKindOfChange) {
+    GameObject& rig = engine.scene().createObject("Rig");
+    cameraObject.setParent(&rig);
+    cameraObject.transform().setLocalPosition({0, 2, -3});
+    const Vec3 point{1.5f, 0.25f, 7.0f};
+    const struct {
+        const char* name;
+        void (*change)(GameObject& rig, Camera& camera, Engine& engine);
+    } changes[] = {
+        {"the parent moves",
+         [](GameObject& r, Camera&, Engine&) {
+             r.transform().setPosition({0.3f, 0, 1});
+         }},
+        {"the parent turns",
+         [](GameObject& r, Camera&, Engine&) {
+             r.transform().setEulerAngles({5, 20, 0});
+         }},
+        {"the field of view widens", [](GameObject&, Camera& c, Engine&) { c.fieldOfView = 75.0f; }},
+        {"the screen turns", [](GameObject&, Camera&, Engine& e) { Screen::of(e).setSize(1920, 1080); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        (void)camera.worldToScreenPoint(point);
+        c.change(rig, camera, engine);
+        Camera& fresh = cameraObject.addComponent<Camera>();
+        fresh.fieldOfView = camera.fieldOfView;
+        const Vec3 kept = camera.worldToScreenPoint(point);
+        const Vec3 derived = fresh.worldToScreenPoint(point);
+        EXPECT_EQ(kept.x, derived.x);
+        EXPECT_EQ(kept.y, derived.y);
+        EXPECT_EQ(kept.z, derived.z);
+    }
+}
+
+TEST_F(CameraTest, ACameraCopiedIntoAnotherEngineProjectsOntoThatEnginesScreen) {
+    (void)camera.worldToScreenPoint({0, 0, 10});
+    Engine other;
+    Screen::of(other).setSize(400, 200);
+    const GameObject& copy = other.scene().instantiate(cameraObject);
+    expectNear(copy.getComponent<Camera>()->worldToScreenPoint({0, 0, 10}), {200, 100, 10});
+}
+
 TEST_F(CameraTest, TheRendererMatricesAgreeWithWorldToScreenPoint) {
     cameraObject.transform().setPosition({3, 7, -12});
     cameraObject.transform().setEulerAngles({20, 35, 5});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "host/core/GameObject.h"
@@ -20,16 +21,35 @@ Camera* Camera::main(const Scene& scene) {
 
 float Camera::aspect() const { return Screen::of(engine()).aspect(); }
 
+Camera::Projection Camera::Projection::of(const ProjectionInputs& inputs) {
+    const float width = static_cast<float>(inputs.screenWidth);
+    const float height = static_cast<float>(inputs.screenHeight);
+    return {inputs,
+            inputs.rotation.inverse(),
+            1.0f / std::tan(inputs.fieldOfView * std::numbers::pi_v<float> / 360.0f),
+            width / height,
+            width,
+            height};
+}
+
+const Camera::Projection& Camera::projection() const {
+    if (!cache_.screen) cache_.screen = &Screen::of(engine());
+    const ProjectionInputs now{transform().position(), transform().rotation(), fieldOfView, cache_.screen->width(),
+                               cache_.screen->height()};
+    static_assert(sizeof(ProjectionInputs) == 10 * sizeof(float), "inputs compared bytewise have no padding");
+    std::optional<Projection>& kept = cache_.projection;
+    if (!kept || std::memcmp(&now, &kept->inputs, sizeof now) != 0) kept = Projection::of(now);
+    return *kept;
+}
+
 Vec3 Camera::worldToScreenPoint(Vec3 world) const {
-    const Vec3 local = transform().rotation().inverse() * (world - transform().position());
+    const Projection& p = projection();
+    const Vec3 local = p.toCamera * (world - p.inputs.position);
     const float depth = local.z;
     const float divisor = depth >= 0.0f ? std::max(depth, smallestDepth) : std::min(depth, -smallestDepth);
-    const float focal = 1.0f / std::tan(fieldOfView * std::numbers::pi_v<float> / 360.0f);
-    const Screen& screen = Screen::of(engine());
-    const float ndcX = local.x * focal / (screen.aspect() * divisor);
-    const float ndcY = local.y * focal / divisor;
-    return {(ndcX + 1.0f) * 0.5f * static_cast<float>(screen.width()),
-            (ndcY + 1.0f) * 0.5f * static_cast<float>(screen.height()), depth};
+    const float ndcX = local.x * p.focal / (p.aspect * divisor);
+    const float ndcY = local.y * p.focal / divisor;
+    return {(ndcX + 1.0f) * 0.5f * p.screenWidth, (ndcY + 1.0f) * 0.5f * p.screenHeight, depth};
 }
 
 Mat4 Camera::viewMatrix() const {
