@@ -87,6 +87,9 @@ void MatchUiBuilder::build(host::GameObject& canvas, LeaderboardHandler& leaderb
     addTimers(panel);
     addPopTexts(panel, popTexts, yearBonus);
     addStick(panel);
+    auto& ring = *panel.findChild("Arrow Parents")->getComponent<ArrowRing>();
+    for (const char* name : {"Leaderboard", "InGame_Gem_Count", "Timers", "Pop Texts"})
+        ring.keepClearOf.emplace_back(*panel.findChild(name));
     panel.setActive(false);
 }
 

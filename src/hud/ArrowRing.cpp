@@ -8,6 +8,8 @@
 
 #include "host/core/Scene.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/Image.h"
+#include "host/ui/Text.h"
 #include "host/view/Camera.h"
 #include "host/view/Screen.h"
 
@@ -34,6 +36,51 @@ void addInterfaceCorners(const host::GameObject& canvas, Vec2 centre, std::vecto
     for (std::size_t j = 0; j < canvas.childCount(); ++j)
         if (const auto* rect = canvas.child(j).getComponent<host::RectTransform>())
             addCorners(canvasArea ? rect->screenRectWithin(*canvasArea) : rect->screenRect(), centre, points);
+}
+
+host::Rect joined(host::Rect a, host::Rect b) {
+    const float left = std::min(a.x, b.x);
+    const float bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.x + a.width, b.x + b.width) - left,
+            std::max(a.y + a.height, b.y + b.height) - bottom};
+}
+
+// The screen rectangle around what `object` and its active children show (images and texts), given the screen
+// rectangle of the nearest rectangle above it; none when nothing shows.
+void addShownArea(const host::GameObject& object, const host::Rect* parentScreenRect, std::optional<host::Rect>& area) {
+    if (!object.activeSelf()) return;
+    host::Rect own;
+    if (const auto* rect = object.getComponent<host::RectTransform>()) {
+        own = parentScreenRect ? rect->screenRectWithin(*parentScreenRect) : rect->screenRect();
+        parentScreenRect = &own;
+        const auto* image = object.getComponent<host::Image>();
+        const auto* text = object.getComponent<host::Text>();
+        if ((image && image->isActiveAndEnabled()) || (text && text->isActiveAndEnabled()))
+            area = area ? joined(*area, own) : own;
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) addShownArea(object.child(i), parentScreenRect, area);
+}
+
+// The radii (from, to) at which the box around an arrow of `size` laid along `direction` from `centre` overlaps
+// `panel`; from >= to when it never does.
+std::pair<float, float> overlappedRadii(host::Rect panel, Vec2 centre, Vec2 direction, Vec2 size) {
+    const Vec2 across{-direction.y, direction.x};
+    float from = -1e9f;
+    float to = 1e9f;
+    for (const auto& [start, step, half, low, high] :
+         {std::tuple{centre.x, direction.x, std::fabs(across.x) * size.y * 0.5f, panel.x, panel.x + panel.width},
+          std::tuple{centre.y, direction.y, std::fabs(across.y) * size.y * 0.5f, panel.y, panel.y + panel.height}}) {
+        if (step > 1e-4f) {
+            from = std::max(from, (low - start - half) / step - size.x);
+            to = std::min(to, (high - start + half) / step);
+        } else if (step < -1e-4f) {
+            from = std::max(from, (high - start + half) / step - size.x);
+            to = std::min(to, (low - start - half) / step);
+        } else if (start + half <= low || start - half >= high) {
+            return {0.0f, 0.0f};
+        }
+    }
+    return {from, to};
 }
 
 }  // namespace
@@ -96,6 +143,7 @@ void ArrowRing::PlaceArrows(Vec2 centre, const std::vector<Vec2>& outline) {
     const host::Screen& screen = host::Screen::of(engine());
     const Vec2 screenSize{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
     const Vec3 mirror = transform().localScale();
+    const std::vector<host::Rect> panels = PanelAreas();
     std::vector<Laid> laid;
     laid.reserve(gameObject().childCount());
     for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
@@ -109,7 +157,10 @@ void ArrowRing::PlaceArrows(Vec2 centre, const std::vector<Vec2>& outline) {
         const Laid placed{direction,
                           BeyondLaid(laid, direction, std::clamp(reach + gap, minRadius, maxRadius), rect->sizeDelta),
                           rect->sizeDelta};
-        const float radius = std::min(placed.radius, OnScreenRadius(screenSize, centre, direction, rect->sizeDelta));
+        const float onScreen = OnScreenRadius(screenSize, centre, direction, rect->sizeDelta);
+        const float radius =
+            ClearOfPanels(panels, centre, direction, rect->sizeDelta, std::min(placed.radius, onScreen),
+                          std::clamp(reach + gap, minRadius, maxRadius), onScreen);
         rect->pivot = {-radius / rect->sizeDelta.x, 0.5f};
         laid.push_back({direction, radius, rect->sizeDelta});
     }
@@ -132,6 +183,38 @@ float ArrowRing::BeyondLaid(const std::vector<Laid>& laid, Vec2 direction, float
                 moved = true;
             }
         }
+    }
+    return radius;
+}
+
+std::vector<host::Rect> ArrowRing::PanelAreas() const {
+    std::vector<host::Rect> areas;
+    for (const host::Ref<host::GameObject>& panel : keepClearOf) {
+        if (!panel || !panel->activeInHierarchy()) continue;
+        std::optional<host::Rect> area;
+        addShownArea(*panel, nullptr, area);
+        if (area) areas.push_back(area->grownBy({screenMargin, screenMargin, screenMargin, screenMargin}));
+    }
+    return areas;
+}
+
+float ArrowRing::ClearOfPanels(const std::vector<host::Rect>& panels, Vec2 centre, Vec2 direction, Vec2 size,
+                               float radius, float lowest, float highest) {
+    for (std::size_t pass = 0; pass <= panels.size(); ++pass) {
+        bool moved = false;
+        for (const host::Rect& panel : panels) {
+            const auto [from, to] = overlappedRadii(panel, centre, direction, size);
+            if (radius <= from || radius >= to) continue;
+            if (from >= lowest) {
+                radius = from;
+            } else if (to <= highest) {
+                radius = to;
+            } else {
+                continue;
+            }
+            moved = true;
+        }
+        if (!moved) break;
     }
     return radius;
 }

@@ -13,7 +13,9 @@
 // by its z angle, then by this object's scale) gets the pivot that puts its inner end `gap` pixels beyond the
 // crowd's shown members and the crowd's own interface (year label, health bar) in the direction it points, within
 // minRadius .. maxRadius of the crowd's point and never past the screen's edge. Arrows that point almost the same
-// way line up one behind the other instead of lying on each other.
+// way line up one behind the other instead of lying on each other. An arrow that would lie on one of the HUD's
+// panels (keepClearOf) moves in along its ray to just short of it, or, where that would bring it onto the crowd,
+// out beyond it while it stays on screen.
 class ArrowRing : public host::ComponentOf<ArrowRing> {
 public:
     static constexpr float memberHeight = 2.0f;      // world units from a member's feet to the top of its head
@@ -25,6 +27,8 @@ public:
     float minRadius = 110.0f;  // pixels from the crowd's point to the inner end of an arrow
     float maxRadius = 640.0f;
     host::Ref<host::GameObject> crowd;  // the object tagged "Player", found at the first frame
+    // Panels the arrows keep off: what each one's active images and texts show.
+    std::vector<host::Ref<host::GameObject>> keepClearOf;
 
     void OnFirstFrame() override;
     void OnLateUpdate() override;
@@ -43,5 +47,10 @@ private:
 
     static float OnScreenRadius(Vec2 screen, Vec2 centre, Vec2 direction, Vec2 size);
     static float BeyondLaid(const std::vector<Laid>& laid, Vec2 direction, float radius, Vec2 size);
+    // The radius, nearest to `radius` within lowest .. highest, at which an arrow of `size` along `direction`
+    // from `centre` keeps off the panels' areas; `radius` where none is in the way or no such radius exists.
+    static float ClearOfPanels(const std::vector<host::Rect>& panels, Vec2 centre, Vec2 direction, Vec2 size,
+                               float radius, float lowest, float highest);
+    std::vector<host::Rect> PanelAreas() const;
     void PlaceArrows(Vec2 centre, const std::vector<Vec2>& outline);
 };

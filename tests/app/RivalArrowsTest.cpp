@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "UiBounds.h"
 #include "app/UiCollector.h"
 #include "common/ColorSlots.h"
 #include "content/GameSetup.h"
@@ -125,6 +126,24 @@ TEST_F(RivalArrowsTest, ArrowsTowardCrowdsInTheSameDirectionLineUpInsteadOfLying
         const Vec3 feet = camera.worldToScreenPoint(member.transform().position());
         EXPECT_LT(feet.x - centre.x, std::min(first, second)) << member.name() << " reaches past the arrows";
     }
+}
+
+// A HUD panel moved into an arrow's way: the next frame lays the arrow off it (short of it or beyond it).
+TEST_F(RivalArrowsTest, AnArrowKeepsOffAHudPanelInItsWay) {
+    const host::GameObject& crowd = *scene().find("PLAYER");
+    const std::string color(colorSlotNames[0]);
+    host::GameObject& rival = *scene().find("Enemy " + color);
+    const Vec3 placed = crowd.transform().position() + Vec3{12.0f, 0.0f, 0.0f};
+    rival.transform().setPosition({placed.x, rival.transform().position().y, placed.z});
+    engine.runFrame();
+    const host::GameObject& arrow = *scene().find("Canvas/Ingame_UI/Arrow Parents/Arrow " + color);
+    const ui_bounds::Quad laid = ui_bounds::quadOf(arrow);
+
+    host::GameObject& counter = *scene().find("Canvas/Ingame_UI/InGame_Gem_Count");
+    counter.getComponent<host::RectTransform>()->setScreenPosition((laid[0] + laid[2]) * 0.5f);
+    ASSERT_TRUE(ui_bounds::overlap(laid, ui_bounds::of(counter))) << "the panel lies on the arrow";
+    engine.runFrame();
+    EXPECT_FALSE(ui_bounds::overlap(ui_bounds::quadOf(arrow), ui_bounds::of(counter)));
 }
 
 }  // namespace
