@@ -154,13 +154,11 @@ void ArrowRing::PlaceArrows(Vec2 centre, const std::vector<Vec2>& outline) {
         const Vec2 direction{mirror.x * std::cos(angle), mirror.y * std::sin(angle)};
         float reach = 0.0f;
         for (const Vec2 point : outline) reach = std::max(reach, point.x * direction.x + point.y * direction.y);
-        const Laid placed{direction,
-                          BeyondLaid(laid, direction, std::clamp(reach + gap, minRadius, maxRadius), rect->sizeDelta),
-                          rect->sizeDelta};
+        const float clearOfCrowd = std::clamp(reach + gap, minRadius, maxRadius);
+        const Laid placed{direction, BeyondLaid(laid, direction, clearOfCrowd, rect->sizeDelta), rect->sizeDelta};
         const float onScreen = OnScreenRadius(screenSize, centre, direction, rect->sizeDelta);
-        const float radius =
-            ClearOfPanels(panels, centre, direction, rect->sizeDelta, std::min(placed.radius, onScreen),
-                          std::clamp(reach + gap, minRadius, maxRadius), onScreen);
+        const float radius = ClearOfPanels(panels, centre, direction, rect->sizeDelta,
+                                           std::min(placed.radius, onScreen), clearOfCrowd, onScreen);
         rect->pivot = {-radius / rect->sizeDelta.x, 0.5f};
         laid.push_back({direction, radius, rect->sizeDelta});
     }
@@ -189,10 +187,18 @@ float ArrowRing::BeyondLaid(const std::vector<Laid>& laid, Vec2 direction, float
 
 std::vector<host::Rect> ArrowRing::PanelAreas() const {
     std::vector<host::Rect> areas;
+    // The panels share a parent: its screen rectangle is worked out once.
+    const host::GameObject* parent = nullptr;
+    std::optional<host::Rect> parentArea;
     for (const host::Ref<host::GameObject>& panel : keepClearOf) {
         if (!panel || !panel->activeInHierarchy()) continue;
+        if (panel->parent() != parent) {
+            parent = panel->parent();
+            const auto* parentRect = parent ? parent->getComponent<host::RectTransform>() : nullptr;
+            parentArea = parentRect ? std::optional<host::Rect>(parentRect->screenRect()) : std::nullopt;
+        }
         std::optional<host::Rect> area;
-        addShownArea(*panel, nullptr, area);
+        addShownArea(*panel, parentArea ? &*parentArea : nullptr, area);
         if (area) areas.push_back(area->grownBy({screenMargin, screenMargin, screenMargin, screenMargin}));
     }
     return areas;
