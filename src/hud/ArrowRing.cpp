@@ -9,6 +9,7 @@
 #include "host/core/Scene.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
+#include "host/ui/ScreenRectWalk.h"
 #include "host/ui/Text.h"
 #include "host/view/Camera.h"
 #include "host/view/Screen.h"
@@ -47,18 +48,15 @@ host::Rect joined(host::Rect a, host::Rect b) {
 
 // The screen rectangle around what `object` and its active children show (images and texts), given the screen
 // rectangle of the nearest rectangle above it; none when nothing shows.
-void addShownArea(const host::GameObject& object, const host::Rect* parentScreenRect, std::optional<host::Rect>& area) {
-    if (!object.activeSelf()) return;
-    host::Rect own;
-    if (const auto* rect = object.getComponent<host::RectTransform>()) {
-        own = parentScreenRect ? rect->screenRectWithin(*parentScreenRect) : rect->screenRect();
-        parentScreenRect = &own;
-        const auto* image = object.getComponent<host::Image>();
-        const auto* text = object.getComponent<host::Text>();
+std::optional<host::Rect> shownArea(host::GameObject& object, const host::Rect* parentScreenRect) {
+    std::optional<host::Rect> area;
+    host::forEachScreenRect(object, parentScreenRect, [&area](const host::GameObject& shown, host::Rect screenRect) {
+        const auto* image = shown.getComponent<host::Image>();
+        const auto* text = shown.getComponent<host::Text>();
         if ((image && image->isActiveAndEnabled()) || (text && text->isActiveAndEnabled()))
-            area = area ? joined(*area, own) : own;
-    }
-    for (std::size_t i = 0; i < object.childCount(); ++i) addShownArea(object.child(i), parentScreenRect, area);
+            area = area ? joined(*area, screenRect) : screenRect;
+    });
+    return area;
 }
 
 // The radii (from, to) at which the box around an arrow of `size` laid along `direction` from `centre` overlaps
@@ -197,8 +195,7 @@ std::vector<host::Rect> ArrowRing::PanelAreas() const {
             const auto* parentRect = parent ? parent->getComponent<host::RectTransform>() : nullptr;
             parentArea = parentRect ? std::optional<host::Rect>(parentRect->screenRect()) : std::nullopt;
         }
-        std::optional<host::Rect> area;
-        addShownArea(*panel, parentArea ? &*parentArea : nullptr, area);
+        const std::optional<host::Rect> area = shownArea(*panel, parentArea ? &*parentArea : nullptr);
         if (area) areas.push_back(area->grownBy({screenMargin, screenMargin, screenMargin, screenMargin}));
     }
     return areas;

@@ -5,7 +5,7 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/Image.h"
 #include "host/ui/PointerHandler.h"
-#include "host/ui/RectTransform.h"
+#include "host/ui/ScreenRectWalk.h"
 
 namespace host {
 
@@ -13,22 +13,12 @@ UiRaycaster::Hit UiRaycaster::topmostTarget(const Scene& scene, Vec2 screenPoint
     Hit topmost;
     for (Canvas* canvas : Canvas::rootsInDrawOrder(scene)) {
         if (!canvas->isVisible()) continue;
-        const Search search{screenPoint, canvas};
-        search.visit(canvas->gameObject(), nullptr, topmost);
+        forEachScreenRect(canvas->gameObject(), nullptr, [&](GameObject& object, Rect screenRect) {
+            if (imageContains(object, screenRect, screenPoint))
+                if (GameObject* target = handlerObject(object, canvas->gameObject())) topmost = {target, canvas};
+        });
     }
     return topmost;
-}
-
-void UiRaycaster::Search::visit(GameObject& object, const Rect* parentScreenRect, Hit& topmost) const {
-    if (!object.activeSelf()) return;
-    Rect own;
-    if (const RectTransform* rect = object.getComponent<RectTransform>()) {
-        own = parentScreenRect ? rect->screenRectWithin(*parentScreenRect) : rect->screenRect();
-        parentScreenRect = &own;
-        if (imageContains(object, own, point))
-            if (GameObject* target = handlerObject(object, canvas->gameObject())) topmost = {target, canvas};
-    }
-    for (std::size_t i = 0; i < object.childCount(); ++i) visit(object.child(i), parentScreenRect, topmost);
 }
 
 bool UiRaycaster::hasActiveHandler(const GameObject& object) {

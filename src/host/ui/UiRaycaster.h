@@ -23,15 +23,6 @@ public:
     static Hit topmostTarget(const Scene& scene, Vec2 screenPoint);
 
 private:
-    // One canvas's part of a search: a walk down its tree that computes each screen rectangle once.
-    struct Search {
-        Vec2 point;
-        Canvas* canvas;
-        // `object` and its active descendants in tree order; `parentScreenRect` is the screen rectangle of the
-        // nearest RectTransform above `object` within the canvas, or null when there is none.
-        void visit(GameObject& object, const Rect* parentScreenRect, Hit& topmost) const;
-    };
-
     static bool hasActiveHandler(const GameObject& object);
     static bool imageContains(const GameObject& object, Rect screenRect, Vec2 screenPoint);
     static GameObject* handlerObject(GameObject& hit, const GameObject& canvasObject);
