@@ -62,11 +62,6 @@ private:
     bool reached_ = false;  // a contact point within reach was found
 };
 
-bool isSphereOrBox(const btCollisionObject& object) {
-    const int type = object.getCollisionShape()->getShapeType();
-    return type == SPHERE_SHAPE_PROXYTYPE || type == BOX_SHAPE_PROXYTYPE;
-}
-
 bool isSphere(const btCollisionObject& object) {
     return object.getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
 }
@@ -74,6 +69,8 @@ bool isSphere(const btCollisionObject& object) {
 bool isBox(const btCollisionObject& object) {
     return object.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
 }
+
+bool isSphereOrBox(const btCollisionObject& object) { return isSphere(object) || isBox(object); }
 
 // Radius about the shape's centre (its object's origin) that holds all of the shape, margin included.
 float outerRadius(const btCollisionShape& shape) {
