@@ -20,6 +20,7 @@ void FrameDriver::runFrame() {
             throw host::ReplayError(file_, "the run goes on past the " + std::to_string(player_->framesPlayed()) +
                                                " recorded frames: it does not play back as it was recorded (by "
                                                "another version of the game?)");
+        if (player_->firstDifferentFrame()) fail("the game's state is not the recorded one");
         return;
     }
     actAsBot();

@@ -19,8 +19,8 @@ namespace {
 using testing::HasSubstr;
 using testing::StartsWith;
 
-// A recording of 65 frames (one check line, then the end line) with every kind of event, awkward numbers and a
-// store key that needs escaping.
+// A recording of 65 frames (one state and check line, then the end line) with every kind of event, awkward numbers
+// and a store key that needs escaping.
 host::Replay sampleReplay() {
     host::Replay replay;
     replay.header.contentDigest = 0x0123456789abcdefULL;
@@ -40,13 +40,12 @@ host::Replay sampleReplay() {
     frames[64].events = {host::InputEvent{host::InputEvent::Type::KeyDown, {}, host::Key::Space},
                          host::InputEvent{host::InputEvent::Type::KeyUp, {}, host::Key::Down}};
     for (const host::ReplayFrame& frame : frames) replay.frames.push_back(frame);
+    replay.states = {{60, 0xfedcba9876543210ULL}};
     return replay;
 }
 
 void writeFile(const std::filesystem::path& path, const host::Replay& replay) {
-    host::ReplayWriter writer(path, replay.header);
-    for (const host::ReplayFrame& frame : replay.frames) writer.write(frame);
-    writer.finish();
+    host::ReplayWriter::writeWhole(path, replay);
 }
 
 // Gives every check and end line the frame count and checksum of what comes before it, as the writer does: a file
@@ -102,6 +101,16 @@ TEST_F(ReplayFileTest, WhatIsWrittenIsReadBackExactly) {
     const host::Replay empty;  // no frames, no settings, no store
     writeFile(good, empty);
     EXPECT_EQ(host::ReplayReader::read(good), empty);
+}
+
+// A file of the version before state lines plays as it did: the same frames, nothing to compare the state with.
+TEST_F(ReplayFileTest, AFileOfTheVersionBeforeStateLinesIsReadWithoutThem) {
+    host::Replay replay = sampleReplay();
+    replay.states.clear();
+    writeFile(good, replay);
+    DataFolderScratch::write(good,
+                             resealed(replaced(DataFolderScratch::read(good), "crowd-replay 3\n", "crowd-replay 2\n")));
+    EXPECT_EQ(host::ReplayReader::read(good), replay);
 }
 
 // Until it is finished the file is "<name>.partial", handed on at every check line: what a crash leaves behind
@@ -180,31 +189,31 @@ TEST_F(ReplayFileTest, ADamagedOrForeignFileGetsOneMessageThatSaysWhatIsWrongAnd
         {"empty", "", "is empty: not a replay file"},
         {"a PNG image", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR",
          "is not a replay file: it looks like a PNG image (a replay "
-         "file starts with the line 'crowd-replay 2')"},
+         "file starts with the line 'crowd-replay 3')"},
         {"JSON", "  {\"layouts\": []}\n", "is not a replay file: it looks like JSON text"},
         {"another text", "hello\n", "is not a replay file: it looks like text of another kind"},
-        {"an earlier version", replaced(file, "crowd-replay 2", "crowd-replay 1"),
-         "is a replay of format version '1'; this program reads version 2"},
-        {"a later version", replaced(file, "crowd-replay 2", "crowd-replay 3"),
-         "is a replay of format version '3'; this program reads version 2"},
-        {"CR LF line ends", replaced(file, "crowd-replay 2\n", "crowd-replay 2\r\n"), "its lines end in CR LF"},
+        {"an earlier version", replaced(file, "crowd-replay 3", "crowd-replay 1"),
+         "is a replay of format version '1'; this program reads versions 2 and 3"},
+        {"a later version", replaced(file, "crowd-replay 3", "crowd-replay 4"),
+         "is a replay of format version '4'; this program reads versions 2 and 3"},
+        {"CR LF line ends", replaced(file, "crowd-replay 3\n", "crowd-replay 3\r\n"), "its lines end in CR LF"},
         {"cut in the middle", file.substr(0, file.size() / 2), "without its end line: it was cut short"},
         {"cut before the end line", file.substr(0, file.rfind("end ")), "without its end line: it was cut short"},
         {"a flipped byte", flipped,
-         "line 71 (byte " + std::to_string(file.find("\ncheck ") + 1) +
-             "): the checksum does not match lines 1 to 71: the file is damaged there"},
+         "line 72 (byte " + std::to_string(file.find("\ncheck ") + 1) +
+             "): the checksum does not match lines 1 to 72: the file is damaged there"},
         {"a frame line too many", replaced(file, "\nf 64 ", "\nf 64 0\nf 64 "),
-         "line 78 (byte " + std::to_string(file.rfind("end ") + 7) + "): the checksum does not match lines 72 to 78"},
+         "line 79 (byte " + std::to_string(file.rfind("end ") + 7) + "): the checksum does not match lines 73 to 79"},
         {"a frame count that does not fit", replaced(file, "\nend 65 ", "\nend 64 "),
-         "line 77 (byte " + std::to_string(file.rfind("end ")) +
+         "line 78 (byte " + std::to_string(file.rfind("end ")) +
              "): the end line counts 64 frames, but there are 65 "
              "before it"},
         {"a huge frame count", replaced(file, "\nend 65 ", "\nend 18446744073709551615 "),
          "the end line counts 18446744073709551615 frames, but there are 65 before it"},
         {"a frame count past any number", replaced(file, "\nend 65 ", "\nend 99999999999999999999999 "),
-         "line 77 (byte " + std::to_string(file.rfind("end ")) + "): expected 'end <frames> <16 hex digits>'"},
+         "line 78 (byte " + std::to_string(file.rfind("end ")) + "): expected 'end <frames> <16 hex digits>'"},
         {"more after the end", file + "f 66 0\n",
-         "line 78 (byte " + std::to_string(file.size()) + "): there is more after the end line"},
+         "line 79 (byte " + std::to_string(file.size()) + "): there is more after the end line"},
         {"a bad seed", resealed(replaced(file, "seed 4294967295", "seed 4294967296")),
          "line 3 (byte 40): expected 'seed <whole number from 0 to 4294967295>', got 'seed 4294967296'"},
         {"a frame out of order", resealed(replaced(file, "\nf 3 ", "\nf 33 ")), "expected frame 3, got '33'"},
@@ -218,6 +227,15 @@ TEST_F(ReplayFileTest, ADamagedOrForeignFileGetsOneMessageThatSaysWhatIsWrongAnd
          "the frame time 'nan' is not a number of seconds"},
         {"a setting given twice", resealed(replaced(file, "setting max-match-seconds", "setting program")),
          "the setting 'program' is given twice"},
+        {"a state line after the wrong frame", resealed(replaced(file, "\nstate 60 ", "\nstate 59 ")),
+         "line 71 (byte " + std::to_string(file.find("\nstate ") + 1) +
+             "): a state line for frame 59 cannot follow frame 60"},
+        {"two state lines after one frame",
+         resealed(replaced(file, "\nstate 60 fedcba9876543210\n",
+                           "\nstate 60 fedcba9876543210\nstate 60 0000000000000000\n")),
+         "a state line for frame 60 cannot follow frame 60"},
+        {"a state line without its digest", resealed(replaced(file, "\nstate 60 fedcba9876543210", "\nstate 60")),
+         "expected 'state <frames> <16 hex digits>', got 'state 60'"},
         {"a damaged escape", resealed(replaced(file, "%25", "%2")),
          "expected 'store <key> <whole number of 32 bits>', got 'store odd"},
     };
@@ -230,7 +248,7 @@ TEST_F(ReplayFileTest, ADamagedOrForeignFileGetsOneMessageThatSaysWhatIsWrongAnd
 }
 
 TEST_F(ReplayFileTest, AFileTooLargeForAReplayIsRefusedBeforeItIsRead) {
-    DataFolderScratch::write(damaged, "crowd-replay 2\n");
+    DataFolderScratch::write(damaged, "crowd-replay 3\n");
     std::filesystem::resize_file(damaged, host::ReplayReader::maximumFileBytes + 1);  // sparse: no disk used
     try {
         host::ReplayReader::read(damaged);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "host/replay/ReplayRecorder.h"
 #include "host/services/SocialClient.h"
 #include "host/store/Store.h"
+#include "host/ui/RectTransform.h"
 #include "host/view/Screen.h"
 
 namespace {
@@ -114,6 +117,72 @@ TEST_F(ReplayRecorderTest, APlayedRecordingGivesTheInputStageTheSameEventsInTheS
     EXPECT_EQ(host::Screen::of(played).width(), 720);
     EXPECT_EQ(host::Screen::of(played).height(), 1280);
     EXPECT_EQ(played.random().range(0, 1000000), host::Random(42).range(0, 1000000));
+}
+
+// A world object and an interface panel, moved the same way before every frame of a recording and of its playback,
+// until `divergeAt` (frame number from 1): from there on, `move` gives the world object another position in the
+// playback (`world`) or moves only the panel (`!world`).
+struct MovedScene {
+    host::GameObject* mover = nullptr;
+    host::GameObject* panel = nullptr;
+
+    explicit MovedScene(host::Engine& engine)
+        : mover(&engine.scene().createObject("Mover")), panel(&engine.scene().createObject("Panel")) {
+        panel->addComponent<host::RectTransform>();
+    }
+    void move(int frame, bool diverged, bool world) {
+        const float x = static_cast<float>(frame) * 0.1f;
+        mover->transform().setLocalPosition({diverged && world ? std::nextafter(x, 1e9f) : x, 0.0f, 0.0f});
+        panel->transform().setLocalPosition({diverged && !world ? -x : x, 0.0f, 0.0f});
+    }
+};
+
+// Every 60 frames the recording keeps the digest of the game's state; a playback compares its own with it and
+// names the first checked frame where the world differs, even by the last bit of one position. Interface layout,
+// which follows the fonts of the machine that draws it, does not count.
+TEST_F(ReplayRecorderTest, APlaybackThatGoesItsOwnWayIsCaughtAtTheFirstCheckedFrameAfterIt) {
+    {
+        host::Engine recorded;
+        MovedScene scene(recorded);
+        host::ReplayRecorder recorder(recorded, file, {1, 2, 1080, 1920, {}, {}});
+        for (int frame = 1; frame <= 150; ++frame) {
+            scene.move(frame, false, true);
+            recorded.runFrame(1.0f / 60.0f);
+            recorder.endFrame();
+        }
+        recorder.finish();
+    }
+    const host::Replay replay = host::ReplayReader::read(file);
+    ASSERT_EQ(replay.states.size(), 2u);
+    EXPECT_EQ(replay.states[1].frames, 120u);
+
+    const struct {
+        const char* what;
+        int divergeAt;
+        bool world;
+        std::optional<std::size_t> caught;
+    } cases[] = {
+        {"the same game", 1000, true, std::nullopt},
+        {"the world differs from frame 61", 61, true, 120},
+        {"the world differs from frame 60", 60, true, 60},
+        {"the world differs after the last check", 121, true, std::nullopt},
+        {"only the interface differs", 1, false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host::SharedFields::resetAll();
+        host::Engine played;
+        MovedScene scene(played);
+        host::ReplayPlayer player(played, replay);
+        for (int frame = 1; frame <= 150; ++frame) {
+            scene.move(frame, frame >= c.divergeAt, c.world);
+            ASSERT_TRUE(player.runFrame());
+            if (frame < 60) {
+                EXPECT_EQ(player.firstDifferentFrame(), std::nullopt);
+            }
+        }
+        EXPECT_EQ(player.firstDifferentFrame(), c.caught);
+    }
 }
 
 }  // namespace

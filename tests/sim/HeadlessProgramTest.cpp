@@ -12,6 +12,9 @@
 
 #include "host/DataFolderScratch.h"
 #include "host/ReadOnlyPath.h"
+#include "host/replay/Replay.h"
+#include "host/replay/ReplayReader.h"
+#include "host/replay/ReplayWriter.h"
 #include "host/store/Store.h"
 
 namespace {
@@ -80,6 +83,17 @@ TEST(HeadlessProgramTest, PlaysARecordedRunBackAndRefusesAReplayFileThatIsNoneWi
     EXPECT_NE(replayed.output.find("match 1: level 1, layout 0 ("), std::string::npos) << replayed.output;
     EXPECT_EQ(withoutSummary(replayed.output), withoutSummary(recorded.output));
 
+    host::Replay drifted = host::ReplayReader::read(file);
+    ASSERT_FALSE(drifted.states.empty());
+    drifted.states.front().digest ^= 1;  // as if the game had played otherwise by frame 60
+    host::ReplayWriter::writeWhole(file + ".drifted", drifted);
+    const Finished drifting = runProgram("--event-log /dev/null --replay '" + file + ".drifted'");
+    EXPECT_EQ(drifting.exitCode, 3);
+    EXPECT_EQ(drifting.output, "crowd_headless: replay '" + file + ".drifted': at frame 60 of the " +
+                                   std::to_string(drifted.frames.size()) +
+                                   ", the game's state is not the recorded one: it does not play back as it was "
+                                   "recorded (by another version of the game?)\n");
+
     const std::string missing = (folder.path() / "no-content").string();
     const Finished withoutContent = runProgram("--event-log - --replay '" + file + "' --content '" + missing + "'");
     EXPECT_EQ(withoutContent.exitCode, 1);
@@ -92,7 +106,7 @@ TEST(HeadlessProgramTest, PlaysARecordedRunBackAndRefusesAReplayFileThatIsNoneWi
     EXPECT_EQ(foreign.exitCode, 3);
     EXPECT_EQ(foreign.output, "crowd_headless: replay '" + file +
                                   "': is not a replay file: it looks like a PNG image (a replay file starts with the "
-                                  "line 'crowd-replay 2')\n");
+                                  "line 'crowd-replay 3')\n");
 
     const Finished ontoADevice = runProgram("--store :memory: --event-log /dev/null --record /dev/null");
     EXPECT_EQ(ontoADevice.exitCode, 1);

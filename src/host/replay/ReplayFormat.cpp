@@ -93,6 +93,13 @@ std::optional<InputEvent> inputIn(std::string_view word, std::string_view text) 
 
 }  // namespace
 
+std::string ReplayFormat::versionsRead() {
+    const std::string newest = std::to_string(version);
+    if (oldestVersion == version) return "version " + newest;
+    const char* between = oldestVersion + 1 == version ? " and " : " to ";
+    return "versions " + std::to_string(oldestVersion) + between + newest;
+}
+
 std::string ReplayFormat::number(float value) { return shortest(value); }
 std::string ReplayFormat::number(double value) { return shortest(value); }
 

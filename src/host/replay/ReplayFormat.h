@@ -12,7 +12,7 @@ namespace host {
 // The text of a replay file, shared by its writer and its reader. Lines end in '\n'; words are separated by one
 // space:
 //
-//   crowd-replay 2                   the magic line with the format version
+//   crowd-replay 3                   the magic line with the format version
 //   content <16 hex digits>          digest of the level data
 //   seed <n>                         the random generator's seed
 //   screen <width> <height>          the logical screen at the start
@@ -20,6 +20,7 @@ namespace host {
 //   store <key> <value>              zero or more store keys, the key percent-escaped
 //   frames
 //   f <n> <seconds> <event>...       one line per frame, numbered from 1
+//   state <frames> <16 hex digits>   after every 60th frame: the game's state then (StateDigest)
 //   check <frames> <16 hex digits>   after every 60th frame
 //   end <frames> <16 hex digits>     the last line
 //
@@ -28,14 +29,21 @@ namespace host {
 // it and the 64-bit FNV-1a hash of every byte before it, so that a damaged or cut-short file is told apart.
 //
 // The version also goes up when the same inputs no longer play the same game, so that an older recording is
-// refused at once rather than played until it drifts. Version 2: rivals steer round each other and walls only when
-// some are near them.
+// refused at once rather than played until it drifts; `oldestVersion` is the oldest one this program still plays the
+// same. Version 2: rivals steer round each other and walls only when some are near them. Version 3: state lines
+// (version 2 files have none and play as before).
 class ReplayFormat {
 public:
-    static constexpr int version = 2;
+    static constexpr int version = 3;
+    static constexpr int oldestVersion = 2;
     static constexpr std::string_view magicWord = "crowd-replay";
-    static constexpr std::string_view magicLine = "crowd-replay 2";
+    static constexpr std::string_view magicLine = "crowd-replay 3";
     static constexpr int framesPerCheck = 60;
+
+    // Whether the line after frame `frames` (counted from 1) is a check line, with a state line before it.
+    static constexpr bool isCheckedFrame(uint64_t frames) { return frames % framesPerCheck == 0; }
+    // The versions this program reads, as a message names them: "version 3", "versions 2 and 3".
+    static std::string versionsRead();
 
     static std::string number(float value);
     static std::string number(double value);

@@ -3,6 +3,7 @@
 #include "host/base/Random.h"
 #include "host/core/Engine.h"
 #include "host/input/InputModule.h"
+#include "host/replay/StateDigest.h"
 #include "host/services/SocialClient.h"
 #include "host/store/Store.h"
 #include "host/view/Screen.h"
@@ -23,7 +24,15 @@ bool ReplayPlayer::runFrame() {
     const std::size_t frame = next_++;
     for (const ReplayEvent& event : replay_.frames.events(frame)) apply(event);
     engine_.runFrame(replay_.frames.seconds(frame));
+    compareState();
     return true;
+}
+
+void ReplayPlayer::compareState() {
+    const std::vector<Replay::State>& states = replay_.states;
+    if (nextState_ == states.size() || states[nextState_].frames != next_) return;
+    if (StateDigest::of(engine_) != states[nextState_].digest && !firstDifferent_) firstDifferent_ = next_;
+    ++nextState_;
 }
 
 void ReplayPlayer::apply(const ReplayEvent& event) {

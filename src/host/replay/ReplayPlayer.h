@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 
 #include "host/replay/Replay.h"
 
@@ -19,19 +20,25 @@ public:
     // `replay` must outlive the player.
     ReplayPlayer(Engine& engine, const Replay& replay);
 
-    // Runs the next recorded frame; false, and no frame run, once every frame has been played.
+    // Runs the next recorded frame; false, and no frame run, once every frame has been played. After a frame whose
+    // state was recorded, compares the game's state with it.
     bool runFrame();
 
     std::size_t framesPlayed() const { return next_; }
     std::size_t framesLeft() const { return replay_.frames.size() - next_; }
+    // The first frame after which the game's state was not the recorded one; none while it has matched.
+    std::optional<std::size_t> firstDifferentFrame() const { return firstDifferent_; }
 
 private:
     void apply(const ReplayEvent& event);
+    void compareState();
 
     Engine& engine_;
     InputModule& input_;
     const Replay& replay_;
     std::size_t next_ = 0;  // index of the next frame to play
+    std::size_t nextState_ = 0;
+    std::optional<std::size_t> firstDifferent_;
 };
 
 }  // namespace host

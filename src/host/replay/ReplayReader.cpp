@@ -113,18 +113,24 @@ std::string_view kindOf(std::string_view bytes) {
     return "text of another kind";
 }
 
+bool isVersionRead(std::string_view version) {
+    for (int read = ReplayFormat::oldestVersion; read <= ReplayFormat::version; ++read)
+        if (version == std::to_string(read)) return true;
+    return false;
+}
+
 void checkMagic(std::string_view bytes, std::string_view file) {
     if (bytes.empty()) throw ReplayError(file, "is empty: not a replay file");
     const std::string_view first = bytes.substr(0, bytes.find('\n'));
-    if (first == ReplayFormat::magicLine) return;
     if (first.starts_with(std::string(ReplayFormat::magicWord) + " ")) {
         const std::string_view version = first.substr(ReplayFormat::magicWord.size() + 1);
-        if (version == std::to_string(ReplayFormat::version) + "\r")
+        if (isVersionRead(version)) return;
+        if (version.ends_with('\r') && isVersionRead(version.substr(0, version.size() - 1)))
             throw ReplayError(file,
                               "its lines end in CR LF, so it has been changed since it was written (by a text "
                               "editor or a copy in text mode?)");
-        throw ReplayError(file, "is a replay of format version " + shownText(version) +
-                                    "; this program reads version " + std::to_string(ReplayFormat::version));
+        throw ReplayError(file, "is a replay of format version " + shownText(version) + "; this program reads " +
+                                    ReplayFormat::versionsRead());
     }
     throw ReplayError(file, "is not a replay file: it looks like " + std::string(kindOf(bytes)) +
                                 " (a replay file starts with the line '" + std::string(ReplayFormat::magicLine) + "')");
@@ -263,7 +269,10 @@ private:
             next();
             if (line_.text.starts_with("end ")) return;
             if (line_.text.starts_with("check ")) continue;
-            readFrame();
+            if (line_.text.starts_with("state "))
+                readState();
+            else
+                readFrame();
         }
     }
 
@@ -285,6 +294,18 @@ private:
             frame.events.push_back(*event);
         }
         replay_.frames.push_back(frame);
+    }
+
+    void readState() {
+        const std::vector<std::string_view> words = wordsOf(line_.text);
+        const std::optional<uint64_t> frames = ReplayFormat::wholeIn(wordAt(words, 1));
+        const std::optional<uint64_t> digest = ReplayFormat::hexIn(wordAt(words, 2));
+        if (words.size() != 3 || !frames || !digest) refuseExpecting("'state <frames> <16 hex digits>'");
+        const uint64_t played = replay_.frames.size();
+        if (*frames != played || played == 0 || (!replay_.states.empty() && replay_.states.back().frames == played))
+            refuse("a state line for frame " + std::string(words[1]) + " cannot follow frame " +
+                   std::to_string(played));
+        replay_.states.push_back({*frames, *digest});
     }
 
     uint64_t hexAfter(std::string_view word, std::string_view shape) {

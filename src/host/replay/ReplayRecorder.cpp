@@ -4,6 +4,8 @@
 
 #include "host/core/Engine.h"
 #include "host/input/InputModule.h"
+#include "host/replay/ReplayFormat.h"
+#include "host/replay/StateDigest.h"
 #include "host/store/Store.h"
 #include "host/view/Screen.h"
 
@@ -36,7 +38,9 @@ void ReplayRecorder::endFrame() {
     screen_ = screen;
     frame_.events.insert(frame_.events.end(), inputEvents_.begin(), inputEvents_.end());
     frame_.seconds = engine_.time().unscaledDeltaTime;
-    writer_.write(frame_);
+    ++frames_;
+    writer_.write(frame_,
+                  ReplayFormat::isCheckedFrame(frames_) ? std::optional(StateDigest::of(engine_)) : std::nullopt);
     frame_.events.clear();
     inputEvents_.clear();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -13,7 +14,8 @@ class InputModule;
 
 // Records an engine's session into a replay file: at the start the store's keys and the logical screen's size,
 // then after every frame its real frame time, the events its input stage applied, a change of the screen's size and
-// the window being hidden or shown (which the front end notes). Everything else the game does follows from these,
+// the window being hidden or shown (which the front end notes), and every 60 frames the digest of the game's
+// state. Everything else the game does follows from these,
 // the seed and the level data, which ReplayPlayer uses to run the same frames again.
 class ReplayRecorder {
 public:
@@ -40,6 +42,7 @@ private:
     InputModule& input_;
     ReplayWriter writer_;
     ReplayFrame frame_;                     // the coming frame's events so far
+    uint64_t frames_ = 0;                   // recorded so far
     ScreenResize screen_;                   // the logical screen's size as last recorded
     std::vector<ReplayEvent> inputEvents_;  // the events the input stage applied this frame
 };

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "host/replay/Replay.h"
 #include "host/replay/ReplayFormat.h"
 
 namespace host {
@@ -66,6 +67,16 @@ ReplayWriter::ReplayWriter(std::filesystem::path path, const ReplayHeader& heade
 
 ReplayWriter::~ReplayWriter() = default;
 
+void ReplayWriter::writeWhole(const std::filesystem::path& path, const Replay& replay) {
+    ReplayWriter writer(path, replay.header);
+    auto state = replay.states.begin();
+    for (const ReplayFrame& frame : replay.frames) {
+        const bool stated = state != replay.states.end() && state->frames == writer.frames_ + 1;
+        writer.write(frame, stated ? std::optional((state++)->digest) : std::nullopt);
+    }
+    writer.finish();
+}
+
 std::filesystem::path ReplayWriter::partialPathOf(const std::filesystem::path& path) {
     return path.string() + partialSuffix;
 }
@@ -85,12 +96,13 @@ void ReplayWriter::writeHeader(const ReplayHeader& header) {
     writeLine("frames");
 }
 
-void ReplayWriter::write(const ReplayFrame& frame) {
+void ReplayWriter::write(const ReplayFrame& frame, std::optional<uint64_t> stateAfter) {
     std::string line = "f " + std::to_string(frames_ + 1) + " " + ReplayFormat::number(frame.seconds);
     for (const ReplayEvent& event : frame.events) line += " " + ReplayFormat::token(event);
     writeLine(line);
     ++frames_;
-    if (frames_ % ReplayFormat::framesPerCheck != 0) return;
+    if (stateAfter) writeLine("state " + std::to_string(frames_) + " " + ReplayFormat::hex(*stateAfter));
+    if (!ReplayFormat::isCheckedFrame(frames_)) return;
     writeSeal("check");
     flush();
 }

@@ -12,6 +12,8 @@
 
 namespace host {
 
+struct Replay;
+
 // Writes a replay file (see ReplayFormat) as the session goes: the header at once, then one line per frame. The
 // file is written as "<path>.partial" and handed to the operating system every 60 frames, with a check line, so a
 // crash loses at most the last second or so of a window session; finish() ends it, syncs it to the disk and gives it
@@ -28,11 +30,15 @@ public:
     ReplayWriter(const ReplayWriter&) = delete;
     ReplayWriter& operator=(const ReplayWriter&) = delete;
 
-    // Appends a frame. A write that fails stops the writing; finish() reports it.
-    void write(const ReplayFrame& frame);
+    // Appends a frame, and after it `stateAfter` (give it for every checked frame: ReplayFormat::isCheckedFrame). A
+    // write that fails stops the writing; finish() reports it.
+    void write(const ReplayFrame& frame, std::optional<uint64_t> stateAfter = std::nullopt);
     // Writes the end line, syncs the file and renames it to its path. Throws std::runtime_error naming the file when
     // anything could not be written.
     void finish();
+
+    // Writes the whole of `replay` to `path`, as a recording of it would have.
+    static void writeWhole(const std::filesystem::path& path, const Replay& replay);
 
     static std::filesystem::path partialPathOf(const std::filesystem::path& path);
 
