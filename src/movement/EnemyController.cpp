@@ -7,6 +7,7 @@
 #include "host/physics/PhysicsModule.h"
 #include "match/GameManager.h"
 #include "movement/PlayerController.h"
+#include "years/EnemyAnimatorHandler.h"
 
 void EnemyController::OnCreated() {
     player = scene().find("PLAYER");
@@ -17,7 +18,11 @@ void EnemyController::OnCreated() {
 }
 
 void EnemyController::OnUpdate() {
-    if (!GameManager::isGameStarted) return;
+    if (GameManager::isGameStarted) ChaseOrPatrol();
+    walkFollowers.follow(isEnemyWalking);
+}
+
+void EnemyController::ChaseOrPatrol() {
     playerInSightRange = IsPlayerInSight();
     isEnemyWalking = agent && agent->velocity().length() >= walkingAgentSpeed;
     if (playerInSightRange)

@@ -6,6 +6,9 @@
 #include "host/core/GameObject.h"
 #include "host/core/Ref.h"
 #include "host/navigation/NavAgent.h"
+#include "years/WalkFollowers.h"
+
+class EnemyAnimatorHandler;
 
 // Moves a rival crowd over the navigation mesh: wanders from one random arena point to the next, chases the
 // player's crowd while it is within sight, pins the crowd to the shared ground height and tells the members
@@ -20,7 +23,8 @@ public:
     float walkPointRange = 0.0f;         // half the side of the square around the world origin wander points come from
     float sightRange = 0.0f;             // radius of the sight sphere around the crowd
     bool playerInSightRange = false;     // this frame's sight test
-    bool isEnemyWalking = false;         // the crowd moves; read by the member animation handlers
+    bool isEnemyWalking = false;         // the crowd moves; shown by the members' walk animation
+    WalkFollowers<EnemyAnimatorHandler> walkFollowers;  // the members, told when isEnemyWalking changes
 
     static constexpr float walkingAgentSpeed = 0.15f;         // agent speed from which the crowd counts as walking
     static constexpr float walkPointReached = 1.0f;           // distance at which a wander destination is dropped
@@ -28,7 +32,8 @@ public:
     static constexpr float walkPointRangeOddLayout = 36.0f;   // wander range of layout 1
 
     void OnCreated() override;
-    // Sight, walking flag, chase or wander, height: while the match has started.
+    // Sight, walking flag, chase or wander, height: while the match has started. The members follow the walking
+    // flag at every frame.
     void OnUpdate() override;
     // Keeps the crowd on the ground height, also before the match starts.
     void OnPhysicsStep() override;
@@ -37,6 +42,7 @@ public:
     void LookAt(host::Ref<host::GameObject> target);
 
 private:
+    void ChaseOrPatrol();
     bool IsPlayerInSight() const;
     void Patroling();
     void SearchWalkPoint();

@@ -13,6 +13,8 @@
 #include "host/physics/PhysicsModule.h"
 #include "host/store/Store.h"
 #include "match/GameManager.h"
+#include "years/AnimatorHandler.h"
+#include "years/MemberAnimation.h"
 
 namespace {
 
@@ -43,7 +45,11 @@ void PlayerController::OnDisabled() { joystick.disable(); }
 void PlayerController::OnFirstFrame() { speed = speedInspector; }
 
 void PlayerController::OnUpdate() {
-    if (!GameManager::isGameStarted) return;
+    if (GameManager::isGameStarted) Move();
+    walkFollowers.follow(isWalkingSpeed(PlayerSpeed()));
+}
+
+void PlayerController::Move() {
     if (GameManager::isGameFinished) {
         ReadStick();  // no walking after the win, but the walking direction still comes to rest with the stick
     } else {

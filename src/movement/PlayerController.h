@@ -5,6 +5,9 @@
 #include "host/core/Ref.h"
 #include "host/core/Shared.h"
 #include "host/input/InputAction.h"
+#include "years/WalkFollowers.h"
+
+class AnimatorHandler;
 
 namespace host {
 class CharacterMover;
@@ -35,8 +38,9 @@ public:
     float vertical = 0.0f;            // last stick value, vertical axis
     float horizontal = 0.0f;          // last stick value, horizontal axis
     Vec3 direction{};                 // this frame's walking direction on the ground (unit), or zero at rest
-    Vec3 gravityForce{};              // acceleration used while airborne, from the physics setting
-    Vec3 currentGravityForce{};       // fall velocity accumulated while airborne
+    WalkFollowers<AnimatorHandler> walkFollowers;  // the members, told when the crowd starts or stops walking
+    Vec3 gravityForce{};                           // acceleration used while airborne, from the physics setting
+    Vec3 currentGravityForce{};                    // fall velocity accumulated while airborne
     // Ground height of every crowd object.
     inline static host::Shared<float> staticYPos{0.027f};
 
@@ -47,6 +51,7 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnFirstFrame() override;
+    // Walks while the match has started; the members follow the walking direction at every frame.
     void OnUpdate() override;
     void OnPhysicsStep() override;
 
@@ -58,6 +63,7 @@ public:
     static float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
 private:
+    void Move();
     // Takes this frame's stick value into `horizontal`, `vertical` and `direction`.
     Vec2 ReadStick();
     void ControlCharacter();

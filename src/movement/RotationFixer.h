@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+
+#include "common/Quat.h"
 #include "common/Vec3.h"
 #include "host/core/Component.h"
 
@@ -13,4 +16,9 @@ public:
 
 private:
     void Hold();
+    // The rotation of desiredRotation, worked out again only when its bits change.
+    Quat HeldRotation();
+
+    std::optional<Vec3> heldFor_;  // the desiredRotation that heldRotation_ was worked out for
+    Quat heldRotation_;
 };

@@ -7,10 +7,7 @@ void AnimatorHandler::OnFirstFrame() {
     playerController = gameObject().getComponentInParent<PlayerController>();
     playerAnimator = gameObject().getComponent<host::Animator>();
     SetIsWalking(false);
-}
-
-void AnimatorHandler::OnUpdate() {
-    if (playerController) SetIsWalking(isWalkingSpeed(playerController->PlayerSpeed()));
+    if (playerController) playerController->walkFollowers.join(*this);
 }
 
 void AnimatorHandler::ChangeWeapon(int param) {

@@ -9,8 +9,9 @@
 
 class PlayerController;
 
-// On each member model of the player's crowd: keeps the walk animation in step with the crowd, holds the era's
-// weapon pose and plays the member's part of an attack (animation, then a thrown object).
+// On each member model of the player's crowd: shows whether the crowd walks (its controller tells it, see
+// WalkFollowers), holds the era's weapon pose and plays the member's part of an attack (animation, then a thrown
+// object).
 class AnimatorHandler : public host::ComponentOf<AnimatorHandler> {
 public:
     static constexpr float randomizer = 0.5f;  // upper bound, in seconds, of the random wait before an attack
@@ -21,16 +22,16 @@ public:
     host::Ref<PlayerController> playerController;  // on the nearest ancestor
     bool isWalking = false;                        // written through SetIsWalking
 
+    // Finds its crowd's controller and joins the members that follow its walking.
     void OnFirstFrame() override;
-    // Keeps the walk animation in step with the crowd, every frame.
-    void OnUpdate() override;
 
     // Called by the era switch with the new era.
     void ChangeWeapon(int param);
     // Called by the attack detector on every member: throws the object of `eraCode` at `objectToFollow`.
     void Fire(int eraCode, host::Ref<host::GameObject> objectToFollow, float delay);
+    // Called by the crowd's controller when the crowd starts or stops walking.
+    void SetIsWalking(bool value);
 
 private:
-    void SetIsWalking(bool value);
     host::Routine ObjectThrowWithDelay(int eraCode, host::Ref<host::GameObject> objectToFollow, float delay);
 };

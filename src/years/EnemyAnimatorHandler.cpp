@@ -7,10 +7,7 @@ void EnemyAnimatorHandler::OnFirstFrame() {
     enemyController = gameObject().getComponentInParent<EnemyController>();
     enemyAnimator = gameObject().getComponent<host::Animator>();
     SetIsWalking(false);
-}
-
-void EnemyAnimatorHandler::OnUpdate() {
-    if (enemyController) SetIsWalking(enemyController->isEnemyWalking);
+    if (enemyController) enemyController->walkFollowers.join(*this);
 }
 
 void EnemyAnimatorHandler::ChangeWeapon(int param) {

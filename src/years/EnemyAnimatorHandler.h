@@ -9,8 +9,8 @@
 
 class EnemyController;
 
-// On each member model of a rival crowd: keeps the walk animation in step with the crowd, holds the era's weapon
-// pose and plays the member's part of an attack (animation, then a thrown object).
+// On each member model of a rival crowd: shows whether the crowd walks (its controller tells it, see WalkFollowers),
+// holds the era's weapon pose and plays the member's part of an attack (animation, then a thrown object).
 class EnemyAnimatorHandler : public host::ComponentOf<EnemyAnimatorHandler> {
 public:
     static constexpr float randomizer = 0.5f;  // upper bound, in seconds, of the random wait before an attack
@@ -21,16 +21,16 @@ public:
     host::Ref<host::Animator> enemyAnimator;     // on the same object
     host::Ref<EnemyController> enemyController;  // on the nearest ancestor
 
+    // Finds its crowd's controller and joins the members that follow its walking.
     void OnFirstFrame() override;
-    // Keeps the walk animation in step with the crowd, every frame.
-    void OnUpdate() override;
 
     // Called by the era switch with the new era.
     void ChangeWeapon(int param);
     // Called by the rival's attack detector on every member: throws the object of `eraCode` at `objectToFollow`.
     void Fire(int eraCode, host::Ref<host::GameObject> objectToFollow, float delay);
+    // Called by the crowd's controller when the crowd starts or stops walking.
+    void SetIsWalking(bool value);
 
 private:
-    void SetIsWalking(bool value);
     host::Routine ObjectThrowWithDelay(int eraCode, host::Ref<host::GameObject> objectToFollow, float delay);
 };

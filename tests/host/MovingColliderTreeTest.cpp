@@ -19,8 +19,8 @@ SlotPairs orderedPairs(const std::vector<std::pair<uint32_t, uint32_t>>& pairs) 
 }
 
 // The pairs kept between steps must be the ones a fresh look at every box finds; a reach wider than the leaves'
-// margin finds pairs whose leaves are apart.
-TEST(MovingColliderTreeTest, KeptPairsMatchAFreshLookAsCollidersMoveComeAndGo) {
+// margin finds pairs whose leaves are apart. The colliders listed are the ones present, by slot.
+TEST(MovingColliderTreeTest, KeptPairsAndCollidersMatchAFreshLookAsCollidersMoveComeAndGo) {
     constexpr uint32_t slotCount = 60;
     constexpr float reach = 1.5f;
     Random random(7);
@@ -66,6 +66,12 @@ TEST(MovingColliderTreeTest, KeptPairsMatchAFreshLookAsCollidersMoveComeAndGo) {
         }
         EXPECT_EQ(visited.size(), expected.size()) << "each pair once, round " << round;
         EXPECT_EQ(orderedPairs(visited), expected) << "round " << round;
+
+        std::vector<uint32_t> listed, presentSlots;
+        tree.forEachCollider([&](uint32_t slot) { listed.push_back(slot); });
+        for (uint32_t slot = 0; slot < slotCount; ++slot)
+            if (present[slot]) presentSlots.push_back(slot);
+        EXPECT_EQ(listed, presentSlots) << "round " << round;
     }
 }
 

@@ -13,11 +13,17 @@ TEST(RotationFixerTest, HoldsTheWorldOrientationWhileTheParentTurns) {
     engine.setFixedFrameTime(1.0f / 60);
     host::GameObject& crowd = engine.scene().createObject("PLAYER");
     host::GameObject& canvas = engine.scene().createObject("Canvas", &crowd);
-    canvas.addComponent<RotationFixer>().desiredRotation = {30.0f, 180.0f, 0.0f};
-    for (const float yaw : {45.0f, 200.0f}) {
-        crowd.transform().setEulerAngles({0.0f, yaw, 0.0f});
+    auto& fixer = canvas.addComponent<RotationFixer>();
+    // The held orientation follows a changed setting at once.
+    const struct {
+        float yaw;
+        Vec3 desired;
+    } cases[] = {{45.0f, {30.0f, 180.0f, 0.0f}}, {200.0f, {30.0f, 180.0f, 0.0f}}, {90.0f, {0.0f, -30.0f, 10.0f}}};
+    for (const auto& c : cases) {
+        fixer.desiredRotation = c.desired;
+        crowd.transform().setEulerAngles({0.0f, c.yaw, 0.0f});
         engine.runFrame();
-        EXPECT_NEAR(dot(canvas.transform().rotation(), Quat::fromEuler({30.0f, 180.0f, 0.0f})), 1.0f, 1e-6f) << yaw;
+        EXPECT_NEAR(dot(canvas.transform().rotation(), Quat::fromEuler(c.desired)), 1.0f, 1e-6f) << c.yaw;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "host/core/Engine.h"
 #include "host/core/SharedFields.h"
 #include "host/view/Animator.h"
+#include "movement/EnemyController.h"
 #include "movement/PlayerController.h"
 #include "years/AnimatorHandler.h"
 #include "years/EnemyAnimatorHandler.h"
@@ -156,6 +157,44 @@ TEST(MemberWalkingTest, MembersWalkFromACrowdSpeedOfOneTenth) {
         engine.runFrame();
         EXPECT_EQ(animator.getBool("isWalking"), walks) << speed;
     }
+}
+
+// The crowd's walking flag is set directly: before the match starts its controller leaves it alone. Members that
+// join later, or come back after a while inactive, show the crowd's state; a member gone meanwhile is passed by.
+TEST(EnemyAnimatorHandlerTest, MembersShowTheRivalCrowdsWalkingWhenEverTheyJoin) {
+    host::SharedFields::resetAll();
+    host::Engine engine;
+    engine.setFixedFrameTime(frame);
+    host::Scene& scene = engine.scene();
+    host::GameObject& crowd = scene.createObject("Rival");
+    auto& controller = crowd.addComponent<EnemyController>();
+    const auto addMember = [&] {
+        host::GameObject& member = scene.createObject("EnemyAnimator", &crowd);
+        host::Animator& animator = member.addComponent<host::Animator>();
+        member.addComponent<EnemyAnimatorHandler>();
+        return &animator;
+    };
+    host::Animator* first = addMember();
+    host::GameObject* gone = &scene.createObject("EnemyAnimator", &crowd);
+    gone->addComponent<EnemyAnimatorHandler>();
+    engine.runFrame();
+
+    controller.isEnemyWalking = true;
+    engine.runFrame();
+    EXPECT_TRUE(first->getBool("isWalking"));
+
+    host::Animator* late = addMember();
+    first->gameObject().setActive(false);
+    engine.runFrame();
+    EXPECT_TRUE(late->getBool("isWalking"));
+
+    scene.destroy(*gone);
+    controller.isEnemyWalking = false;
+    engine.runFrame();
+    EXPECT_FALSE(late->getBool("isWalking"));
+    first->gameObject().setActive(true);
+    engine.runFrame();
+    EXPECT_FALSE(first->getBool("isWalking"));
 }
 
 TEST(EnemyAnimatorHandlerTest, ARivalMemberThrowsItsErasObjectAtTheTarget) {

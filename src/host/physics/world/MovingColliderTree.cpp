@@ -47,6 +47,7 @@ void MovingColliderTree::insert(uint32_t slot, const ColliderBox& box) {
     assert(!entry.leaf && "collider is already in the moving tree");
     entry.leaf = tree_->insert(volumeOf(box.grown(leafMargin)), slotData(slot));
     entry.box = box;
+    slots_.insert(std::lower_bound(slots_.begin(), slots_.end(), slot), slot);
     leafChanged(slot);
 }
 
@@ -64,6 +65,7 @@ void MovingColliderTree::remove(uint32_t slot) {
     assert(slot < entries_.size() && entries_[slot].leaf && "collider is not in the moving tree");
     tree_->remove(entries_[slot].leaf);
     entries_[slot].leaf = nullptr;
+    slots_.erase(std::lower_bound(slots_.begin(), slots_.end(), slot));
     leafChanged(slot);
 }
 
@@ -100,9 +102,7 @@ void MovingColliderTree::refreshLeafPairs() {
 }
 
 void MovingColliderTree::forEachCollider(SlotVisitor visit) const {
-    for (uint32_t slot = 0; slot < entries_.size(); ++slot) {
-        if (entries_[slot].leaf) visit(slot);
-    }
+    for (const uint32_t slot : slots_) visit(slot);
 }
 
 void MovingColliderTree::forEachInBox(const ColliderBox& box, SlotVisitor visit) const {

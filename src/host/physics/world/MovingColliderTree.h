@@ -60,6 +60,7 @@ private:
     float pairReach_;
     std::unique_ptr<btDbvt> tree_;
     std::vector<Entry> entries_;          // by collider slot
+    std::vector<uint32_t> slots_;         // slots in the tree, in ascending order
     std::vector<LeafPair> leafPairs_;     // leaves at most pairReach_ apart, as of the last refresh
     std::vector<uint32_t> changedSlots_;  // slots whose entry has leafChanged set
 };
