@@ -27,6 +27,9 @@ struct Quat {
 
     // Euler angles in degrees, each in [0, 360).
     Vec3 euler() const;
+    // euler().y and euler().z alone, for less work.
+    float eulerY() const;
+    float eulerZ() const;
     Quat inverse() const { return {-x, -y, -z, w}; }
     // The products and the normalisation run for every world pose and every turn, so they are inline.
     Quat normalized() const {

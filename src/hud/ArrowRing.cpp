@@ -163,7 +163,7 @@ void ArrowRing::PlaceArrows(Vec2 centre, const Outline& outline) {
         host::GameObject& arrow = gameObject().child(i);
         auto* rect = arrow.getComponent<host::RectTransform>();
         if (!arrow.activeSelf() || !rect || rect->sizeDelta.x <= 0.0f) continue;
-        const float angle = arrow.transform().localEulerAngles().z * std::numbers::pi_v<float> / 180.0f;
+        const float angle = arrow.transform().localRotation().eulerZ() * std::numbers::pi_v<float> / 180.0f;
         const Vec2 direction{mirror.x * std::cos(angle), mirror.y * std::sin(angle)};
         const float clearOfCrowd = std::clamp(outline.reachAlong(direction) + gap, minRadius, maxRadius);
         const Laid placed{direction, BeyondLaid(laid, direction, clearOfCrowd, rect->sizeDelta), rect->sizeDelta};
