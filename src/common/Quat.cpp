@@ -111,6 +111,10 @@ float eulerSinX(const Quat& q) { return std::clamp(2.0f * (q.w * q.x - q.y * q.z
 
 bool isEulerLocked(float sinX) { return std::fabs(sinX) > 0.99999f; }
 
+float eulerXFor(float sinX) {
+    return wrapDegrees(isEulerLocked(sinX) ? std::copysign(90.0f, sinX) : std::asin(sinX) * radToDeg);
+}
+
 float eulerYFor(const Quat& q, float sinX) {
     const float ey = isEulerLocked(sinX)
                          ? std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z))
@@ -127,9 +131,10 @@ float eulerZFor(const Quat& q, float sinX) {
 
 Vec3 Quat::euler() const {
     const float sinX = eulerSinX(*this);
-    const float ex = isEulerLocked(sinX) ? std::copysign(90.0f, sinX) : std::asin(sinX) * radToDeg;
-    return {wrapDegrees(ex), eulerYFor(*this, sinX), eulerZFor(*this, sinX)};
+    return {eulerXFor(sinX), eulerYFor(*this, sinX), eulerZFor(*this, sinX)};
 }
+
+float Quat::eulerX() const { return eulerXFor(eulerSinX(*this)); }
 
 float Quat::eulerY() const { return eulerYFor(*this, eulerSinX(*this)); }
 

@@ -27,7 +27,8 @@ struct Quat {
 
     // Euler angles in degrees, each in [0, 360).
     Vec3 euler() const;
-    // euler().y and euler().z alone, for less work.
+    // One of euler()'s angles alone, for less work.
+    float eulerX() const;
     float eulerY() const;
     float eulerZ() const;
     Quat inverse() const { return {-x, -y, -z, w}; }

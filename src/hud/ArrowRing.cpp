@@ -45,15 +45,19 @@ host::Rect joined(host::Rect a, host::Rect b) {
             std::max(a.y + a.height, b.y + b.height) - bottom};
 }
 
+bool showsAnything(const host::GameObject& object) {
+    const auto* image = object.getComponent<host::Image>();
+    if (image && image->isActiveAndEnabled()) return true;
+    const auto* text = object.getComponent<host::Text>();
+    return text && text->isActiveAndEnabled();
+}
+
 // The screen rectangle around what `object` and its active children show (images and texts), given the screen
 // rectangle of the nearest rectangle above it; none when nothing shows.
 std::optional<host::Rect> shownArea(host::GameObject& object, const host::Rect* parentScreenRect) {
     std::optional<host::Rect> area;
     host::forEachScreenRect(object, parentScreenRect, [&area](const host::GameObject& shown, host::Rect screenRect) {
-        const auto* image = shown.getComponent<host::Image>();
-        const auto* text = shown.getComponent<host::Text>();
-        if ((image && image->isActiveAndEnabled()) || (text && text->isActiveAndEnabled()))
-            area = area ? joined(*area, screenRect) : screenRect;
+        if (showsAnything(shown)) area = area ? joined(*area, screenRect) : screenRect;
     });
     return area;
 }

@@ -44,6 +44,6 @@ void EnemyLookAt::PointArrow(std::size_t slot) {
     float angle = guide.rotation().eulerY() - 90.0f;
     if (angle < 0.0f) angle += 360.0f;
     host::Transform& arrow = UIarrows[slot]->transform();
-    const Vec3 kept = arrow.localEulerAngles();
-    arrow.setLocalEulerAngles({kept.x, kept.y, angle});
+    const Quat kept = arrow.localRotation();
+    arrow.setLocalEulerAngles({kept.eulerX(), kept.eulerY(), angle});
 }

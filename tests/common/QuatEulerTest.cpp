@@ -16,6 +16,7 @@ TEST(QuatEulerTest, OneAngleReadAloneHasTheBitsOfTheSameAngleOfAllThree) {
         SCOPED_TRACE(testing::Message() << a.x << "," << a.y << "," << a.z);
         for (const Quat q : {Quat::fromEuler(a), Quat::lookRotation({a.x, a.y * 0.1f, a.z + 1.0f})}) {
             const Vec3 all = q.euler();
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(q.eulerX()), std::bit_cast<std::uint32_t>(all.x));
             EXPECT_EQ(std::bit_cast<std::uint32_t>(q.eulerY()), std::bit_cast<std::uint32_t>(all.y));
             EXPECT_EQ(std::bit_cast<std::uint32_t>(q.eulerZ()), std::bit_cast<std::uint32_t>(all.z));
         }
