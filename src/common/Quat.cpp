@@ -104,18 +104,38 @@ Quat Quat::rotateTowards(Quat from, Quat to, float maxDegrees) {
         .normalized();
 }
 
-Vec3 Quat::euler() const {
-    // Inverse of fromEuler (y * x * z): read the angles back from the rotation matrix.
-    const float sinX = std::clamp(2.0f * (w * x - y * z), -1.0f, 1.0f);
-    float ex, ey, ez;
-    if (std::fabs(sinX) > 0.99999f) {
-        ex = std::copysign(90.0f, sinX);
-        ey = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z)) * radToDeg;
-        ez = 0.0f;
-    } else {
-        ex = std::asin(sinX) * radToDeg;
-        ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y)) * radToDeg;
-        ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z)) * radToDeg;
-    }
-    return {wrapDegrees(ex), wrapDegrees(ey), wrapDegrees(ez)};
+namespace {
+// The inverse of fromEuler (y * x * z): the angles read back from the rotation matrix. Near the poles of x the
+// turns about y and z are one, and y takes it all.
+float eulerSinX(const Quat& q) { return std::clamp(2.0f * (q.w * q.x - q.y * q.z), -1.0f, 1.0f); }
+
+bool isEulerLocked(float sinX) { return std::fabs(sinX) > 0.99999f; }
+
+float eulerXFor(float sinX) {
+    return wrapDegrees(isEulerLocked(sinX) ? std::copysign(90.0f, sinX) : std::asin(sinX) * radToDeg);
 }
+
+float eulerYFor(const Quat& q, float sinX) {
+    const float ey = isEulerLocked(sinX)
+                         ? std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z))
+                         : std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y));
+    return wrapDegrees(ey * radToDeg);
+}
+
+float eulerZFor(const Quat& q, float sinX) {
+    const float ez =
+        isEulerLocked(sinX) ? 0.0f : std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z));
+    return wrapDegrees(ez * radToDeg);
+}
+}  // namespace
+
+Vec3 Quat::euler() const {
+    const float sinX = eulerSinX(*this);
+    return {eulerXFor(sinX), eulerYFor(*this, sinX), eulerZFor(*this, sinX)};
+}
+
+float Quat::eulerX() const { return eulerXFor(eulerSinX(*this)); }
+
+float Quat::eulerY() const { return eulerYFor(*this, eulerSinX(*this)); }
+
+float Quat::eulerZ() const { return eulerZFor(*this, eulerSinX(*this)); }

@@ -27,6 +27,10 @@ struct Quat {
 
     // Euler angles in degrees, each in [0, 360).
     Vec3 euler() const;
+    // One of euler()'s angles alone, for less work.
+    float eulerX() const;
+    float eulerY() const;
+    float eulerZ() const;
     Quat inverse() const { return {-x, -y, -z, w}; }
     // The products and the normalisation run for every world pose and every turn, so they are inline.
     Quat normalized() const {

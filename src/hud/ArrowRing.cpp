@@ -19,9 +19,8 @@ namespace {
 // Members of the player's crowd are named "Animator", "Animator_1" ... "Animator_36"; those not shown are lifted
 // far above the arena. Their local height tells, so that hidden members need no world position.
 constexpr float shownMemberHeight = 10.0f;  // units above the crowd's point
-bool isShownMember(const host::GameObject& child) {
-    return child.name().starts_with("Animator") && child.transform().localPosition().y < shownMemberHeight;
-}
+bool isMember(const host::GameObject& child) { return child.name().starts_with("Animator"); }
+bool isShown(const host::GameObject& member) { return member.transform().localPosition().y < shownMemberHeight; }
 
 void addCorners(host::Rect rect, Vec2 centre, std::vector<Vec2>& points) {
     for (const Vec2 corner :
@@ -46,15 +45,19 @@ host::Rect joined(host::Rect a, host::Rect b) {
             std::max(a.y + a.height, b.y + b.height) - bottom};
 }
 
+bool showsAnything(const host::GameObject& object) {
+    const auto* image = object.getComponent<host::Image>();
+    if (image && image->isActiveAndEnabled()) return true;
+    const auto* text = object.getComponent<host::Text>();
+    return text && text->isActiveAndEnabled();
+}
+
 // The screen rectangle around what `object` and its active children show (images and texts), given the screen
 // rectangle of the nearest rectangle above it; none when nothing shows.
 std::optional<host::Rect> shownArea(host::GameObject& object, const host::Rect* parentScreenRect) {
     std::optional<host::Rect> area;
     host::forEachScreenRect(object, parentScreenRect, [&area](const host::GameObject& shown, host::Rect screenRect) {
-        const auto* image = shown.getComponent<host::Image>();
-        const auto* text = shown.getComponent<host::Text>();
-        if ((image && image->isActiveAndEnabled()) || (text && text->isActiveAndEnabled()))
-            area = area ? joined(*area, screenRect) : screenRect;
+        if (showsAnything(shown)) area = area ? joined(*area, screenRect) : screenRect;
     });
     return area;
 }
@@ -96,25 +99,41 @@ void ArrowRing::OnLateUpdate() {
     PlaceArrows(centre, CrowdOutline(*camera, centre));
 }
 
-std::vector<Vec2> ArrowRing::CrowdOutline(const host::Camera& camera, Vec2 centre) const {
+const ArrowRing::Outline& ArrowRing::CrowdOutline(const host::Camera& camera, Vec2 centre) {
     const host::GameObject& members = *crowd;
-    std::vector<Vec2> points;
-    points.reserve(4 * members.childCount());
+    outline_.corners.clear();
+    outline_.rows.clear();
+    memberEnds_.clear();
     for (std::size_t i = 0; i < members.childCount(); ++i) {
         const host::GameObject& child = members.child(i);
         if (!child.activeSelf()) continue;
-        if (isShownMember(child)) {
+        if (isMember(child)) {
+            if (!isShown(child)) continue;
             const Vec3 feet = child.transform().position();
-            for (const Vec3 at : {feet, feet + Vec3{0.0f, memberHeight, 0.0f}}) {
-                const Vec3 seen = camera.worldToScreenPoint(at);
-                for (const float side : {-memberHalfWidth, memberHalfWidth})
-                    points.push_back(Vec2{seen.x + side, seen.y} - centre);
-            }
+            memberEnds_.push_back(feet);
+            memberEnds_.push_back(feet + Vec3{0.0f, memberHeight, 0.0f});
         } else if (child.getComponent<host::Canvas>()) {
-            addInterfaceCorners(child, centre, points);
+            addInterfaceCorners(child, centre, outline_.corners);
         }
     }
-    return points;
+    memberEndsSeen_.resize(memberEnds_.size());
+    camera.worldToScreenPoints(memberEnds_, memberEndsSeen_);
+    for (const Vec3 seen : memberEndsSeen_)
+        outline_.rows.push_back(
+            {seen.x - memberHalfWidth - centre.x, seen.x + memberHalfWidth - centre.x, seen.y - centre.y});
+    return outline_;
+}
+
+// Of a row's two ends the one farther along `direction` is the one on its side; the products keep that order
+// rounded, so the row's end gives the same reach as the larger of both.
+float ArrowRing::Outline::reachAlong(Vec2 direction) const {
+    float reach = 0.0f;
+    for (const Vec2 corner : corners) reach = std::max(reach, corner.x * direction.x + corner.y * direction.y);
+    for (const Row& row : rows) {
+        const float end = direction.x < 0.0f ? row.left : row.right;
+        reach = std::max(reach, end * direction.x + row.y * direction.y);
+    }
+    return reach;
 }
 
 // The largest radius at which an arrow of `size` pointing along `direction` from `centre` stays on screen.
@@ -137,7 +156,7 @@ float ArrowRing::OnScreenRadius(Vec2 screen, Vec2 centre, Vec2 direction, Vec2 s
 // is how far the crowd reaches along the arrow's screen direction, plus the gap, and beyond the arrows already laid
 // that point almost the same way, but no farther than keeps the arrow on screen (a crowd that the camera has not
 // caught up with may reach past the edge).
-void ArrowRing::PlaceArrows(Vec2 centre, const std::vector<Vec2>& outline) {
+void ArrowRing::PlaceArrows(Vec2 centre, const Outline& outline) {
     const host::Screen& screen = host::Screen::of(engine());
     const Vec2 screenSize{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
     const Vec3 mirror = transform().localScale();
@@ -148,11 +167,9 @@ void ArrowRing::PlaceArrows(Vec2 centre, const std::vector<Vec2>& outline) {
         host::GameObject& arrow = gameObject().child(i);
         auto* rect = arrow.getComponent<host::RectTransform>();
         if (!arrow.activeSelf() || !rect || rect->sizeDelta.x <= 0.0f) continue;
-        const float angle = arrow.transform().localEulerAngles().z * std::numbers::pi_v<float> / 180.0f;
+        const float angle = arrow.transform().localRotation().eulerZ() * std::numbers::pi_v<float> / 180.0f;
         const Vec2 direction{mirror.x * std::cos(angle), mirror.y * std::sin(angle)};
-        float reach = 0.0f;
-        for (const Vec2 point : outline) reach = std::max(reach, point.x * direction.x + point.y * direction.y);
-        const float clearOfCrowd = std::clamp(reach + gap, minRadius, maxRadius);
+        const float clearOfCrowd = std::clamp(outline.reachAlong(direction) + gap, minRadius, maxRadius);
         const Laid placed{direction, BeyondLaid(laid, direction, clearOfCrowd, rect->sizeDelta), rect->sizeDelta};
         const float onScreen = OnScreenRadius(screenSize, centre, direction, rect->sizeDelta);
         const float radius = ClearOfPanels(panels, centre, direction, rect->sizeDelta,

@@ -33,9 +33,24 @@ public:
     void OnFirstFrame() override;
     void OnLateUpdate() override;
 
-    // The screen points, relative to `centre`, that the arrows keep outside: beside each shown member's feet and head
-    // (members not shown are lifted far above the arena) and the corners of the crowd's interface rectangles.
-    std::vector<Vec2> CrowdOutline(const host::Camera& camera, Vec2 centre) const;
+    // What the arrows keep outside, in screen pixels relative to the crowd's point.
+    struct Outline {
+        // A shown member's feet or head, from memberHalfWidth left of its screen point to as far right.
+        struct Row {
+            float left;
+            float right;
+            float y;
+        };
+        std::vector<Vec2> corners;  // of the crowd's interface rectangles
+        std::vector<Row> rows;
+
+        // How far the outline reaches along a unit `direction`; at least 0.
+        float reachAlong(Vec2 direction) const;
+    };
+
+    // The outline of the crowd around `centre`: each shown member's feet and head (members not shown are lifted
+    // far above the arena) and the corners of the crowd's interface rectangles. Valid until the next call.
+    const Outline& CrowdOutline(const host::Camera& camera, Vec2 centre);
 
 private:
     // An arrow placed this frame: where it points on screen, how far out it starts, and its size.
@@ -52,5 +67,10 @@ private:
     static float ClearOfPanels(const std::vector<host::Rect>& panels, Vec2 centre, Vec2 direction, Vec2 size,
                                float radius, float lowest, float highest);
     std::vector<host::Rect> PanelAreas() const;
-    void PlaceArrows(Vec2 centre, const std::vector<Vec2>& outline);
+    void PlaceArrows(Vec2 centre, const Outline& outline);
+
+    // Worked out again at every frame; kept to save allocations.
+    Outline outline_;
+    std::vector<Vec3> memberEnds_;  // the feet and head of each shown member
+    std::vector<Vec3> memberEndsSeen_;
 };

@@ -41,9 +41,9 @@ void EnemyLookAt::PointArrow(std::size_t slot) {
     if (!invisibleArrows[slot] || !UIarrows[slot]) return;
     host::Transform& guide = invisibleArrows[slot]->transform();
     guide.lookAt(enemies[slot]->transform().position());
-    float angle = guide.eulerAngles().y - 90.0f;
+    float angle = guide.rotation().eulerY() - 90.0f;
     if (angle < 0.0f) angle += 360.0f;
     host::Transform& arrow = UIarrows[slot]->transform();
-    const Vec3 kept = arrow.localEulerAngles();
-    arrow.setLocalEulerAngles({kept.x, kept.y, angle});
+    const Quat kept = arrow.localRotation();
+    arrow.setLocalEulerAngles({kept.eulerX(), kept.eulerY(), angle});
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <vector>
 
 #include "host/core/Engine.h"
 #include "host/core/SharedFields.h"
@@ -92,6 +94,26 @@ TEST_F(CameraTest, AProjectionKeptFromEarlierFramesIsRederivedAfterEveryKindOfCh
         EXPECT_EQ(kept.y, derived.y);
         EXPECT_EQ(kept.z, derived.z);
     }
+}
+
+TEST_F(CameraTest, ManyPointsProjectedAtOnceGiveTheBitsOfOneAtATimeAndFollowAMovedCamera) {
+    cameraObject.transform().setPosition({3, 7, -12});
+    cameraObject.transform().setEulerAngles({20, 35, 5});
+    const std::vector<Vec3> world{{0, 0, 0}, {4, 2, 1}, {-6, 8, 20}, {3, 7, -12}, {0, 0, -30}};
+    std::vector<Vec3> screen(world.size());
+    for (const Vec3 moveTo : {Vec3{3, 7, -12}, Vec3{-2, 4, 5}}) {
+        cameraObject.transform().setPosition(moveTo);
+        camera.worldToScreenPoints(world, screen);
+        for (std::size_t i = 0; i < world.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Vec3 single = camera.worldToScreenPoint(world[i]);
+            EXPECT_EQ(screen[i].x, single.x);
+            EXPECT_EQ(screen[i].y, single.y);
+            EXPECT_EQ(screen[i].z, single.z);
+        }
+    }
+    std::vector<Vec3> tooShort(world.size() - 1);
+    EXPECT_THROW(camera.worldToScreenPoints(world, tooShort), std::invalid_argument);
 }
 
 TEST_F(CameraTest, ACameraCopiedIntoAnotherEngineProjectsOntoThatEnginesScreen) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <stdexcept>
 
 #include "host/core/GameObject.h"
 #include "host/core/Scene.h"
@@ -42,14 +43,21 @@ const Camera::Projection& Camera::projection() const {
     return *kept;
 }
 
-Vec3 Camera::worldToScreenPoint(Vec3 world) const {
-    const Projection& p = projection();
-    const Vec3 local = p.toCamera * (world - p.inputs.position);
+Vec3 Camera::Projection::toScreen(Vec3 world) const {
+    const Vec3 local = toCamera * (world - inputs.position);
     const float depth = local.z;
     const float divisor = depth >= 0.0f ? std::max(depth, smallestDepth) : std::min(depth, -smallestDepth);
-    const float ndcX = local.x * p.focal / (p.aspect * divisor);
-    const float ndcY = local.y * p.focal / divisor;
-    return {(ndcX + 1.0f) * 0.5f * p.screenWidth, (ndcY + 1.0f) * 0.5f * p.screenHeight, depth};
+    const float ndcX = local.x * focal / (aspect * divisor);
+    const float ndcY = local.y * focal / divisor;
+    return {(ndcX + 1.0f) * 0.5f * screenWidth, (ndcY + 1.0f) * 0.5f * screenHeight, depth};
+}
+
+Vec3 Camera::worldToScreenPoint(Vec3 world) const { return projection().toScreen(world); }
+
+void Camera::worldToScreenPoints(std::span<const Vec3> world, std::span<Vec3> screen) const {
+    if (world.size() != screen.size()) throw std::invalid_argument("worldToScreenPoints: spans of unequal length");
+    const Projection& p = projection();
+    std::transform(world.begin(), world.end(), screen.begin(), [&p](Vec3 point) { return p.toScreen(point); });
 }
 
 Mat4 Camera::viewMatrix() const {

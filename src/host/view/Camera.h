@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <span>
 
 #include "common/Mat4.h"
 #include "common/Quat.h"
@@ -28,6 +29,8 @@ public:
     // Screen pixels with the origin at the bottom-left corner; z is the depth in front of the camera in world
     // units (negative behind it, where x and y come out mirrored through the screen centre).
     Vec3 worldToScreenPoint(Vec3 world) const;
+    // worldToScreenPoint of each of `world` into `screen` (as long), with the projection looked up once.
+    void worldToScreenPoints(std::span<const Vec3> world, std::span<Vec3> screen) const;
 
     // For the renderer: world to OpenGL eye space (looking down -z), and eye space to clip space.
     // projectionMatrix() * viewMatrix() maps a world point to the same screen position as worldToScreenPoint.
@@ -52,6 +55,7 @@ private:
         float screenHeight;
 
         static Projection of(const ProjectionInputs& inputs);
+        Vec3 toScreen(Vec3 world) const;
     };
 
     // The projection for the current inputs, derived afresh when any of them changed since the last call.
