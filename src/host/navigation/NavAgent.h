@@ -25,7 +25,7 @@ public:
     bool setDestination(Vec3 target);
     // The current velocity; zero at rest and once arrived.
     Vec3 velocity() const;
-    // The mesh point of the last accepted destination; the object's position before any.
+    // The mesh point the agent walks to, or last walked to; the object's position before any destination.
     Vec3 destination() const;
     // True from an accepted destination until the agent arrives (or no path is found).
     bool hasPath() const;

@@ -147,7 +147,8 @@ bool NavigationModule::setDestination(const NavAgent& agent, Vec3 target) {
         !walking && distance(crowd_->position(member->id), *point) <= agent.stoppingDistance + arrivalTolerance;
     const bool walksThere =
         walking && member->destination && distance(*member->destination, *point) <= sameDestinationTolerance;
-    if (!standsThere && !walksThere && !crowd_->setDestination(member->id, *point)) return false;
+    if (walksThere) return true;
+    if (!standsThere && !crowd_->setDestination(member->id, *point)) return false;
     member->destination = point;
     return true;
 }
