@@ -20,8 +20,9 @@ public:
     float stoppingDistance = NavAgentParams{}.stoppingDistance;  // it stops once its path end is this close
 
     // Sends the agent to the mesh point nearest to `target`. False, leaving its movement as it was, when the agent
-    // is not on a mesh or no mesh lies near the target. A destination it is walking to, or already stands at (within
-    // its stopping distance), is taken without a new path, so it may be set at every frame.
+    // is not on a mesh or no mesh lies near the target. A destination it already stands at (within its stopping
+    // distance) is taken without a new path, and one within half a unit of the destination it is walking to keeps
+    // that destination and its path, so it may be set at every frame, also to follow a moving target.
     bool setDestination(Vec3 target);
     // The current velocity; zero at rest and once arrived.
     Vec3 velocity() const;

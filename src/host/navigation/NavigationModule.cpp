@@ -18,8 +18,9 @@ namespace {
 
 // Farther than this in x or z from where the module left it, an object counts as moved by the game.
 constexpr float followTolerance = 1e-3f;
-// A destination this close to the one being walked to keeps the current path.
-constexpr float sameDestinationTolerance = 1e-3f;
+// A destination this close to the one being walked to keeps the current path: a target that moves on, as a chased
+// one does at every frame, is planned for again once it has moved this far.
+constexpr float sameDestinationTolerance = 0.5f;
 // An agent at rest this much beyond its stopping distance from a destination still counts as standing there.
 constexpr float arrivalTolerance = 0.1f;
 
