@@ -29,6 +29,10 @@ constexpr int maxStraightPathPoints = 256;  // as long as a crowd agent's corrid
 // DetourCrowd loops over all the room it has at every update, so a crowd starts with room for this many agents
 // and doubles it when an agent joins a full one.
 constexpr int initialRoom = 16;
+// Steering round others tries velocities on rings, then on rings half as wide round the best one found, in this
+// many passes (DetourCrowd's default is 5: its passes 4 and 5 move the chosen velocity by at most 0.11 of the top
+// speed, at 40 % of the sampling's cost).
+constexpr unsigned char avoidanceRefinements = 3;
 
 // A point put onto the mesh, with the polygon it lies on.
 struct MeshPoint {
@@ -97,6 +101,9 @@ void resumeHeading(dtCrowd& crowd, int index, const std::optional<MeshPoint>& ta
 Owned<dtCrowd> newCrowd(int room, dtNavMesh& mesh) {
     Owned<dtCrowd> crowd{dtAllocCrowd(), dtFreeCrowd};
     if (!crowd || !crowd->init(room, tunedAgentRadius, &mesh)) throw std::bad_alloc();
+    dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
+    avoidance.adaptiveDepth = avoidanceRefinements;
+    crowd->setObstacleAvoidanceParams(0, &avoidance);
     return crowd;
 }
 
