@@ -267,3 +267,30 @@ TEST(NavAgent, DestinationSetAtEveryUpdateIsReachedAndTheAgentThenReadsAtRest) {
         EXPECT_LT(flatDistance(agent.transform().position(), stoppedAt), 0.01f);
     }
 }
+
+// The target creeps on by less than a millimetre a frame while a slow agent walks to it: the agent walks to where
+// the target is now, not to where it was first, and destination() says where it walks to.
+TEST(NavAgent, PathToATargetThatMovesOnIsPlannedAgainOnceItHasMovedAway) {
+    NavScene nav;
+    nav.load([](Scene& scene) {
+        addFloor(scene);
+        NavAgent& slow = agentObject(scene, "agent", start);
+        slow.speed = 0.5f;
+        slow.gameObject().addComponent<Chaser>().target = {-8.0f, 0.0f, 5.0f};
+    });
+    NavAgent& agent = nav.agentNamed("agent");
+    Chaser& chaser = *agent.gameObject().getComponent<Chaser>();
+    for (int frame = 0; frame < 2400; ++frame) {
+        nav.engine.runFrame();
+        if (agent.hasPath()) {
+            const float toTarget = flatDistance(agent.transform().position(), chaser.target);
+            ASSERT_NEAR(agent.remainingDistance(), toTarget, 0.7f) << "frame " << frame;
+            ASSERT_NEAR(agent.remainingDistance(), flatDistance(agent.transform().position(), agent.destination()),
+                        0.2f)
+                << "frame " << frame;
+        }
+        chaser.target.x += 0.0009f;
+    }
+    nav.engine.runFrames(900);
+    EXPECT_LT(flatDistance(agent.transform().position(), chaser.target), 0.1f);
+}

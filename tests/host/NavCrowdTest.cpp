@@ -199,3 +199,43 @@ TEST(NavCrowd, WarpMovesTheAgentAtRestAndKeepsItsDestination) {
     walk(crowd, agent, 30.0f);
     EXPECT_LT(navtest::flatDistance(crowd.position(agent), goal), 0.1f);
 }
+
+// The crowd starts with room for fewer agents than these and grows while they walk. Small agents with goals out
+// of each other's collision range, so that each can stand at its own.
+TEST(NavCrowd, CrowdThatGrowsKeepsItsAgentsWalkingFromWhereTheyAre) {
+    NavCrowd crowd(builtMesh({{-18.0f, 0.5f, -18.0f}, Quat::identity(), {1.0f, 0.5f, 1.0f}}));
+    NavAgentParams small = walker();
+    small.radius = 0.3f;
+    std::vector<NavAgentId> agents;
+    std::vector<Vec3> goals;
+    const auto addWalker = [&] {
+        const int i = static_cast<int>(agents.size());
+        const float x = -16.0f + 2.0f * static_cast<float>(i);
+        agents.push_back(crowd.addAgent({x, 0.0f, -10.0f}, small));
+        goals.push_back({x, 0.0f, i % 2 == 0 ? 10.0f : 16.0f});
+        ASSERT_TRUE(agents.back() && crowd.setDestination(agents.back(), goals.back()));
+    };
+    for (int i = 0; i < 16; ++i) addWalker();
+    for (int frame = 0; frame < 30; ++frame) crowd.update(frameTime);
+    std::vector<Vec3> positions;
+    std::vector<Vec3> velocities;
+    for (const NavAgentId agent : agents) {
+        positions.push_back(crowd.position(agent));
+        velocities.push_back(crowd.velocity(agent));
+    }
+
+    addWalker();
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(crowd.position(agents[i]), positions[i]);
+        EXPECT_EQ(crowd.velocity(agents[i]), velocities[i]);
+        EXPECT_TRUE(crowd.hasPath(agents[i]));
+    }
+    for (int frame = 0; frame < 20 * 60; ++frame) crowd.update(frameTime);
+    for (std::size_t i = 0; i < agents.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(crowd.hasPath(agents[i]));
+        EXPECT_LT(navtest::flatDistance(crowd.position(agents[i]), goals[i]), 0.1f);
+    }
+    EXPECT_EQ(crowd.agentCount(), 17);
+}

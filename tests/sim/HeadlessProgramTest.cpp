@@ -220,7 +220,7 @@ TEST(HeadlessProgramTest, ASweepPrintsTheSameLinesAndRowsWhateverTheWorkersAndEa
     EXPECT_EQ(table, DataFolderScratch::read(threeWorkersTable));
     EXPECT_EQ(linesStarting(table, "player,match,mode,level,"), table.substr(0, table.find('\n') + 1));
     // A purchase shows in the upgrade levels and the gems held.
-    EXPECT_EQ(linesStarting(table, "1,2,"), "1,2,game,1,0,Grand Meadow,timeout,14.00,250,100,150,1,0,0,,\n") << table;
+    EXPECT_EQ(linesStarting(table, "1,2,"), "1,2,game,1,0,Grand Meadow,timeout,14.00,200,50,100,1,0,0,,\n") << table;
     // Nothing of the sweep is kept in the data folder.
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "store.sqlite"));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "events.jsonl"));

@@ -20,12 +20,13 @@ public:
     float stoppingDistance = NavAgentParams{}.stoppingDistance;  // it stops once its path end is this close
 
     // Sends the agent to the mesh point nearest to `target`. False, leaving its movement as it was, when the agent
-    // is not on a mesh or no mesh lies near the target. A destination it is walking to, or already stands at (within
-    // its stopping distance), is taken without a new path, so it may be set at every frame.
+    // is not on a mesh or no mesh lies near the target. A destination it already stands at (within its stopping
+    // distance) is taken without a new path, and one within half a unit of the destination it is walking to keeps
+    // that destination and its path, so it may be set at every frame, also to follow a moving target.
     bool setDestination(Vec3 target);
     // The current velocity; zero at rest and once arrived.
     Vec3 velocity() const;
-    // The mesh point of the last accepted destination; the object's position before any.
+    // The mesh point the agent walks to, or last walked to; the object's position before any destination.
     Vec3 destination() const;
     // True from an accepted destination until the agent arrives (or no path is found).
     bool hasPath() const;

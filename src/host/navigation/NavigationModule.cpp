@@ -18,8 +18,10 @@ namespace {
 
 // Farther than this in x or z from where the module left it, an object counts as moved by the game.
 constexpr float followTolerance = 1e-3f;
-// A destination this close to the one being walked to keeps the current path.
-constexpr float sameDestinationTolerance = 1e-3f;
+// A destination this close to the one being walked to (both as the game gave them) keeps the current path: a
+// target that moves on, as a chased one does at every frame, is looked up and planned for again once it has moved
+// this far.
+constexpr float sameDestinationTolerance = 0.5f;
 // An agent at rest this much beyond its stopping distance from a destination still counts as standing there.
 constexpr float arrivalTolerance = 0.1f;
 
@@ -140,15 +142,16 @@ bool NavigationModule::setDestination(const NavAgent& agent, Vec3 target) {
     }
     Member* member = find(agent);
     if (!member || !member->id) return false;
+    const bool walking = crowd_->hasPath(member->id);
+    if (walking && member->destination && distance(member->destinationAsked, target) <= sameDestinationTolerance)
+        return true;
     const std::optional<Vec3> point = nearestToAsked(*member, target);
     if (!point) return false;
-    const bool walking = crowd_->hasPath(member->id);
     const bool standsThere =
         !walking && distance(crowd_->position(member->id), *point) <= agent.stoppingDistance + arrivalTolerance;
-    const bool walksThere =
-        walking && member->destination && distance(*member->destination, *point) <= sameDestinationTolerance;
-    if (!standsThere && !walksThere && !crowd_->setDestination(member->id, *point)) return false;
+    if (!standsThere && !crowd_->setDestination(member->id, *point)) return false;
     member->destination = point;
+    member->destinationAsked = target;
     return true;
 }
 

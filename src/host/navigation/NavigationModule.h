@@ -65,7 +65,8 @@ private:
         Ref<NavAgent> agent;
         NavAgentId id;                    // false while there is no mesh or the object is off it
         Vec3 placed;                      // the object's position when the module last placed it or followed it
-        std::optional<Vec3> destination;  // mesh point of the last accepted destination
+        std::optional<Vec3> destination;  // mesh point the agent walks to, or last walked to
+        Vec3 destinationAsked;            // that destination as the game gave it
         NavAgentParams sent;              // the agent's params as the crowd has them
         bool reportedOffMesh = false;     // the developer log has been told it could not join
         // The last destination asked for, as given, and its nearest mesh point (none: off the mesh): the game asks

@@ -26,6 +26,13 @@ constexpr float tunedAgentRadius = 3.0f;
 // DetourCrowd slows agents down into the path end and never quite reaches it; this close counts as arrived.
 constexpr float arrivalTolerance = 0.05f;
 constexpr int maxStraightPathPoints = 256;  // as long as a crowd agent's corridor can be
+// DetourCrowd loops over all the room it has at every update, so a crowd starts with room for this many agents
+// and doubles it when an agent joins a full one.
+constexpr int initialRoom = 16;
+// Steering round others tries velocities on rings, then on rings half as wide round the best one found, in this
+// many passes (DetourCrowd's default is 5: its passes 4 and 5 move the chosen velocity by at most 0.11 of the top
+// speed, at 40 % of the sampling's cost).
+constexpr unsigned char avoidanceRefinements = 3;
 
 // A point put onto the mesh, with the polygon it lies on.
 struct MeshPoint {
@@ -81,6 +88,37 @@ void avoidOnlyNearOthers(dtCrowdAgent& agent) {
     agent.params.updateFlags = near ? static_cast<unsigned char>(others | DT_CROWD_OBSTACLE_AVOIDANCE) : others;
 }
 
+// Where an agent was heading, kept while it is added afresh (at another place or to a larger crowd).
+std::optional<MeshPoint> heading(const dtCrowdAgent& agent) {
+    if (!isMovingToTarget(agent.targetState)) return std::nullopt;
+    return MeshPoint{agent.targetRef, {agent.targetPos[0], agent.targetPos[1], agent.targetPos[2]}};
+}
+
+void resumeHeading(dtCrowd& crowd, int index, const std::optional<MeshPoint>& target) {
+    if (target) crowd.requestMoveTarget(index, target->polygon, target->position);
+}
+
+Owned<dtCrowd> newCrowd(int room, dtNavMesh& mesh) {
+    Owned<dtCrowd> crowd{dtAllocCrowd(), dtFreeCrowd};
+    if (!crowd || !crowd->init(room, tunedAgentRadius, &mesh)) throw std::bad_alloc();
+    dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
+    avoidance.adaptiveDepth = avoidanceRefinements;
+    crowd->setObstacleAvoidanceParams(0, &avoidance);
+    return crowd;
+}
+
+// Adds `agent` of another crowd to `crowd` where it stands, with its velocity and destination; returns its index.
+int moveInto(dtCrowd& crowd, const dtCrowdAgent& agent) {
+    const int index = crowd.addAgent(agent.npos, &agent.params);
+    assert(index >= 0);
+    dtCrowdAgent& moved = *crowd.getEditableAgent(index);
+    std::copy(agent.npos, agent.npos + 3, moved.npos);
+    moved.corridor.reset(agent.corridor.getFirstPoly(), agent.npos);
+    std::copy(agent.vel, agent.vel + 3, moved.vel);
+    resumeHeading(crowd, index, heading(agent));
+    return index;
+}
+
 void capSpeed(float* velocity, float maxSpeed) {
     const float speed = toVec3(velocity).length();
     if (speed <= maxSpeed) return;
@@ -99,7 +137,7 @@ struct NavCrowd::Impl {
 
     std::vector<unsigned char> tile;  // this crowd's copy of the mesh data (Detour links into it)
     Owned<dtNavMesh> mesh{dtAllocNavMesh(), dtFreeNavMesh};  // declared before the crowd, which uses it
-    Owned<dtCrowd> crowd{dtAllocCrowd(), dtFreeCrowd};
+    Owned<dtCrowd> crowd{nullptr, dtFreeCrowd};
     float searchExtents[3] = {};
     SlotTable<Place, NavAgentId> places;
     std::size_t maxAgents;
@@ -109,10 +147,22 @@ struct NavCrowd::Impl {
         : tile(tileData),
           searchExtents{extents.x, extents.y, extents.z},
           maxAgents(static_cast<std::size_t>(maxAgentCount)) {
-        if (!mesh || !crowd || dtStatusFailed(mesh->init(tile.data(), static_cast<int>(tile.size()), 0)) ||
-            !crowd->init(maxAgentCount, tunedAgentRadius, mesh.get())) {
+        if (!mesh || dtStatusFailed(mesh->init(tile.data(), static_cast<int>(tile.size()), 0))) {
             throw std::bad_alloc();
         }
+        crowd = newCrowd(std::min(maxAgentCount, initialRoom), *mesh);
+    }
+
+    int room() const { return crowd->getAgentCount(); }
+
+    // Moves the agents of a full crowd to one with room for `agents`; each keeps its index, as the places hold it.
+    void growTo(int agents) {
+        Owned<dtCrowd> larger = newCrowd(agents, *mesh);
+        for (int index = 0; index < room(); ++index) {
+            [[maybe_unused]] const int moved = moveInto(*larger, *crowd->getAgent(index));
+            assert(moved == index);
+        }
+        crowd = std::move(larger);
     }
 
     Place& place(NavAgentId id) {
@@ -179,9 +229,10 @@ NavAgentId NavCrowd::addAgent(Vec3 position, const NavAgentParams& params) {
     }
     const auto start = impl_->onMesh(position);
     if (!start) return impl_->refuse("no navigation mesh near the start position");
+    if (agentCount() == impl_->room()) impl_->growTo(std::min(2 * impl_->room(), static_cast<int>(impl_->maxAgents)));
     const dtCrowdAgentParams detourParams = toDetour(params);
     const int detourIndex = impl_->crowd->addAgent(start->position, &detourParams);
-    assert(detourIndex >= 0);  // the crowd has room for as many agents as are allowed here
+    assert(detourIndex >= 0);
     return impl_->places.insert({detourIndex, params.stoppingDistance});
 }
 
@@ -217,11 +268,10 @@ bool NavCrowd::warp(NavAgentId agent, Vec3 position) {
     if (!place) return false;
     const dtCrowdAgent& old = impl_->agent(agent);
     const dtCrowdAgentParams params = old.params;
-    const bool hadTarget = isMovingToTarget(old.targetState);
-    MeshPoint target{old.targetRef, {old.targetPos[0], old.targetPos[1], old.targetPos[2]}};
+    const std::optional<MeshPoint> target = heading(old);
     impl_->crowd->removeAgent(kept.detourIndex);
     kept.detourIndex = impl_->crowd->addAgent(place->position, &params);
-    if (hadTarget) impl_->crowd->requestMoveTarget(kept.detourIndex, target.polygon, target.position);
+    resumeHeading(*impl_->crowd, kept.detourIndex, target);
     return true;
 }
 

@@ -19,8 +19,10 @@ public:
     // Half sizes of the box searched around a point to put it on the mesh (new agents, destinations, warps).
     static constexpr Vec3 defaultSearchExtents{3.0f, 4.0f, 3.0f};
 
-    // A crowd over its own copy of `mesh`, which must be built; rebuilding or destroying the mesh later leaves
-    // the crowd as it is (make a new crowd for a new mesh).
+    // A crowd of up to `maxAgents` agents over its own copy of `mesh`, which must be built; rebuilding or destroying
+    // the mesh later leaves the crowd as it is (make a new crowd for a new mesh). It starts with room for a few
+    // agents, since every update costs time for all the room there is, and doubles the room when an agent joins a
+    // full crowd: the agents then keep their places, velocities and destinations, and their paths are searched again.
     explicit NavCrowd(const NavMesh& mesh, int maxAgents = defaultMaxAgents, Vec3 searchExtents = defaultSearchExtents);
     ~NavCrowd();
     NavCrowd(NavCrowd&&) noexcept;
