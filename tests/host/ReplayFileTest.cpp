@@ -103,16 +103,6 @@ TEST_F(ReplayFileTest, WhatIsWrittenIsReadBackExactly) {
     EXPECT_EQ(host::ReplayReader::read(good), empty);
 }
 
-// A file of the version before state lines plays as it did: the same frames, nothing to compare the state with.
-TEST_F(ReplayFileTest, AFileOfTheVersionBeforeStateLinesIsReadWithoutThem) {
-    host::Replay replay = sampleReplay();
-    replay.states.clear();
-    writeFile(good, replay);
-    DataFolderScratch::write(good,
-                             resealed(replaced(DataFolderScratch::read(good), "crowd-replay 3\n", "crowd-replay 2\n")));
-    EXPECT_EQ(host::ReplayReader::read(good), replay);
-}
-
 // Until it is finished the file is "<name>.partial", handed on at every check line: what a crash leaves behind
 // holds every frame up to the last check and is told apart from a finished file.
 TEST_F(ReplayFileTest, AnUnfinishedRecordingIsLeftAsAPartialFileThatIsCutShort) {
@@ -189,14 +179,14 @@ TEST_F(ReplayFileTest, ADamagedOrForeignFileGetsOneMessageThatSaysWhatIsWrongAnd
         {"empty", "", "is empty: not a replay file"},
         {"a PNG image", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR",
          "is not a replay file: it looks like a PNG image (a replay "
-         "file starts with the line 'crowd-replay 3')"},
+         "file starts with the line 'crowd-replay 4')"},
         {"JSON", "  {\"layouts\": []}\n", "is not a replay file: it looks like JSON text"},
         {"another text", "hello\n", "is not a replay file: it looks like text of another kind"},
-        {"an earlier version", replaced(file, "crowd-replay 3", "crowd-replay 1"),
-         "is a replay of format version '1'; this program reads versions 2 and 3"},
-        {"a later version", replaced(file, "crowd-replay 3", "crowd-replay 4"),
-         "is a replay of format version '4'; this program reads versions 2 and 3"},
-        {"CR LF line ends", replaced(file, "crowd-replay 3\n", "crowd-replay 3\r\n"), "its lines end in CR LF"},
+        {"the version before, whose inputs play another game", replaced(file, "crowd-replay 4", "crowd-replay 3"),
+         "is a replay of format version '3'; this program reads version 4"},
+        {"a later version", replaced(file, "crowd-replay 4", "crowd-replay 5"),
+         "is a replay of format version '5'; this program reads version 4"},
+        {"CR LF line ends", replaced(file, "crowd-replay 4\n", "crowd-replay 4\r\n"), "its lines end in CR LF"},
         {"cut in the middle", file.substr(0, file.size() / 2), "without its end line: it was cut short"},
         {"cut before the end line", file.substr(0, file.rfind("end ")), "without its end line: it was cut short"},
         {"a flipped byte", flipped,
@@ -248,7 +238,7 @@ TEST_F(ReplayFileTest, ADamagedOrForeignFileGetsOneMessageThatSaysWhatIsWrongAnd
 }
 
 TEST_F(ReplayFileTest, AFileTooLargeForAReplayIsRefusedBeforeItIsRead) {
-    DataFolderScratch::write(damaged, "crowd-replay 3\n");
+    DataFolderScratch::write(damaged, "crowd-replay 4\n");
     std::filesystem::resize_file(damaged, host::ReplayReader::maximumFileBytes + 1);  // sparse: no disk used
     try {
         host::ReplayReader::read(damaged);

@@ -106,7 +106,7 @@ TEST(HeadlessProgramTest, PlaysARecordedRunBackAndRefusesAReplayFileThatIsNoneWi
     EXPECT_EQ(foreign.exitCode, 3);
     EXPECT_EQ(foreign.output, "crowd_headless: replay '" + file +
                                   "': is not a replay file: it looks like a PNG image (a replay file starts with the "
-                                  "line 'crowd-replay 3')\n");
+                                  "line 'crowd-replay 4')\n");
 
     const Finished ontoADevice = runProgram("--store :memory: --event-log /dev/null --record /dev/null");
     EXPECT_EQ(ontoADevice.exitCode, 1);

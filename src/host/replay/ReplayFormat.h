@@ -12,7 +12,7 @@ namespace host {
 // The text of a replay file, shared by its writer and its reader. Lines end in '\n'; words are separated by one
 // space:
 //
-//   crowd-replay 3                   the magic line with the format version
+//   crowd-replay 4                   the magic line with the format version
 //   content <16 hex digits>          digest of the level data
 //   seed <n>                         the random generator's seed
 //   screen <width> <height>          the logical screen at the start
@@ -30,19 +30,20 @@ namespace host {
 //
 // The version also goes up when the same inputs no longer play the same game, so that an older recording is
 // refused at once rather than played until it drifts; `oldestVersion` is the oldest one this program still plays the
-// same. Version 2: rivals steer round each other and walls only when some are near them. Version 3: state lines
-// (version 2 files have none and play as before).
+// same. Version 2: rivals steer round each other and walls only when some are near them. Version 3: state lines.
+// Version 4: a chased target is planned for again once it has moved half a unit, and steering round others refines
+// its velocity in 3 passes.
 class ReplayFormat {
 public:
-    static constexpr int version = 3;
-    static constexpr int oldestVersion = 2;
+    static constexpr int version = 4;
+    static constexpr int oldestVersion = 4;
     static constexpr std::string_view magicWord = "crowd-replay";
-    static constexpr std::string_view magicLine = "crowd-replay 3";
+    static constexpr std::string_view magicLine = "crowd-replay 4";
     static constexpr int framesPerCheck = 60;
 
     // Whether the line after frame `frames` (counted from 1) is a check line, with a state line before it.
     static constexpr bool isCheckedFrame(uint64_t frames) { return frames % framesPerCheck == 0; }
-    // The versions this program reads, as a message names them: "version 3", "versions 2 and 3".
+    // The versions this program reads, as a message names them: "version 4", "versions 3 and 4", "versions 2 to 4".
     static std::string versionsRead();
 
     static std::string number(float value);
