@@ -29,8 +29,11 @@ struct Quat {
     Vec3 euler() const;
     Quat inverse() const { return {-x, -y, -z, w}; }
     // The products and the normalisation run for every world pose and every turn, so they are inline.
+    // Most inputs are unit already (turns of unit rotations), and those come back without a square root or division.
     Quat normalized() const {
-        const float len = std::sqrt(x * x + y * y + z * z + w * w);
+        const float sqrLen = x * x + y * y + z * z + w * w;
+        if (hasUnitRoot(sqrLen)) return *this;
+        const float len = std::sqrt(sqrLen);
         if (len < 1e-8f) return identity();
         return {x / len, y / len, z / len, w / len};
     }

@@ -1,6 +1,10 @@
 #pragma once
 #include <cmath>
 
+// Whether a sum of squares has a square root of exactly 1 (these two floats and no others): dividing by that root
+// would give back the very bits divided, so normalising can return its input as it is.
+constexpr bool hasUnitRoot(float sumOfSquares) { return sumOfSquares == 1.0f || sumOfSquares == 0x1.000002p0f; }
+
 // A 3D vector of single-precision floats: positions, directions, scales. +y is up, +z forward.
 struct Vec3 {
     float x = 0.0f;
@@ -45,7 +49,9 @@ struct Vec3 {
     constexpr float sqrLength() const { return x * x + y * y + z * z; }
     // Unit vector in the same direction; the zero vector for (near) zero length.
     Vec3 normalized() const {
-        const float len = length();
+        const float sqrLen = sqrLength();
+        if (hasUnitRoot(sqrLen)) return *this;
+        const float len = std::sqrt(sqrLen);
         return len > 1e-5f ? *this / len : zero();
     }
 };
