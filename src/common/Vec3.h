@@ -1,9 +1,14 @@
 #pragma once
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
-// Whether a sum of squares has a square root of exactly 1 (these two floats and no others): dividing by that root
-// would give back the very bits divided, so normalising can return its input as it is.
-constexpr bool hasUnitRoot(float sumOfSquares) { return sumOfSquares == 1.0f || sumOfSquares == 0x1.000002p0f; }
+// Whether a sum of squares has a square root of exactly 1: 1 and the float just above it, told by their bits in one
+// comparison. Dividing by that root would give back the very bits divided, so normalising can return its input.
+constexpr bool hasUnitRoot(float sumOfSquares) {
+    constexpr uint32_t one = 0x3f800000u;
+    return std::bit_cast<uint32_t>(sumOfSquares) - one < 2u;
+}
 
 // A 3D vector of single-precision floats: positions, directions, scales. +y is up, +z forward.
 struct Vec3 {
