@@ -1,6 +1,5 @@
 #include "years/MovementRotationProjectile.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "host/core/FrameTime.h"

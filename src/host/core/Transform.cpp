@@ -58,10 +58,6 @@ void Transform::lookAt(Vec3 worldTarget, Vec3 worldUp) {
     if (const auto heading = lookRotationToward(position(), worldTarget, worldUp)) setRotation(*heading);
 }
 
-void Transform::lookAtAndTranslate(Vec3 worldTarget, Vec3 offset, Vec3 worldUp) {
-    turnAndTranslate(lookRotationToward(position(), worldTarget, worldUp), offset);
-}
-
 void Transform::turnAndTranslate(const std::optional<Quat>& worldHeading, Vec3 offset) {
     const Vec3 start = position();
     const Quat local = worldHeading ? localRotationFor(*worldHeading) : localRotation_;

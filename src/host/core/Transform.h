@@ -42,9 +42,8 @@ public:
 
     // Turns the forward axis toward a world point.
     void lookAt(Vec3 worldTarget, Vec3 worldUp = Vec3::up());
-    // lookAt, then translate by `offset` along the new axes, as one change for the objects below (homing flight).
-    void lookAtAndTranslate(Vec3 worldTarget, Vec3 offset, Vec3 worldUp = Vec3::up());
-    // The same with the turn worked out before: a world rotation, or none to keep the rotation it has.
+    // Turns to a world rotation (none: keeps the rotation it has), then translates by `offset` along the new axes, as
+    // one change for the objects below (homing flight, with the heading from lookRotationToward).
     void turnAndTranslate(const std::optional<Quat>& worldHeading, Vec3 offset);
     // Rotation that turns the forward axis from `from` toward a world point; none when the point is (nearly) there.
     static std::optional<Quat> lookRotationToward(Vec3 from, Vec3 worldTarget, Vec3 worldUp);
