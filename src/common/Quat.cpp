@@ -26,13 +26,13 @@ Quat aboutUnitAxis(Vec3 unit, float degrees) {
 
 // Right axis of a rotation looking along the unit vector f: across `up` and f, or across the world forward and f
 // when f is parallel to up.
-Vec3 rightAxis(Vec3 f, Vec3 up) {
+inline Vec3 rightAxis(Vec3 f, Vec3 up) {
     const Vec3 r = cross(up, f).normalized();
     return r.sqrLength() == 0.0f ? cross(Vec3::forward(), f).normalized() : r;
 }
 
 // The rotation matrix with columns r, u = f x r and f as a quaternion, before normalisation.
-Quat fromAxes(Vec3 r, Vec3 f) {
+inline Quat fromAxes(Vec3 r, Vec3 f) {
     const Vec3 u = cross(f, r);
     const float trace = r.x + u.y + f.z;
     if (trace > 0.0f) {
@@ -91,8 +91,7 @@ void Quat::lookRotations(std::span<const Vec3> forwards, Vec3 up, std::span<Quat
     for (std::size_t begin = 0; begin < forwards.size(); begin += group) {
         const std::size_t count = std::min(group, forwards.size() - begin);
         for (std::size_t i = 0; i < count; ++i) f[i] = forwards[begin + i].normalized();
-        for (std::size_t i = 0; i < count; ++i)
-            if (f[i].sqrLength() != 0.0f) r[i] = rightAxis(f[i], up);
+        for (std::size_t i = 0; i < count; ++i) r[i] = rightAxis(f[i], up);  // zero, and unused, for a zero f
         for (std::size_t i = 0; i < count; ++i)
             into[begin + i] = f[i].sqrLength() == 0.0f ? identity() : fromAxes(r[i], f[i]).normalized();
     }
