@@ -55,7 +55,7 @@ void MovementRotationProjectile::OnUpdate() {
     if (now.time + host::FrameTime::dueTolerance >= *dueTime_) done_ = true;
     const float deltaTime = now.deltaTime;
     FollowTarget(Vec3::forward() * (speed * deltaTime));
-    if (host::GameObject* model = child.get()) model->transform().rotate(rotationSpeed * deltaTime);
+    if (host::GameObject* model = child.get()) model->transform().rotate(spinBy(rotationSpeed * deltaTime));
     if (done_) putAway();
 }
 
@@ -102,6 +102,14 @@ std::optional<Quat> MovementRotationProjectile::headingToward(Vec3 from, Vec3 to
         planned ? plan_->heading : host::Transform::lookRotationToward(from, toward, Vec3::up());
     plan_.reset();
     return heading;
+}
+
+Quat MovementRotationProjectile::spinBy(Vec3 degrees) {
+    if (!spinDegrees_ || std::memcmp(&*spinDegrees_, &degrees, sizeof(Vec3)) != 0) {
+        spinDegrees_ = degrees;
+        spin_ = Quat::fromEuler(degrees);
+    }
+    return spin_;
 }
 
 void MovementRotationProjectile::putAway() {

@@ -71,12 +71,16 @@ private:
     std::optional<double> dueTime_;  // end of its lifetime, from its first update on
     bool done_ = false;              // to be put away after this frame's move
     std::optional<Plan> plan_;
+    std::optional<Vec3> spinDegrees_;  // the model's last turn in a frame, in Euler angles and as a rotation
+    Quat spin_;
 
     // A copy put away before, made ready to fly again, or null.
     host::GameObject* takePutAway(const host::GameObject& thrown, Vec3 position, Quat rotation);
     static void planHeadings(Kin& kin);
     std::optional<Quat> headingToward(Vec3 from, Vec3 toward);
     void FollowTarget(Vec3 step);
+    // The model's turn for these angles: the one of the frame before while the angles keep their bits.
+    Quat spinBy(Vec3 degrees);
     void putAway();
     void leaveFlight();
 };

@@ -71,8 +71,7 @@ void Transform::turnAndTranslate(const std::optional<Quat>& worldHeading, Vec3 o
     moved();
 }
 
-void Transform::rotate(Vec3 eulerDegrees, Space space) {
-    const Quat delta = Quat::fromEuler(eulerDegrees);
+void Transform::rotate(Quat delta, Space space) {
     if (space == Space::Self) {
         assign(localRotation_, (localRotation_ * delta).normalized());
     } else {

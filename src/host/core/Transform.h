@@ -49,7 +49,9 @@ public:
     static std::optional<Quat> lookRotationToward(Vec3 from, Vec3 worldTarget, Vec3 worldUp);
     // Whether a target this close (the difference of positions) gives no heading: lookRotationToward has none.
     static bool tooCloseToTurn(Vec3 toTarget) { return toTarget.sqrLength() < 1e-12f; }
-    void rotate(Vec3 eulerDegrees, Space space = Space::Self);
+    void rotate(Vec3 eulerDegrees, Space space = Space::Self) { rotate(Quat::fromEuler(eulerDegrees), space); }
+    // Turns by a rotation worked out before (by Quat::fromEuler, say).
+    void rotate(Quat delta, Space space = Space::Self);
     void translate(Vec3 offset, Space space = Space::Self);
 
     Vec3 transformPoint(Vec3 localPoint) const;
