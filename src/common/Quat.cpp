@@ -24,6 +24,33 @@ Quat aboutUnitAxis(Vec3 unit, float degrees) {
     return {unit.x * s, unit.y * s, unit.z * s, std::cos(half)};
 }
 
+// Right axis of a rotation looking along the unit vector f: across `up` and f, or across the world forward and f
+// when f is parallel to up.
+inline Vec3 rightAxis(Vec3 f, Vec3 up) {
+    const Vec3 r = cross(up, f).normalized();
+    return r.sqrLength() == 0.0f ? cross(Vec3::forward(), f).normalized() : r;
+}
+
+// The rotation matrix with columns r, u = f x r and f as a quaternion, before normalisation.
+inline Quat fromAxes(Vec3 r, Vec3 f) {
+    const Vec3 u = cross(f, r);
+    const float trace = r.x + u.y + f.z;
+    if (trace > 0.0f) {
+        const float s = std::sqrt(trace + 1.0f) * 2.0f;
+        return {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, 0.25f * s};
+    }
+    if (r.x > u.y && r.x > f.z) {
+        const float s = std::sqrt(1.0f + r.x - u.y - f.z) * 2.0f;
+        return {0.25f * s, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
+    }
+    if (u.y > f.z) {
+        const float s = std::sqrt(1.0f + u.y - r.x - f.z) * 2.0f;
+        return {(u.x + r.y) / s, 0.25f * s, (f.y + u.z) / s, (f.x - r.z) / s};
+    }
+    const float s = std::sqrt(1.0f + f.z - r.x - u.y) * 2.0f;
+    return {(f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s};
+}
+
 Quat rotationFromEuler(Vec3 degrees) {
     const Quat aboutY = aboutUnitAxis(Vec3::up(), degrees.y);
     const Quat aboutX = aboutUnitAxis(Vec3::right(), degrees.x);
@@ -52,26 +79,22 @@ Quat Quat::fromEuler(Vec3 degrees) {
 Quat Quat::lookRotation(Vec3 forward, Vec3 up) {
     const Vec3 f = forward.normalized();
     if (f.sqrLength() == 0.0f) return identity();
-    Vec3 r = cross(up, f).normalized();
-    if (r.sqrLength() == 0.0f) r = cross(Vec3::forward(), f).normalized();  // forward parallel to up
-    const Vec3 u = cross(f, r);
-    // Rotation matrix with columns r, u, f converted to a quaternion.
-    const float trace = r.x + u.y + f.z;
-    Quat q;
-    if (trace > 0.0f) {
-        const float s = std::sqrt(trace + 1.0f) * 2.0f;
-        q = {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, 0.25f * s};
-    } else if (r.x > u.y && r.x > f.z) {
-        const float s = std::sqrt(1.0f + r.x - u.y - f.z) * 2.0f;
-        q = {0.25f * s, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
-    } else if (u.y > f.z) {
-        const float s = std::sqrt(1.0f + u.y - r.x - f.z) * 2.0f;
-        q = {(u.x + r.y) / s, 0.25f * s, (f.y + u.z) / s, (f.x - r.z) / s};
-    } else {
-        const float s = std::sqrt(1.0f + f.z - r.x - u.y) * 2.0f;
-        q = {(f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s};
+    return fromAxes(rightAxis(f, up), f).normalized();
+}
+
+// The steps of lookRotation, each taken for a group of rotations before the next, so that the square roots and
+// divisions of different rotations run side by side rather than one chain after another.
+void Quat::lookRotations(std::span<const Vec3> forwards, Vec3 up, std::span<Quat> into) {
+    constexpr std::size_t group = 8;
+    std::array<Vec3, group> f;
+    std::array<Vec3, group> r;
+    for (std::size_t begin = 0; begin < forwards.size(); begin += group) {
+        const std::size_t count = std::min(group, forwards.size() - begin);
+        for (std::size_t i = 0; i < count; ++i) f[i] = forwards[begin + i].normalized();
+        for (std::size_t i = 0; i < count; ++i) r[i] = rightAxis(f[i], up);  // zero, and unused, for a zero f
+        for (std::size_t i = 0; i < count; ++i)
+            into[begin + i] = f[i].sqrLength() == 0.0f ? identity() : fromAxes(r[i], f[i]).normalized();
     }
-    return q.normalized();
 }
 
 Quat Quat::nlerp(Quat a, Quat b, float t) {

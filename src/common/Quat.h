@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <span>
 
 #include "Vec3.h"
 
@@ -19,6 +20,9 @@ struct Quat {
     static Quat fromEuler(Vec3 degrees);
     // Rotation whose forward (+z) looks along `forward`, with its up as close to `up` as possible.
     static Quat lookRotation(Vec3 forward, Vec3 up = Vec3::up());
+    // lookRotation of each forward, into the same place of `into` (at least as long): the very bits of one by one,
+    // in less time.
+    static void lookRotations(std::span<const Vec3> forwards, Vec3 up, std::span<Quat> into);
     // Normalised linear blend from a to b (taking the shorter way round).
     static Quat nlerp(Quat a, Quat b, float t);
     // Spherical blend from a to b, rotating at most `maxDegrees`.
@@ -33,8 +37,11 @@ struct Quat {
     float eulerZ() const;
     Quat inverse() const { return {-x, -y, -z, w}; }
     // The products and the normalisation run for every world pose and every turn, so they are inline.
+    // Most inputs are unit already (turns of unit rotations), and those come back without a square root or division.
     Quat normalized() const {
-        const float len = std::sqrt(x * x + y * y + z * z + w * w);
+        const float sqrLen = x * x + y * y + z * z + w * w;
+        if (hasUnitRoot(sqrLen)) return *this;
+        const float len = std::sqrt(sqrLen);
         if (len < 1e-8f) return identity();
         return {x / len, y / len, z / len, w / len};
     }

@@ -1,5 +1,14 @@
 #pragma once
+#include <bit>
 #include <cmath>
+#include <cstdint>
+
+// Whether a sum of squares has a square root of exactly 1: 1 and the float just above it, told by their bits in one
+// comparison. Dividing by that root would give back the very bits divided, so normalising can return its input.
+constexpr bool hasUnitRoot(float sumOfSquares) {
+    constexpr uint32_t one = 0x3f800000u;
+    return std::bit_cast<uint32_t>(sumOfSquares) - one < 2u;
+}
 
 // A 3D vector of single-precision floats: positions, directions, scales. +y is up, +z forward.
 struct Vec3 {
@@ -45,7 +54,9 @@ struct Vec3 {
     constexpr float sqrLength() const { return x * x + y * y + z * z; }
     // Unit vector in the same direction; the zero vector for (near) zero length.
     Vec3 normalized() const {
-        const float len = length();
+        const float sqrLen = sqrLength();
+        if (hasUnitRoot(sqrLen)) return *this;
+        const float len = std::sqrt(sqrLen);
         return len > 1e-5f ? *this / len : zero();
     }
 };

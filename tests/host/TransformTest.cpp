@@ -154,7 +154,7 @@ TEST(TransformTest, LookAtRotateAndTranslate) {
 
 // The homing step gives the very bits of lookAt then translate, at the root and under a turned, scaled parent, and
 // what hangs below follows it.
-TEST(TransformTest, LookAtAndTranslateMatchesLookAtThenTranslate) {
+TEST(TransformTest, TurnAndTranslateMatchesLookAtThenTranslate) {
     Engine engine;
     Scene& scene = engine.scene();
     GameObject& parent = scene.createObject("parent");
@@ -187,7 +187,8 @@ TEST(TransformTest, LookAtAndTranslateMatchesLookAtThenTranslate) {
         const Vec3 offset{0, 0, 0.75f};
         stepwise.transform().lookAt(target);
         stepwise.transform().translate(offset);
-        combined.transform().lookAtAndTranslate(target, offset);
+        Transform& homing = combined.transform();
+        homing.turnAndTranslate(Transform::lookRotationToward(homing.position(), target, Vec3::up()), offset);
         EXPECT_EQ(combined.transform().localPosition(), stepwise.transform().localPosition());
         EXPECT_EQ(combined.transform().localRotation(), stepwise.transform().localRotation());
         const Derived expected = Derived::of(below);

@@ -1,11 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 #include "common/Vec3.h"
 #include "host/core/Engine.h"
 #include "host/core/SharedFields.h"
 #include "years/MovementRotationProjectile.h"
 
 namespace {
+
+// Runs a call at its update: placed between two projectiles in the update order, it moves the second one's target
+// after the first has worked out the headings of both.
+class MidFrameCall : public host::ComponentOf<MidFrameCall> {
+public:
+    std::function<void()> call;
+    void OnUpdate() override {
+        if (call) call();
+    }
+};
 
 // A projectile with a spinning model, thrown from the origin at a target ahead of it.
 class MovementRotationProjectileTest : public ::testing::Test {
@@ -112,6 +125,45 @@ TEST_F(MovementRotationProjectileTest, ALaunchReusesACopyPutAwayAsIfNew) {
     EXPECT_NE(&third, firstRef.get()) << "the one in flight is not taken";
     engine.runFor(0.07);
     EXPECT_FALSE(flying(firstRef));
+}
+
+// Copies of one template turn with the bits each would work out alone, also one whose target moved after the
+// headings of the frame were worked out.
+TEST_F(MovementRotationProjectileTest, CopiesTurnTowardWhereTheirTargetsAreWhenTheyMove) {
+    host::Scene& scene = engine.scene();
+    host::GameObject& templates = scene.createObject("templates");
+    templates.setActive(false);
+    host::GameObject& rock = scene.createObject("Rock", &templates);
+    rock.addComponent<MovementRotationProjectile>();
+    host::GameObject& otherTarget = scene.createObject("Other target");
+    otherTarget.transform().setPosition({-30.0f, 2.0f, 40.0f});
+
+    host::GameObject& first = MovementRotationProjectile::launch(scene, rock, {1.0f, 0.5f, 0.0f}, {}, target);
+    auto& mover = scene.createObject("mover").addComponent<MidFrameCall>();
+    host::GameObject& second = MovementRotationProjectile::launch(scene, rock, {-2.0f, 0.5f, 3.0f}, {}, &otherTarget);
+    engine.runFrame();  // first updates: the start of each flight
+
+    const struct {
+        host::GameObject* projectile;
+        host::GameObject* followed;
+    } flights[] = {{&first, target}, {&second, &otherTarget}};
+    for (bool targetMovesMidFrame : {false, true}) {
+        SCOPED_TRACE(targetMovesMidFrame ? "target moved between the two updates" : "targets in place");
+        const Vec3 moved{25.0f, 1.0f, 60.0f};
+        mover.call = [&] {
+            if (targetMovesMidFrame) otherTarget.transform().setPosition(moved);
+        };
+        const Vec3 starts[] = {first.transform().position(), second.transform().position()};
+        engine.runFrame();
+        for (std::size_t i = 0; i < 2; ++i) {
+            const auto alone =
+                host::Transform::lookRotationToward(starts[i], flights[i].followed->transform().position(), Vec3::up());
+            ASSERT_TRUE(alone);
+            const Quat turned = flights[i].projectile->transform().rotation();
+            const Quat expected = alone->normalized();  // as stored at the root
+            EXPECT_EQ(std::memcmp(&turned, &expected, sizeof(Quat)), 0) << i;
+        }
+    }
 }
 
 }  // namespace

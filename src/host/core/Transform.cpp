@@ -50,7 +50,7 @@ void Transform::setRotation(Quat worldRotation) { assign(localRotation_, localRo
 
 std::optional<Quat> Transform::lookRotationToward(Vec3 from, Vec3 worldTarget, Vec3 worldUp) {
     const Vec3 direction = worldTarget - from;
-    if (direction.sqrLength() < 1e-12f) return std::nullopt;
+    if (tooCloseToTurn(direction)) return std::nullopt;
     return Quat::lookRotation(direction, worldUp);
 }
 
@@ -58,10 +58,9 @@ void Transform::lookAt(Vec3 worldTarget, Vec3 worldUp) {
     if (const auto heading = lookRotationToward(position(), worldTarget, worldUp)) setRotation(*heading);
 }
 
-void Transform::lookAtAndTranslate(Vec3 worldTarget, Vec3 offset, Vec3 worldUp) {
+void Transform::turnAndTranslate(const std::optional<Quat>& worldHeading, Vec3 offset) {
     const Vec3 start = position();
-    const auto heading = lookRotationToward(start, worldTarget, worldUp);
-    const Quat local = heading ? localRotationFor(*heading) : localRotation_;
+    const Quat local = worldHeading ? localRotationFor(*worldHeading) : localRotation_;
     const Transform* parent = parentTransform();
     const Quat turned = parent ? (parent->rotation() * local).normalized() : local;
     const Vec3 end = localPositionFor(start + turned * offset);
@@ -72,8 +71,7 @@ void Transform::lookAtAndTranslate(Vec3 worldTarget, Vec3 offset, Vec3 worldUp) 
     moved();
 }
 
-void Transform::rotate(Vec3 eulerDegrees, Space space) {
-    const Quat delta = Quat::fromEuler(eulerDegrees);
+void Transform::rotate(Quat delta, Space space) {
     if (space == Space::Self) {
         assign(localRotation_, (localRotation_ * delta).normalized());
     } else {

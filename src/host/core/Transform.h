@@ -42,9 +42,16 @@ public:
 
     // Turns the forward axis toward a world point.
     void lookAt(Vec3 worldTarget, Vec3 worldUp = Vec3::up());
-    // lookAt, then translate by `offset` along the new axes, as one change for the objects below (homing flight).
-    void lookAtAndTranslate(Vec3 worldTarget, Vec3 offset, Vec3 worldUp = Vec3::up());
-    void rotate(Vec3 eulerDegrees, Space space = Space::Self);
+    // Turns to a world rotation (none: keeps the rotation it has), then translates by `offset` along the new axes, as
+    // one change for the objects below (homing flight, with the heading from lookRotationToward).
+    void turnAndTranslate(const std::optional<Quat>& worldHeading, Vec3 offset);
+    // Rotation that turns the forward axis from `from` toward a world point; none when the point is (nearly) there.
+    static std::optional<Quat> lookRotationToward(Vec3 from, Vec3 worldTarget, Vec3 worldUp);
+    // Whether a target this close (the difference of positions) gives no heading: lookRotationToward has none.
+    static bool tooCloseToTurn(Vec3 toTarget) { return toTarget.sqrLength() < 1e-12f; }
+    void rotate(Vec3 eulerDegrees, Space space = Space::Self) { rotate(Quat::fromEuler(eulerDegrees), space); }
+    // Turns by a rotation worked out before (by Quat::fromEuler, say).
+    void rotate(Quat delta, Space space = Space::Self);
     void translate(Vec3 offset, Space space = Space::Self);
 
     Vec3 transformPoint(Vec3 localPoint) const;
@@ -66,8 +73,6 @@ private:
     // Local values that put this object at a world position or rotation under its parent.
     Vec3 localPositionFor(Vec3 worldPosition) const;
     Quat localRotationFor(Quat worldRotation) const;
-    // Rotation that turns the forward axis from `from` toward a world point; none when the point is (nearly) there.
-    static std::optional<Quat> lookRotationToward(Vec3 from, Vec3 worldTarget, Vec3 worldUp);
     // The world values, brought up to date first when this object or one above it has moved since.
     const World& world() const { return worldStale_ ? refreshWorld() : world_; }
     const World& refreshWorld() const;
