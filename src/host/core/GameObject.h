@@ -25,7 +25,7 @@ public:
     const Transform& transform() const { return transform_; }
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag);
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
@@ -93,6 +93,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Transform transform_;
     std::size_t tagSlot_ = 0;              // place in the scene index's list of its tag
+    std::size_t nameSlot_ = 0;             // place in the scene index's list of its name, if it is listed
     mutable std::size_t siblingHint_ = 0;  // where siblingIndex found this object last
 };
 

@@ -16,15 +16,6 @@ void collectTreeHandles(GameObject& top, bool activeOnly, std::vector<Handle>& h
     }
 }
 
-// The first object named `name` in scene order from `top` down, through active objects only.
-GameObject* firstActiveNamed(GameObject& top, std::string_view name) {
-    if (!top.activeSelf()) return nullptr;
-    if (top.name() == name) return &top;
-    for (std::size_t i = 0; i < top.childCount(); ++i)
-        if (GameObject* found = firstActiveNamed(top.child(i), name)) return found;
-    return nullptr;
-}
-
 // Handles of an object and its descendants in scene order; `activeOnly` follows active children only.
 std::vector<Handle> treeHandles(GameObject& top, bool activeOnly) {
     std::vector<Handle> handles;
@@ -52,6 +43,7 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
     auto& siblings = parent ? parent->children_ : roots_;
     object->siblingHint_ = siblings.size();
     siblings.push_back(std::move(object));
+    index_.addObject(created);
     return created;
 }
 
@@ -136,9 +128,22 @@ GameObject* Scene::find(std::string_view nameOrPath) const {
         }
         return nullptr;
     }
-    for (const auto& r : roots_)
-        if (GameObject* found = firstActiveNamed(*r, nameOrPath)) return found;
-    return nullptr;
+    return firstActiveNamed(nameOrPath);
+}
+
+GameObject* Scene::firstActiveNamed(std::string_view name) const {
+    const std::vector<GameObject*>* carriers = index_.named(name);
+    if (!carriers) {
+        std::vector<GameObject*> named;
+        forEachObject([&](GameObject& o) {
+            if (o.name_ == name) named.push_back(&o);
+        });
+        carriers = &index_.listName(name, std::move(named));
+    }
+    GameObject* first = nullptr;
+    for (GameObject* o : *carriers)
+        if (o->activeInHierarchy() && (!first || SceneIndex::comesBefore(*o, *first))) first = o;
+    return first;
 }
 
 GameObject* Scene::findWithTag(std::string_view tag) const {
@@ -214,6 +219,8 @@ void Scene::onActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
 }
 
 void Scene::onTagChanged(GameObject& object, std::string_view previousTag) { index_.retag(object, previousTag); }
+
+void Scene::onNameChanged(GameObject& object, std::string_view previousName) { index_.rename(object, previousName); }
 
 void Scene::onEnabledChanged(Component& component) {
     if (building_ || !component.created_) return;
