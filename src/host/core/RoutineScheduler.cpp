@@ -30,7 +30,22 @@ bool RoutineScheduler::step(Routine::Handle coroutine, double now, uint64_t fram
         case WaitKind::EndOfFrame:
         case WaitKind::None: break;
     }
+    noteWait(promise);
     return true;
+}
+
+void RoutineScheduler::noteWait(const Routine::promise_type& promise) {
+    switch (promise.waitKind) {
+        case WaitKind::Seconds: earliestTime_ = std::min(earliestTime_, promise.waitUntilTime); break;
+        case WaitKind::Frames: earliestFrame_ = std::min(earliestFrame_, promise.waitUntilFrame); break;
+        case WaitKind::EndOfFrame: endOfFrameWaits_ = true; break;
+        case WaitKind::None: break;
+    }
+}
+
+bool RoutineScheduler::mayBeDue(bool endOfFrame, double now, uint64_t frame) const {
+    if (endOfFrame) return endOfFrameWaits_;
+    return frame >= earliestFrame_ || now + FrameTime::dueTolerance >= earliestTime_;
 }
 
 uint64_t RoutineScheduler::start(Handle owner, Routine routine, double now, uint64_t frame) {
@@ -72,6 +87,14 @@ void RoutineScheduler::resumeTimed(double now, uint64_t frame) { resumeWhere(fal
 void RoutineScheduler::resumeEndOfFrame(double now, uint64_t frame) { resumeWhere(true, now, frame); }
 
 void RoutineScheduler::resumeWhere(bool endOfFrame, double now, uint64_t frame) {
+    if (!mayBeDue(endOfFrame, now, frame)) return;
+    // This pass sees every routine, so it works out the bounds of its kind afresh.
+    if (endOfFrame) {
+        endOfFrameWaits_ = false;
+    } else {
+        earliestFrame_ = std::numeric_limits<uint64_t>::max();
+        earliestTime_ = std::numeric_limits<double>::infinity();
+    }
     ++resumeDepth_;
     // Routines started while resuming are appended and not looked at in this pass.
     const std::size_t count = running_.size();
@@ -92,7 +115,10 @@ void RoutineScheduler::resumeWhere(bool endOfFrame, double now, uint64_t frame) 
         } else if (promise.waitKind == WaitKind::Seconds) {
             due = frame >= promise.waitUntilFrame && now + FrameTime::dueTolerance >= promise.waitUntilTime;
         }
-        if (!due) continue;
+        if (!due) {
+            noteWait(promise);
+            continue;
+        }
         running_[i].coroutine = {};  // cleared while it runs, so a stop from inside cannot destroy it
         if (step(coroutine, now, frame) && !running_[i].stopped) {
             running_[i].coroutine = coroutine;

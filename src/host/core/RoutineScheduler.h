@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "host/base/Handle.h"
@@ -37,7 +38,11 @@ private:
 
     void resumeWhere(bool endOfFrame, double now, uint64_t frame);
     // Resumes one routine and arms its next wait; returns false when it has finished.
-    static bool step(Routine::Handle coroutine, double now, uint64_t frame);
+    bool step(Routine::Handle coroutine, double now, uint64_t frame);
+    // Counts a routine's wait into the bounds below.
+    void noteWait(const Routine::promise_type& promise);
+    // Whether a pass might find a routine due; false only when none can be.
+    bool mayBeDue(bool endOfFrame, double now, uint64_t frame) const;
     void removeFinished();
     void stopWhere(auto matches);
 
@@ -45,6 +50,12 @@ private:
     std::vector<Running> running_;
     uint64_t nextId_ = 1;
     int resumeDepth_ = 0;
+    // Bounds of what the running routines wait for, so that passes with nothing due are skipped: no routine waits
+    // for a frame before earliestFrame_ or a time before earliestTime_, and none waits for the end of the frame
+    // unless endOfFrameWaits_. Each pass of its kind works them out afresh; stopped routines leave them low.
+    uint64_t earliestFrame_ = std::numeric_limits<uint64_t>::max();
+    double earliestTime_ = std::numeric_limits<double>::infinity();
+    bool endOfFrameWaits_ = false;
 };
 
 }  // namespace host
