@@ -227,7 +227,15 @@ TEST_F(SceneLookUpTest, ObjectsMadeWhileTheirParentIsRemovedLeaveNothingBehind) 
     EXPECT_EQ(scene.objectCount(), 0u);
 }
 
+// Names looked up before a load are found from their lists after it.
 TEST_F(SceneLookUpTest, NameLookUpsFollowRenamesMovesActivationAndRemoval) {
+    GameObject& kept = scene.createObject("item");
+    kept.keepAcrossLoads();
+    kept.setActive(false);
+    EXPECT_EQ(scene.find("item"), nullptr);
+    EXPECT_EQ(scene.find("renamed"), nullptr);
+    engine.scenes().add(0, [](Scene&) {});
+    engine.loadSceneNow(0);
     GameObject& first = scene.createObject("first");
     GameObject& second = scene.createObject("second");
     EXPECT_EQ(scene.find("item"), nullptr);
@@ -252,11 +260,16 @@ TEST_F(SceneLookUpTest, NameLookUpsFollowRenamesMovesActivationAndRemoval) {
     scene.destroyNow(first);
     scene.destroyNow(second);
     EXPECT_EQ(scene.find("item"), copy.findChild("item")) << "copied with its hierarchy";
+    kept.setActive(true);
+    EXPECT_EQ(scene.find("item"), &kept) << "kept across the load, and first in scene order";
 }
 
 // Random scenes changed at random: every look-up by name gives what the depth-first walk gives.
 TEST_F(SceneLookUpTest, NameLookUpsAgreeWithADepthFirstWalk) {
     const std::vector<std::string> pool{"a", "b", "c", "d"};
+    for (const std::string& n : pool) scene.find(n);
+    engine.scenes().add(0, [](Scene&) {});
+    engine.loadSceneNow(0);
     Random random(7);
     std::vector<Ref<GameObject>> made;
     auto pick = [&]() -> GameObject* {

@@ -16,6 +16,15 @@ void collectTreeHandles(GameObject& top, bool activeOnly, std::vector<Handle>& h
     }
 }
 
+// The first object named `name` in scene order from `top` down, through active objects only.
+GameObject* firstActiveNamedBelow(GameObject& top, std::string_view name) {
+    if (!top.activeSelf()) return nullptr;
+    if (top.name() == name) return &top;
+    for (std::size_t i = 0; i < top.childCount(); ++i)
+        if (GameObject* found = firstActiveNamedBelow(top.child(i), name)) return found;
+    return nullptr;
+}
+
 // Handles of an object and its descendants in scene order; `activeOnly` follows active children only.
 std::vector<Handle> treeHandles(GameObject& top, bool activeOnly) {
     std::vector<Handle> handles;
@@ -134,11 +143,10 @@ GameObject* Scene::find(std::string_view nameOrPath) const {
 GameObject* Scene::firstActiveNamed(std::string_view name) const {
     const std::vector<GameObject*>* carriers = index_.named(name);
     if (!carriers) {
-        std::vector<GameObject*> named;
-        forEachObject([&](GameObject& o) {
-            if (o.name_ == name) named.push_back(&o);
-        });
-        carriers = &index_.listName(name, std::move(named));
+        index_.noteName(name);
+        for (const auto& r : roots_)
+            if (GameObject* found = firstActiveNamedBelow(*r, name)) return found;
+        return nullptr;
     }
     GameObject* first = nullptr;
     for (GameObject* o : *carriers)
@@ -392,6 +400,9 @@ void Scene::clearForLoad() {
         if (!r->keptAcrossLoads_) destroy(*r);
     timedDestroys_.clear();
     removeDestroyed();
+    std::vector<GameObject*> kept;
+    forEachObject([&kept](GameObject& o) { kept.push_back(&o); });
+    index_.completeNameLists(kept);
 }
 
 }  // namespace host

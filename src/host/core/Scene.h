@@ -99,7 +99,8 @@ private:
 
     // A component that the look-ups by type report: enabled, not being destroyed, on an active object.
     static bool isFoundByType(const Component& component);
-    // The first active object named `name` in scene order, found among the objects so named.
+    // The first active object named `name` in scene order: from the objects so named once the name has its list,
+    // by a walk through the active objects before.
     GameObject* firstActiveNamed(std::string_view name) const;
     Component* asComponent(Handle h) const;
     GameObject* asObject(Handle h) const;

@@ -66,16 +66,27 @@ const std::vector<GameObject*>* SceneIndex::named(std::string_view name) const {
     return const_cast<SceneIndex*>(this)->namedList(name);
 }
 
-const std::vector<GameObject*>& SceneIndex::listName(std::string_view name, std::vector<GameObject*> carriers) {
-    for (std::size_t i = 0; i < carriers.size(); ++i) carriers[i]->nameSlot_ = i;
-    namedLengths_ |= lengthBit(name);
-    return named_[std::string(name)] = std::move(carriers);
+void SceneIndex::noteName(std::string_view name) {
+    if (!named_.contains(name)) named_.emplace(std::string(name), NameList{});
+}
+
+void SceneIndex::completeNameLists(const std::vector<GameObject*>& remaining) {
+    for (auto& [name, list] : named_) {
+        if (list.complete) continue;
+        list.complete = true;
+        namedLengths_ |= lengthBit(name);
+        for (GameObject* o : remaining)
+            if (o->name() == name) {
+                o->nameSlot_ = list.objects.size();
+                list.objects.push_back(o);
+            }
+    }
 }
 
 std::vector<GameObject*>* SceneIndex::namedList(std::string_view name) {
     if (!(namedLengths_ & lengthBit(name))) return nullptr;
     const auto listed = named_.find(name);
-    return listed == named_.end() ? nullptr : &listed->second;
+    return listed == named_.end() || !listed->second.complete ? nullptr : &listed->second.objects;
 }
 
 void SceneIndex::unlistName(GameObject& object, std::string_view name) {

@@ -38,15 +38,19 @@ public:
     void retag(GameObject& object, std::string_view previousTag);
     void removeObject(GameObject& object);
 
-    // Objects by name, for the names looked up so far (a scene asks for a handful, again at every load): the first
-    // look-up of a name lists the objects that carry it, and from then on objects join and leave as they are
-    // created, renamed and removed. The lists of names no object carries are kept for the next load.
+    // Objects by name, for the names looked up before (a scene asks for a handful, again at every load). A name
+    // asked for the first time is only noted; once the scene has been cleared for a load (when the objects that
+    // carry it are few and known) its list is made, and from then on objects join and leave it as they are
+    // created, renamed and removed. The lists stay, empty or not, for the loads to come.
     void addObject(GameObject& object);
     void rename(GameObject& object, std::string_view previousName);
-    // The objects named `name`, or null while the name is not listed.
+    // The objects named `name`, or null while the name has no list yet.
     const std::vector<GameObject*>* named(std::string_view name) const;
-    // Starts listing `name`, which `carriers` (every object in the scene so named) carry now.
-    const std::vector<GameObject*>& listName(std::string_view name, std::vector<GameObject*> carriers);
+    // Notes a name asked for; it gets its list at the next completeNameLists.
+    void noteName(std::string_view name);
+    // Makes the lists of the names noted since the last call; `remaining` are all the scene's objects, few just
+    // after a clear.
+    void completeNameLists(const std::vector<GameObject*>& remaining);
 
     // Visits every listed component whose type is T or derives from T, as visit(asT, asComponent).
     template <class T, class F>
@@ -88,11 +92,15 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
-    using NameLists = std::unordered_map<std::string, std::vector<GameObject*>, StringHash, std::equal_to<>>;
+    struct NameList {
+        std::vector<GameObject*> objects;
+        bool complete = false;  // false while only noted: objects do not join it yet
+    };
+    using NameLists = std::unordered_map<std::string, NameList, StringHash, std::equal_to<>>;
 
     void list(GameObject& object);
     void unlist(GameObject& object, std::string_view tag);
-    // The list of `name` when it is listed; a mask of the listed names' lengths turns most names away unhashed.
+    // The list of `name` when it is made; a mask of the listed names' lengths turns most names away unhashed.
     std::vector<GameObject*>* namedList(std::string_view name);
     static uint64_t lengthBit(std::string_view name) { return uint64_t{1} << (name.size() % 64); }
     void unlistName(GameObject& object, std::string_view name);
