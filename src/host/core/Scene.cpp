@@ -8,6 +8,8 @@
 namespace host {
 namespace {
 
+constexpr std::size_t firstChildrenRoom = 4;
+
 void collectTreeHandles(GameObject& top, bool activeOnly, std::vector<Handle>& handles) {
     handles.push_back(top.handle());
     for (std::size_t i = 0; i < top.childCount(); ++i) {
@@ -50,6 +52,8 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
     GameObject& created = *object;
     object->parent_ = parent;
     auto& siblings = parent ? parent->children_ : roots_;
+    // Most parents get a few children: room for them at the first saves the growth steps of one, two and four.
+    if (siblings.capacity() == 0) siblings.reserve(firstChildrenRoom);
     object->siblingHint_ = siblings.size();
     siblings.push_back(std::move(object));
     index_.addObject(created);
