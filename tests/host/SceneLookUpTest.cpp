@@ -227,6 +227,25 @@ TEST_F(SceneLookUpTest, ObjectsMadeWhileTheirParentIsRemovedLeaveNothingBehind) 
     EXPECT_EQ(scene.objectCount(), 0u);
 }
 
+// Below an object, inactive objects hide their whole subtree unless asked; an object under an inactive parent finds
+// nothing, though it is active itself.
+TEST_F(SceneLookUpTest, LookUpsBelowAnObjectSkipInactiveSubtrees) {
+    GameObject& top = scene.createObject("top");
+    GameObject& hidden = scene.createObject("hidden", &top);
+    Marker& underHidden = scene.createObject("under hidden", &hidden).addComponent<Marker>();
+    hidden.setActive(false);
+    GameObject& shown = scene.createObject("shown", &top);
+    Marker& deep = scene.createObject("deep", &scene.createObject("middle", &shown)).addComponent<Marker>();
+    Marker& late = scene.createObject("late", &shown).addComponent<Marker>();
+    EXPECT_EQ(top.getComponentInChildren<Marker>(), &deep);
+    EXPECT_EQ(top.getComponentInChildren<Marker>(true), &underHidden);
+    EXPECT_EQ(top.getComponentsInChildren<Marker>(), (std::vector<Marker*>{&deep, &late}));
+    EXPECT_EQ(top.getComponentsInChildren<Marker>(true), (std::vector<Marker*>{&underHidden, &deep, &late}));
+    EXPECT_EQ(underHidden.gameObject().getComponentInChildren<Marker>(), nullptr);
+    EXPECT_TRUE(underHidden.gameObject().getComponentsInChildren<Marker>().empty());
+    EXPECT_EQ(underHidden.gameObject().getComponentInChildren<Marker>(true), &underHidden);
+}
+
 // Names looked up before a load are found from their lists after it.
 TEST_F(SceneLookUpTest, NameLookUpsFollowRenamesMovesActivationAndRemoval) {
     GameObject& kept = scene.createObject("item");
