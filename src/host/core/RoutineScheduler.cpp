@@ -60,6 +60,7 @@ uint64_t RoutineScheduler::start(Handle owner, Routine routine, double now, uint
     }
     const uint64_t id = nextId_++;
     running_.push_back({id, owner, coroutine});
+    ownersWithRoutines_.set(markOf(owner));
     return id;
 }
 
@@ -80,6 +81,7 @@ void RoutineScheduler::stop(uint64_t id) {
 }
 
 void RoutineScheduler::stopAllOf(Handle owner) {
+    if (!ownersWithRoutines_.test(markOf(owner))) return;
     stopWhere([owner](const Running& r) { return r.owner == owner; });
 }
 
@@ -135,6 +137,8 @@ void RoutineScheduler::removeFinished() {
     running_.erase(
         std::remove_if(running_.begin(), running_.end(), [](const Running& r) { return !r.coroutine || r.stopped; }),
         running_.end());
+    ownersWithRoutines_.reset();
+    for (const Running& r : running_) ownersWithRoutines_.set(markOf(r.owner));
 }
 
 }  // namespace host

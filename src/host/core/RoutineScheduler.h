@@ -1,4 +1,5 @@
 #pragma once
+#include <bitset>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -44,6 +45,8 @@ private:
     // Whether a pass might find a routine due; false only when none can be.
     bool mayBeDue(bool endOfFrame, double now, uint64_t frame) const;
     void removeFinished();
+    // Owners are marked by their handle's slot, folded onto the marks below.
+    static std::size_t markOf(Handle owner) { return owner.index % ownerMarks; }
     void stopWhere(auto matches);
 
     const HandleTable* owners_;
@@ -56,6 +59,11 @@ private:
     uint64_t earliestFrame_ = std::numeric_limits<uint64_t>::max();
     double earliestTime_ = std::numeric_limits<double>::infinity();
     bool endOfFrameWaits_ = false;
+    // The marks of the owners that may have routines running, so that stopping the routines of one that has none
+    // (most objects and components, as they are deactivated or removed) looks at no routine. Worked out afresh as
+    // finished routines are removed.
+    static constexpr std::size_t ownerMarks = 1024;
+    std::bitset<ownerMarks> ownersWithRoutines_;
 };
 
 }  // namespace host
