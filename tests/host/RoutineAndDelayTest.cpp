@@ -31,6 +31,17 @@ public:
         co_await WaitEndOfFrame{};
         note("end of frame");
     }
+    // Hands over between the passes: from the end of the frame to a timed wait and back, starting another
+    // routine on the way.
+    Routine alternate() {
+        co_await WaitEndOfFrame{};
+        note("end of frame");
+        startRoutine(waitFrames());
+        co_await WaitSeconds{0.03125f};
+        note("after 2/64 s");
+        co_await WaitEndOfFrame{};
+        note("end of frame again");
+    }
     void delayed() { note("delayed"); }
     void OnLateUpdate() override { note("late"); }
 };
@@ -106,6 +117,15 @@ TEST_F(RoutineAndDelayTest, EndOfFrameWaitResumesAfterTheLateUpdatesOfTheNextFra
     waiter->startRoutine(waiter->waitEndOfFrame());
     engine.runFrame();
     EXPECT_EQ(log, (std::vector<std::string>{"late@2", "end of frame@2"}));
+}
+
+// Passes in which nothing is due are skipped; waits begun in one kind of pass still end on time in the other.
+TEST_F(RoutineAndDelayTest, WaitsBegunInEitherPassEndOnTime) {
+    engine.runFrame();
+    waiter->startRoutine(waiter->alternate());
+    engine.runFrames(5);
+    EXPECT_EQ(withoutLateUpdates(), (std::vector<std::string>{"end of frame@2", "after 2/64 s@4",
+                                                              "end of frame again@4", "after 3 frames@5"}));
 }
 
 TEST_F(RoutineAndDelayTest, TimeScaleZeroHoldsScaledWaitsButNotFrameWaits) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/base/Random.h"
 #include "host/core/Engine.h"
 
 using namespace host;
@@ -39,6 +40,21 @@ std::vector<std::string> namesOf(const std::vector<T*>& components) {
     std::vector<std::string> result;
     for (const T* c : components) result.push_back(c->gameObject().name());
     return result;
+}
+
+// What a look-up by name must give: the first object so named in a depth-first walk through active objects.
+GameObject* firstActiveNamedByWalk(GameObject& top, std::string_view name) {
+    if (!top.activeSelf()) return nullptr;
+    if (top.name() == name) return &top;
+    for (std::size_t i = 0; i < top.childCount(); ++i)
+        if (GameObject* found = firstActiveNamedByWalk(top.child(i), name)) return found;
+    return nullptr;
+}
+
+GameObject* findByWalk(const Scene& scene, std::string_view name) {
+    for (const auto& root : scene.roots())
+        if (GameObject* found = firstActiveNamedByWalk(*root, name)) return found;
+    return nullptr;
 }
 
 class SceneLookUpTest : public ::testing::Test {
@@ -209,6 +225,104 @@ TEST_F(SceneLookUpTest, ObjectsMadeWhileTheirParentIsRemovedLeaveNothingBehind) 
     EXPECT_EQ(scene.findWithTag("Left"), nullptr);
     EXPECT_EQ(scene.findWithTag("Enemy"), nullptr);
     EXPECT_EQ(scene.objectCount(), 0u);
+}
+
+// Below an object, inactive objects hide their whole subtree unless asked; an object under an inactive parent finds
+// nothing, though it is active itself.
+TEST_F(SceneLookUpTest, LookUpsBelowAnObjectSkipInactiveSubtrees) {
+    GameObject& top = scene.createObject("top");
+    GameObject& hidden = scene.createObject("hidden", &top);
+    Marker& underHidden = scene.createObject("under hidden", &hidden).addComponent<Marker>();
+    hidden.setActive(false);
+    GameObject& shown = scene.createObject("shown", &top);
+    Marker& deep = scene.createObject("deep", &scene.createObject("middle", &shown)).addComponent<Marker>();
+    Marker& late = scene.createObject("late", &shown).addComponent<Marker>();
+    EXPECT_EQ(top.getComponentInChildren<Marker>(), &deep);
+    EXPECT_EQ(top.getComponentInChildren<Marker>(true), &underHidden);
+    EXPECT_EQ(top.getComponentsInChildren<Marker>(), (std::vector<Marker*>{&deep, &late}));
+    EXPECT_EQ(top.getComponentsInChildren<Marker>(true), (std::vector<Marker*>{&underHidden, &deep, &late}));
+    EXPECT_EQ(underHidden.gameObject().getComponentInChildren<Marker>(), nullptr);
+    EXPECT_TRUE(underHidden.gameObject().getComponentsInChildren<Marker>().empty());
+    EXPECT_EQ(underHidden.gameObject().getComponentInChildren<Marker>(true), &underHidden);
+}
+
+// Names looked up before a load are found from their lists after it.
+TEST_F(SceneLookUpTest, NameLookUpsFollowRenamesMovesActivationAndRemoval) {
+    GameObject& kept = scene.createObject("item");
+    kept.keepAcrossLoads();
+    kept.setActive(false);
+    EXPECT_EQ(scene.find("item"), nullptr);
+    EXPECT_EQ(scene.find("renamed"), nullptr);
+    engine.scenes().add(0, [](Scene&) {});
+    engine.loadSceneNow(0);
+    GameObject& first = scene.createObject("first");
+    GameObject& second = scene.createObject("second");
+    EXPECT_EQ(scene.find("item"), nullptr);
+    GameObject& late = scene.createObject("item", &second);
+    EXPECT_EQ(scene.find("item"), &late) << "made after its name was first looked up";
+    GameObject& early = scene.createObject("item", &first);
+    EXPECT_EQ(scene.find("item"), &early) << "the first in scene order, not the first made";
+    first.setActive(false);
+    EXPECT_EQ(scene.find("item"), &late);
+    first.setActive(true);
+    early.setName("renamed");
+    EXPECT_EQ(scene.find("item"), &late);
+    EXPECT_EQ(scene.find("renamed"), &early);
+    early.setName("item");
+    late.setParent(&first);
+    scene.createObject("item", &second);
+    scene.destroy(early);
+    EXPECT_EQ(scene.find("item"), &early) << "a destroyed object is found until the end of the frame";
+    engine.runFrame();
+    EXPECT_EQ(scene.find("item"), &late) << "moved under the first root";
+    GameObject& copy = scene.instantiate(first);
+    scene.destroyNow(first);
+    scene.destroyNow(second);
+    EXPECT_EQ(scene.find("item"), copy.findChild("item")) << "copied with its hierarchy";
+    kept.setActive(true);
+    EXPECT_EQ(scene.find("item"), &kept) << "kept across the load, and first in scene order";
+}
+
+// Random scenes changed at random: every look-up by name gives what the depth-first walk gives.
+TEST_F(SceneLookUpTest, NameLookUpsAgreeWithADepthFirstWalk) {
+    const std::vector<std::string> pool{"a", "b", "c", "d"};
+    for (const std::string& n : pool) scene.find(n);
+    engine.scenes().add(0, [](Scene&) {});
+    engine.loadSceneNow(0);
+    Random random(7);
+    std::vector<Ref<GameObject>> made;
+    auto pick = [&]() -> GameObject* {
+        if (made.empty()) return nullptr;
+        return made[static_cast<std::size_t>(random.range(0, static_cast<int>(made.size())))].get();
+    };
+    auto name = [&] { return pool[static_cast<std::size_t>(random.range(0, static_cast<int>(pool.size())))]; };
+    for (int step = 0; step < 600; ++step) {
+        std::erase_if(made, [](const Ref<GameObject>& o) { return !o; });
+        GameObject* target = pick();
+        switch (random.range(0, 7)) {
+            case 0:
+            case 1: made.push_back(scene.createObject(name(), random.range(0, 3) ? target : nullptr)); break;
+            case 2:
+                if (target) target->setName(name());
+                break;
+            case 3:
+                if (target) target->setActive(!target->activeSelf());
+                break;
+            case 4:
+                if (target) target->setParent(random.range(0, 3) ? pick() : nullptr);
+                break;
+            case 5:
+                if (target) scene.destroy(*target);
+                break;
+            case 6:
+                if (GameObject* under = pick();
+                    target && (!under || !under->isDescendantOf(*target)) && under != target)
+                    made.push_back(scene.instantiate(*target, under));
+                break;
+        }
+        if (step % 50 == 49) engine.runFrame();
+        for (const std::string& n : pool) ASSERT_EQ(scene.find(n), findByWalk(scene, n)) << "step " << step;
+    }
 }
 
 }  // namespace

@@ -56,6 +56,11 @@ GameObject* GameObject::find(std::string_view path) const {
     return const_cast<GameObject*>(current);
 }
 
+void GameObject::setName(std::string name) {
+    const std::string previous = std::exchange(name_, std::move(name));
+    scene_->onNameChanged(*this, previous);
+}
+
 void GameObject::setTag(std::string tag) {
     const std::string previous = std::exchange(tag_, std::move(tag));
     scene_->onTagChanged(*this, previous);

@@ -25,7 +25,7 @@ public:
     const Transform& transform() const { return transform_; }
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag);
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
@@ -80,6 +80,10 @@ private:
     friend class SceneIndex;
 
     Component& attach(std::unique_ptr<Component> component);
+    // The first T on this object or below, in scene order, through active children only unless asked; this
+    // object's own activity is the caller's to check.
+    template <class T>
+    T* firstInTree(bool includeInactive) const;
 
     Scene* scene_;
     std::string name_;
@@ -93,6 +97,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Transform transform_;
     std::size_t tagSlot_ = 0;              // place in the scene index's list of its tag
+    std::size_t nameSlot_ = 0;             // place in the scene index's list of its name, if it is listed
     mutable std::size_t siblingHint_ = 0;  // where siblingIndex found this object last
 };
 
@@ -137,9 +142,15 @@ void GameObject::forEachInTree(F&& visit, bool includeInactive) {
 template <class T>
 T* GameObject::getComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return nullptr;
+    return firstInTree<T>(includeInactive);
+}
+
+template <class T>
+T* GameObject::firstInTree(bool includeInactive) const {
     if (T* own = getComponent<T>()) return own;
     for (const auto& c : children_)
-        if (T* found = c->getComponentInChildren<T>(includeInactive)) return found;
+        if (includeInactive || c->activeSelf_)
+            if (T* found = c->firstInTree<T>(includeInactive)) return found;
     return nullptr;
 }
 
@@ -149,7 +160,8 @@ std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const 
     if (!includeInactive && !activeInHierarchy()) return found;
     const_cast<GameObject*>(this)->forEachInTree(
         [&found](GameObject& o) {
-            for (T* c : o.getComponents<T>()) found.push_back(c);
+            for (const auto& c : o.components_)
+                if (auto* typed = componentCast<T>(c.get()); typed && !c->pendingDestroy_) found.push_back(typed);
         },
         includeInactive);
     return found;

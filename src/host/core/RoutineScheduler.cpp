@@ -30,7 +30,22 @@ bool RoutineScheduler::step(Routine::Handle coroutine, double now, uint64_t fram
         case WaitKind::EndOfFrame:
         case WaitKind::None: break;
     }
+    noteWait(promise);
     return true;
+}
+
+void RoutineScheduler::noteWait(const Routine::promise_type& promise) {
+    switch (promise.waitKind) {
+        case WaitKind::Seconds: earliestTime_ = std::min(earliestTime_, promise.waitUntilTime); break;
+        case WaitKind::Frames: earliestFrame_ = std::min(earliestFrame_, promise.waitUntilFrame); break;
+        case WaitKind::EndOfFrame: endOfFrameWaits_ = true; break;
+        case WaitKind::None: break;
+    }
+}
+
+bool RoutineScheduler::mayBeDue(bool endOfFrame, double now, uint64_t frame) const {
+    if (endOfFrame) return endOfFrameWaits_;
+    return frame >= earliestFrame_ || now + FrameTime::dueTolerance >= earliestTime_;
 }
 
 uint64_t RoutineScheduler::start(Handle owner, Routine routine, double now, uint64_t frame) {
@@ -45,6 +60,7 @@ uint64_t RoutineScheduler::start(Handle owner, Routine routine, double now, uint
     }
     const uint64_t id = nextId_++;
     running_.push_back({id, owner, coroutine});
+    ownersWithRoutines_.set(markOf(owner));
     return id;
 }
 
@@ -65,6 +81,7 @@ void RoutineScheduler::stop(uint64_t id) {
 }
 
 void RoutineScheduler::stopAllOf(Handle owner) {
+    if (!ownersWithRoutines_.test(markOf(owner))) return;
     stopWhere([owner](const Running& r) { return r.owner == owner; });
 }
 
@@ -72,6 +89,14 @@ void RoutineScheduler::resumeTimed(double now, uint64_t frame) { resumeWhere(fal
 void RoutineScheduler::resumeEndOfFrame(double now, uint64_t frame) { resumeWhere(true, now, frame); }
 
 void RoutineScheduler::resumeWhere(bool endOfFrame, double now, uint64_t frame) {
+    if (!mayBeDue(endOfFrame, now, frame)) return;
+    // This pass sees every routine, so it works out the bounds of its kind afresh.
+    if (endOfFrame) {
+        endOfFrameWaits_ = false;
+    } else {
+        earliestFrame_ = std::numeric_limits<uint64_t>::max();
+        earliestTime_ = std::numeric_limits<double>::infinity();
+    }
     ++resumeDepth_;
     // Routines started while resuming are appended and not looked at in this pass.
     const std::size_t count = running_.size();
@@ -92,7 +117,10 @@ void RoutineScheduler::resumeWhere(bool endOfFrame, double now, uint64_t frame) 
         } else if (promise.waitKind == WaitKind::Seconds) {
             due = frame >= promise.waitUntilFrame && now + FrameTime::dueTolerance >= promise.waitUntilTime;
         }
-        if (!due) continue;
+        if (!due) {
+            noteWait(promise);
+            continue;
+        }
         running_[i].coroutine = {};  // cleared while it runs, so a stop from inside cannot destroy it
         if (step(coroutine, now, frame) && !running_[i].stopped) {
             running_[i].coroutine = coroutine;
@@ -109,6 +137,8 @@ void RoutineScheduler::removeFinished() {
     running_.erase(
         std::remove_if(running_.begin(), running_.end(), [](const Running& r) { return !r.coroutine || r.stopped; }),
         running_.end());
+    ownersWithRoutines_.reset();
+    for (const Running& r : running_) ownersWithRoutines_.set(markOf(r.owner));
 }
 
 }  // namespace host

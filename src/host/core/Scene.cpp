@@ -8,6 +8,8 @@
 namespace host {
 namespace {
 
+constexpr std::size_t firstChildrenRoom = 4;
+
 void collectTreeHandles(GameObject& top, bool activeOnly, std::vector<Handle>& handles) {
     handles.push_back(top.handle());
     for (std::size_t i = 0; i < top.childCount(); ++i) {
@@ -17,11 +19,11 @@ void collectTreeHandles(GameObject& top, bool activeOnly, std::vector<Handle>& h
 }
 
 // The first object named `name` in scene order from `top` down, through active objects only.
-GameObject* firstActiveNamed(GameObject& top, std::string_view name) {
+GameObject* firstActiveNamedBelow(GameObject& top, std::string_view name) {
     if (!top.activeSelf()) return nullptr;
     if (top.name() == name) return &top;
     for (std::size_t i = 0; i < top.childCount(); ++i)
-        if (GameObject* found = firstActiveNamed(top.child(i), name)) return found;
+        if (GameObject* found = firstActiveNamedBelow(top.child(i), name)) return found;
     return nullptr;
 }
 
@@ -50,8 +52,11 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
     GameObject& created = *object;
     object->parent_ = parent;
     auto& siblings = parent ? parent->children_ : roots_;
+    // Most parents get a few children: room for them at the first saves the growth steps of one, two and four.
+    if (siblings.capacity() == 0) siblings.reserve(firstChildrenRoom);
     object->siblingHint_ = siblings.size();
     siblings.push_back(std::move(object));
+    index_.addObject(created);
     return created;
 }
 
@@ -136,9 +141,21 @@ GameObject* Scene::find(std::string_view nameOrPath) const {
         }
         return nullptr;
     }
-    for (const auto& r : roots_)
-        if (GameObject* found = firstActiveNamed(*r, nameOrPath)) return found;
-    return nullptr;
+    return firstActiveNamed(nameOrPath);
+}
+
+GameObject* Scene::firstActiveNamed(std::string_view name) const {
+    const std::vector<GameObject*>* carriers = index_.named(name);
+    if (!carriers) {
+        index_.noteName(name);
+        for (const auto& r : roots_)
+            if (GameObject* found = firstActiveNamedBelow(*r, name)) return found;
+        return nullptr;
+    }
+    GameObject* first = nullptr;
+    for (GameObject* o : *carriers)
+        if (o->activeInHierarchy() && (!first || SceneIndex::comesBefore(*o, *first))) first = o;
+    return first;
 }
 
 GameObject* Scene::findWithTag(std::string_view tag) const {
@@ -214,6 +231,8 @@ void Scene::onActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
 }
 
 void Scene::onTagChanged(GameObject& object, std::string_view previousTag) { index_.retag(object, previousTag); }
+
+void Scene::onNameChanged(GameObject& object, std::string_view previousName) { index_.rename(object, previousName); }
 
 void Scene::onEnabledChanged(Component& component) {
     if (building_ || !component.created_) return;
@@ -385,6 +404,9 @@ void Scene::clearForLoad() {
         if (!r->keptAcrossLoads_) destroy(*r);
     timedDestroys_.clear();
     removeDestroyed();
+    std::vector<GameObject*> kept;
+    forEachObject([&kept](GameObject& o) { kept.push_back(&o); });
+    index_.completeNameLists(kept);
 }
 
 }  // namespace host

@@ -92,12 +92,16 @@ public:
     void onActiveChanged(GameObject& object, bool wasActiveInHierarchy);
     void onEnabledChanged(Component& component);
     void onTagChanged(GameObject& object, std::string_view previousTag);
+    void onNameChanged(GameObject& object, std::string_view previousName);
 
 private:
     friend class GameObject;
 
     // A component that the look-ups by type report: enabled, not being destroyed, on an active object.
     static bool isFoundByType(const Component& component);
+    // The first active object named `name` in scene order: from the objects so named once the name has its list,
+    // by a walk through the active objects before.
+    GameObject* firstActiveNamed(std::string_view name) const;
     Component* asComponent(Handle h) const;
     GameObject* asObject(Handle h) const;
     void activateComponent(Component& component);
@@ -127,7 +131,7 @@ private:
     std::vector<TimedDestroy> timedDestroys_;
     RoutineScheduler routines_;
     DelayedCalls delayedCalls_;
-    SceneIndex index_;
+    mutable SceneIndex index_;  // a look-up by name starts listing that name
 };
 
 template <class F>

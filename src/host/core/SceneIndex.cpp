@@ -24,7 +24,7 @@ SceneIndex::SceneIndex() = default;
 SceneIndex::~SceneIndex() = default;
 
 void SceneIndex::addComponent(Component& component) {
-    Bucket*& bucket = bucketOfType_[std::type_index(typeid(component))];
+    Bucket*& bucket = bucketOfType_[&typeid(component)];
     if (!bucket) bucket = buckets_.emplace_back(std::make_unique<Bucket>()).get();
     component.indexList_ = &bucket->members;
     component.indexSlot_ = bucket->members.size();
@@ -47,6 +47,52 @@ void SceneIndex::retag(GameObject& object, std::string_view previousTag) {
 void SceneIndex::removeObject(GameObject& object) {
     for (const auto& component : object.components()) removeComponent(*component);
     unlist(object, object.tag());
+    unlistName(object, object.name());
+}
+
+void SceneIndex::addObject(GameObject& object) {
+    if (std::vector<GameObject*>* objects = namedList(object.name())) {
+        object.nameSlot_ = objects->size();
+        objects->push_back(&object);
+    }
+}
+
+void SceneIndex::rename(GameObject& object, std::string_view previousName) {
+    unlistName(object, previousName);
+    addObject(object);
+}
+
+const std::vector<GameObject*>* SceneIndex::named(std::string_view name) const {
+    return const_cast<SceneIndex*>(this)->namedList(name);
+}
+
+void SceneIndex::noteName(std::string_view name) {
+    if (!named_.contains(name)) named_.emplace(std::string(name), NameList{});
+}
+
+void SceneIndex::completeNameLists(const std::vector<GameObject*>& remaining) {
+    for (auto& [name, list] : named_) {
+        if (list.complete) continue;
+        list.complete = true;
+        namedLengths_ |= lengthBit(name);
+        for (GameObject* o : remaining)
+            if (o->name() == name) {
+                o->nameSlot_ = list.objects.size();
+                list.objects.push_back(o);
+            }
+    }
+}
+
+std::vector<GameObject*>* SceneIndex::namedList(std::string_view name) {
+    if (!(namedLengths_ & lengthBit(name))) return nullptr;
+    const auto listed = named_.find(name);
+    return listed == named_.end() || !listed->second.complete ? nullptr : &listed->second.objects;
+}
+
+void SceneIndex::unlistName(GameObject& object, std::string_view name) {
+    std::vector<GameObject*>* objects = namedList(name);
+    if (!objects || object.nameSlot_ >= objects->size() || (*objects)[object.nameSlot_] != &object) return;
+    removeAt(*objects, object.nameSlot_, [](GameObject& o) -> std::size_t& { return o.nameSlot_; });
 }
 
 void SceneIndex::list(GameObject& object) {

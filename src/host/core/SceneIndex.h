@@ -1,12 +1,14 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -17,10 +19,10 @@ namespace host {
 
 class GameObject;
 
-// The scene's components by their concrete type and its objects by tag, so that the scene-wide look-ups by type
-// and by tag visit only their candidates instead of every object. It owns nothing: the scene adds each component
-// as it is attached and each tag as it is set, and takes them out before they go. Objects with the default tag
-// "Untagged" are not listed. Candidates come in no particular order; the scene filters and orders them.
+// The scene's components by their concrete type and its objects by tag and by name, so that the scene-wide
+// look-ups by type, by tag and by name visit only their candidates instead of every object. It owns nothing: the scene
+// adds each component as it is attached and each tag as it is set, and takes them out before they go. Objects with the
+// default tag "Untagged" are not listed. Candidates come in no particular order; the scene filters and orders them.
 class SceneIndex {
 public:
     static constexpr std::string_view defaultTag = "Untagged";
@@ -35,6 +37,20 @@ public:
     // `object` now carries the tag it has; `previousTag` is the one it had.
     void retag(GameObject& object, std::string_view previousTag);
     void removeObject(GameObject& object);
+
+    // Objects by name, for the names looked up before (a scene asks for a handful, again at every load). A name
+    // asked for the first time is only noted; once the scene has been cleared for a load (when the objects that
+    // carry it are few and known) its list is made, and from then on objects join and leave it as they are
+    // created, renamed and removed. The lists stay, empty or not, for the loads to come.
+    void addObject(GameObject& object);
+    void rename(GameObject& object, std::string_view previousName);
+    // The objects named `name`, or null while the name has no list yet.
+    const std::vector<GameObject*>* named(std::string_view name) const;
+    // Notes a name asked for; it gets its list at the next completeNameLists.
+    void noteName(std::string_view name);
+    // Makes the lists of the names noted since the last call; `remaining` are all the scene's objects, few just
+    // after a clear.
+    void completeNameLists(const std::vector<GameObject*>& remaining);
 
     // Visits every listed component whose type is T or derives from T, as visit(asT, asComponent).
     template <class T, class F>
@@ -72,17 +88,35 @@ private:
         std::size_t bucketsSeen = 0;           // buckets_ before this index were sorted into the lists above
     };
 
+    struct StringHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    struct NameList {
+        std::vector<GameObject*> objects;
+        bool complete = false;  // false while only noted: objects do not join it yet
+    };
+    using NameLists = std::unordered_map<std::string, NameList, StringHash, std::equal_to<>>;
+
     void list(GameObject& object);
     void unlist(GameObject& object, std::string_view tag);
+    // The list of `name` when it is made; a mask of the listed names' lengths turns most names away unhashed.
+    std::vector<GameObject*>* namedList(std::string_view name);
+    static uint64_t lengthBit(std::string_view name) { return uint64_t{1} << (name.size() % 64); }
+    void unlistName(GameObject& object, std::string_view name);
     template <class T>
     const std::vector<const Bucket*>& bucketsOf() const;
     template <class T>
     static bool holdsType(const Bucket& bucket);
 
+    // Types are keyed by address (their type_info, or componentTypeKey of the looked-up type): hashing a pointer
+    // costs next to nothing, where hashing a type_index hashes the type's whole name at every attach and look-up.
     std::vector<std::unique_ptr<Bucket>> buckets_;  // in the order their types first appeared
-    std::unordered_map<std::type_index, Bucket*> bucketOfType_;
-    mutable std::unordered_map<std::type_index, TypeMatches> matchesOf_;
+    std::unordered_map<const std::type_info*, Bucket*> bucketOfType_;
+    mutable std::unordered_map<const void*, TypeMatches> matchesOf_;
     std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;
+    NameLists named_;
+    uint64_t namedLengths_ = 0;
 };
 
 template <class T>
@@ -92,7 +126,7 @@ bool SceneIndex::holdsType(const Bucket& bucket) {
 
 template <class T>
 const std::vector<const SceneIndex::Bucket*>& SceneIndex::bucketsOf() const {
-    TypeMatches& matches = matchesOf_[std::type_index(typeid(T))];
+    TypeMatches& matches = matchesOf_[&componentTypeKey<T>];
     std::erase_if(matches.undecided, [&matches](const Bucket* bucket) {
         if (bucket->members.empty()) return false;
         if (holdsType<T>(*bucket)) matches.matching.push_back(bucket);
