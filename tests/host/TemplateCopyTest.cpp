@@ -85,4 +85,30 @@ TEST(TemplateCopyTest, ReferencesCopiedByAssignmentAlsoPointIntoTheCopy) {
     EXPECT_FALSE(copied.cleared);
 }
 
+// A copy placed inside the tree it copies (below the object itself or one of its descendants) is a copy of the tree as
+// it was, made once: the copy does not copy itself again and again.
+TEST(TemplateCopyTest, ACopyPlacedInsideItsOwnTreeCopiesTheTreeAsItWas) {
+    Engine engine;
+    Scene& scene = engine.scene();
+    GameObject& source = scene.createObject("crowd");
+    GameObject& member = scene.createObject("member", &source);
+    scene.createObject("weapon", &member);
+    source.addComponent<Linker>().child = member;
+
+    for (GameObject* parent : {&source, &member}) {
+        SCOPED_TRACE(parent->name());
+        const std::size_t childrenBefore = parent->childCount();
+        GameObject& copy = scene.instantiate(source, parent);
+        EXPECT_EQ(copy.parent(), parent);
+        EXPECT_EQ(parent->childCount(), childrenBefore + 1);
+        ASSERT_NE(copy.find("member/weapon"), nullptr);
+        EXPECT_EQ(copy.getComponent<Linker>()->child.get(), copy.findChild("member"));
+    }
+    // The second copy, below "member", holds the first (then part of the tree) but not itself.
+    const GameObject& second = member.child(1);
+    EXPECT_EQ(second.childCount(), 2u);
+    EXPECT_EQ(second.child(1).name(), "crowd");
+    EXPECT_EQ(second.findChild("member")->childCount(), 1u);
+}
+
 }  // namespace

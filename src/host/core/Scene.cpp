@@ -94,8 +94,10 @@ void Scene::activateTree(GameObject& top) {
     }
 }
 
-GameObject& Scene::copyTree(const GameObject& source, GameObject* parent, CloneContext& context) {
+GameObject& Scene::copyTree(const GameObject& source, GameObject* parent, CloneContext& context,
+                            const GameObject* topCopy) {
     GameObject& copy = createObject(source.name_, parent);
+    if (!topCopy) topCopy = &copy;
     copy.setTag(source.tag_);
     copy.layer_ = source.layer_;
     copy.activeSelf_ = source.activeSelf_;
@@ -108,7 +110,8 @@ GameObject& Scene::copyTree(const GameObject& source, GameObject* parent, CloneC
         const Component& cloned = copy.attach(c->clone());
         context.mapHandle(c->handle(), cloned.handle());
     }
-    for (const auto& child : source.children_) copyTree(*child, &copy, context);
+    for (const auto& child : source.children_)
+        if (child.get() != topCopy) copyTree(*child, &copy, context, topCopy);
     return copy;
 }
 

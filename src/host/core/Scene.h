@@ -110,7 +110,10 @@ private:
     void removeFromHookLists(Component& component);
     void removeObject(GameObject& object);
     GameObject& copyWithoutHooks(const GameObject& source, GameObject* parent);
-    GameObject& copyTree(const GameObject& source, GameObject* parent, class CloneContext& context);
+    // Copies `source` and its tree below `parent`; `topCopy` is the copy being made, left out where it lands inside
+    // `source`'s own tree (null for the top call).
+    GameObject& copyTree(const GameObject& source, GameObject* parent, class CloneContext& context,
+                         const GameObject* topCopy = nullptr);
     void activateTree(GameObject& top);
     std::unique_ptr<GameObject> detach(GameObject& object);
 
